@@ -1,0 +1,49 @@
+#include "app/console/commands.h"
+
+namespace dv::console {
+
+namespace {
+
+constexpr Command kCommands[] = {
+    {"load", "SCENE", "w", load},
+    {"frames", "N", "i", frames},
+    {"seconds", "S", "n", seconds},
+    {"set", "KEY INT", "wi", setInt},
+    {"setstr", "KEY \"TEXT\"", "ww", setString},
+    {"delete", "KEY", "w", deleteKey},
+    {"press", "PATH", "w", press},
+    {"hold", "PATH", "w", hold},
+    {"release", "PATH", "w", release},
+    {"drag", "PATH DX DY", "wnn", drag},
+    {"type", "PATH \"TEXT\"", "ww", type},
+    {"call", "PATH SCRIPT ACTION", "www", call},
+    {"move", "PATH X Y Z", "wnnn", move},
+    {"input", "NAME VALUE", "wn", input},
+    {"activate", "PATH", "w", activate},
+    {"deactivate", "PATH", "w", deactivate},
+    {"dump", "[PATH]", "?w", dump},
+    {"screenshot", "FILE.png", "w", screenshot},
+    {"expect scene", "NAME", "w", expectScene},
+    {"expect key", "KEY INT", "wi", expectKey},
+    {"expect keystr", "KEY \"TEXT\"", "ww", expectKeyString},
+    {"expect active", "PATH", "w", expectActive},
+    {"expect inactive", "PATH", "w", expectInactive},
+    {"expect text", "PATH \"TEXT\"", "ww", expectText},
+    {"expect field", "PATH SCRIPT FIELD VALUE", "wwww", expectField},
+    {"expect near", "PATH X Y Z TOLERANCE", "wnnnn", expectNear},
+    {"expect playing", "PATH", "w", expectPlaying},
+    {"expect silent", "PATH", "w", expectSilent},
+    {"expect timescale", "V", "n", expectTimeScale},
+    {"expect volume", "V", "n", expectVolume},
+    {"expect color", "PATH R G B A", "wnnnn", expectColor},
+    {"expect log", "\"TEXT\"", "w", expectLog},
+    {"expect material", "NAME R G B A", "wnnnn", expectMaterial},
+    {"expect url", "\"URL\"", "w", expectUrl},
+    {"expect banner", "shown|hidden|none", "w", expectBanner},
+};
+
+}  // namespace
+
+std::span<const Command> commandTable() { return kCommands; }
+
+}  // namespace dv::console

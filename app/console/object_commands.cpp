@@ -1,0 +1,41 @@
+#include "app/console/commands.h"
+#include "engine/content/dump.h"
+#include "engine/runtime/scene_manager.h"
+
+namespace dv::console {
+
+namespace {
+
+Result setActive(Context& c, const Args& a, bool active) {
+  anyObject(c, a.word(0)).setActive(active);
+  return Result::ok();
+}
+
+}  // namespace
+
+Result call(Context& c, const Args& a) {
+  // A misspelt script or action is the play's mistake, whatever the scene holds.
+  const TypeInfo<SceneScript>& type = scriptType(a.word(1));
+  const ActionInfo<SceneScript>* action = type.action(a.word(2));
+  if (!action) return Result::error("script " + type.name + " has no action '" + a.word(2) + "'");
+  action->call(scriptOn(anyObject(c, a.word(0)), type));
+  return Result::ok();
+}
+
+Result move(Context& c, const Args& a) {
+  activeObject(c, a.word(0)).setPosition({a.real(1), a.real(2), a.real(3)});
+  return Result::ok();
+}
+
+Result activate(Context& c, const Args& a) { return setActive(c, a, true); }
+Result deactivate(Context& c, const Args& a) { return setActive(c, a, false); }
+
+Result dump(Context& c, const Args& a) {
+  if (a.size() == 0)
+    c.out << engine::dumpSceneJson(c.engine.scenes().activeName()) << '\n';
+  else
+    c.out << engine::dumpJson(anyObject(c, a.word(0))) << '\n';
+  return Result::ok();
+}
+
+}  // namespace dv::console

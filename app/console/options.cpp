@@ -1,0 +1,127 @@
+#include "app/console/options.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "app/console/console.h"
+#include "app/console/text.h"
+
+namespace dv::console {
+
+namespace {
+
+// Applies an option's value; what is wrong with it, or the empty string.
+using Apply = std::string (*)(Options&, const std::string& value);
+
+struct Option {
+  std::string_view name;
+  std::string_view value;  // empty for a flag
+  std::string_view help;
+  Apply apply;
+};
+
+template <auto Member>
+std::string flag(Options& o, const std::string&) {
+  o.*Member = true;
+  return {};
+}
+
+template <auto Member>
+std::string text(Options& o, const std::string& v) {
+  o.*Member = v;
+  return {};
+}
+
+std::string seconds(Options& o, const std::string& v) {
+  std::optional<double> dt = parseNumber(v);
+  // Checked as the float the engine keeps, so that a tiny value cannot round to a zero frame.
+  auto frame = static_cast<float>(dt.value_or(0));
+  if (frame <= 0 || frame > 0.1f)
+    return "--dt needs SECONDS above 0 and at most 0.1, got '" + v + "'";
+  o.dt = frame;
+  return {};
+}
+
+std::string seed(Options& o, const std::string& v) {
+  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.seed);
+  if (ec != std::errc() || end != v.data() + v.size())
+    return "--seed needs a whole number from 0 to 18446744073709551615, got '" + v + "'";
+  return {};
+}
+
+const Option kOptions[] = {
+    {"--headless", "", "run without a window: the only mode built so far",
+     flag<&Options::headless>},
+    {"--play", "FILE", "run the commands of FILE and exit: 0, 1 (an expect failed) or 2 (an error)",
+     text<&Options::play>},
+    {"--data-dir", "DIR", "where the settings store lives (default: the user data folder)",
+     text<&Options::dataDir>},
+    {"--content", "DIR", "the content folder (default: ./content, else the source tree's)",
+     text<&Options::contentDir>},
+    {"--scene", "NAME", "the first scene (default: the build list's first)", text<&Options::scene>},
+    {"--dt", "SECONDS", "length of a headless frame, above 0 and at most 0.1 (default 1/60)",
+     seconds},
+    {"--seed", "N", "seed of the engine's random source (default 0)", seed},
+    {"--check-content", "", "load and check every scene of the build list, then exit",
+     flag<&Options::checkContent>},
+    {"--windowed", "", "the game window (not built yet)", flag<&Options::windowed>},
+    {"--help", "", "this text", flag<&Options::help>},
+};
+
+const Option* optionNamed(std::string_view name) {
+  for (const Option& o : kOptions)
+    if (o.name == name) return &o;
+  return nullptr;
+}
+
+// Options that cannot go together.
+std::string conflicts(const Options& o) {
+  if (o.headless && o.windowed) return "--headless and --windowed exclude each other: keep one";
+  if (o.checkContent && !o.play.empty())
+    return "--check-content runs alone: drop --play, or run the play separately";
+  return {};
+}
+
+}  // namespace
+
+ParsedOptions parseOptions(const std::vector<std::string>& args) {
+  ParsedOptions parsed;
+  for (std::size_t i = 0; i < args.size() && parsed.error.empty(); ++i) {
+    const Option* option = optionNamed(args[i]);
+    if (!option) {
+      parsed.error = args[i].starts_with("-") ? "unknown option '" + args[i] + "'"
+                                              : "unexpected argument '" + args[i] + "'";
+    } else if (!option->value.empty() && i + 1 == args.size()) {
+      parsed.error = std::string(option->name) + " needs " + std::string(option->value);
+    } else {
+      parsed.error = option->apply(parsed.options, option->value.empty() ? "" : args[++i]);
+    }
+  }
+  if (parsed.error.empty()) parsed.error = conflicts(parsed.options);
+  return parsed;
+}
+
+std::filesystem::path contentDirOf(const Options& options) {
+  if (!options.contentDir.empty()) return options.contentDir;
+  std::error_code ec;
+  if (std::filesystem::is_regular_file("content/build.json", ec)) return "content";
+  return DV_CONTENT_DIR;
+}
+
+std::string helpText() {
+  std::string text =
+      "usage: devriye [--headless] [--play FILE] [options]\n"
+      "Without --play the headless developer console reads commands from standard input.\n\n";
+  constexpr std::size_t kColumn = 22;
+  for (const Option& o : kOptions) {
+    std::string head = "  " + std::string(o.name);
+    if (!o.value.empty()) head += " " + std::string(o.value);
+    head.resize(std::max(kColumn, head.size() + 1), ' ');
+    text += head + std::string(o.help) + "\n";
+  }
+  text += "\nConsole commands, one a line (arguments with spaces in double quotes):\n";
+  for (const std::string& usage : Console::usage()) text += "  " + usage + "\n";
+  return text;
+}
+
+}  // namespace dv::console

@@ -1,0 +1,38 @@
+// The command line of the devriye executable.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace dv::console {
+
+struct Options {
+  bool headless = false;
+  bool windowed = false;
+  bool checkContent = false;
+  bool help = false;
+  std::string play;                  // empty: the console reads standard input
+  std::filesystem::path dataDir;     // empty: the user data folder
+  std::filesystem::path contentDir;  // empty: see contentDirOf
+  std::string scene;                 // empty: the build list's first
+  float dt = 1.0f / 60.0f;
+  std::uint64_t seed = 0;
+};
+
+struct ParsedOptions {
+  Options options;
+  std::string error;  // what to fix, when the command line is wrong
+};
+
+// The arguments after the program name.
+ParsedOptions parseOptions(const std::vector<std::string>& args);
+
+// The one given, else ./content when it holds a build list, else the source tree's.
+std::filesystem::path contentDirOf(const Options& options);
+
+// What --help prints: every option and every console command.
+std::string helpText();
+
+}  // namespace dv::console

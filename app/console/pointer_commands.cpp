@@ -1,0 +1,75 @@
+#include "app/console/commands.h"
+#include "engine/ui/ui_system.h"
+
+namespace dv::console {
+
+namespace {
+
+// A drag moves in this many steps, so that drag hooks see a motion and not a jump.
+constexpr int kDragSteps = 5;
+
+// The centre of the element at `path`, which must be active and take the pointer there.
+Vec2 pressPoint(Context& c, std::string_view path) {
+  engine::UiSystem& ui = c.engine.ui();
+  SceneObject o = activeObject(c, path);
+  if (!ui.screenRect(o))
+    stop(Result::error(std::string(path) + " is not a UI element: it is under no canvas"));
+  Vec2 centre = ui.centreOf(o);
+  SceneObject hit = ui.hitTest(centre);
+  if (hit != o)
+    stop(Result::failed("expected " + std::string(path) +
+                        " to take the pointer at its centre, got " +
+                        (hit ? hit.path() : "nothing")));
+  return centre;
+}
+
+}  // namespace
+
+Result press(Context& c, const Args& a) {
+  Vec2 at = pressPoint(c, a.word(0));
+  int id = c.nextPointer++;
+  c.engine.ui().pointerDown(at, id);
+  c.engine.ui().pointerUp(at, id);
+  return Result::ok();
+}
+
+Result hold(Context& c, const Args& a) {
+  if (c.holds.contains(a.word(0)))
+    return Result::error("hold: " + a.word(0) + " is already held; release it first");
+  Hold h{c.nextPointer++, pressPoint(c, a.word(0))};
+  c.engine.ui().pointerDown(h.at, h.pointer);
+  c.holds[a.word(0)] = h;
+  return Result::ok();
+}
+
+Result release(Context& c, const Args& a) {
+  auto it = c.holds.find(a.word(0));
+  if (it == c.holds.end())
+    return Result::error("release: " + a.word(0) + " is not held; hold it first");
+  Hold h = it->second;
+  c.holds.erase(it);
+  // The finger lifts where it went down, wherever the element has gone since.
+  c.engine.ui().pointerUp(h.at, h.pointer);
+  return Result::ok();
+}
+
+Result drag(Context& c, const Args& a) {
+  Vec2 start = pressPoint(c, a.word(0));
+  Vec2 by{a.real(1), a.real(2)};
+  int id = c.nextPointer++;
+  engine::UiSystem& ui = c.engine.ui();
+  ui.pointerDown(start, id);
+  for (int step = 1; step <= kDragSteps; ++step)
+    ui.pointerMove(start + by * (static_cast<float>(step) / kDragSteps), id);
+  ui.pointerUp(start + by, id);
+  return Result::ok();
+}
+
+Result type(Context& c, const Args& a) {
+  SceneObject o = activeObject(c, a.word(0));
+  if (!o.inputField().exists()) return Result::error("type: " + a.word(0) + " has no input field");
+  c.engine.ui().endEdit(o, a.word(1));
+  return Result::ok();
+}
+
+}  // namespace dv::console

@@ -1,0 +1,99 @@
+// The settings store's writes and reads; counter x_memory is each call's cost over the same call
+// on MemorySettingsStore, timed in the same run.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "engine/store/memory_store.h"
+#include "engine/store/sqlite_store.h"
+
+namespace dv::engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Play writes a few dozen keys over and over, so every call hits a key that exists.
+std::vector<std::string> keys() {
+  std::vector<std::string> names;
+  for (int i = 0; i < 64; ++i) names.push_back("score.district" + std::to_string(i));
+  return names;
+}
+
+void fill(SettingsStore& store, const std::vector<std::string>& names) {
+  for (const std::string& name : names) store.setInt(name, 0);
+}
+
+void setInt(SettingsStore& store, const std::string& key, std::int64_t i) {
+  store.setInt(key, static_cast<int>(i));
+}
+
+void getInt(SettingsStore& store, const std::string& key, std::int64_t) {
+  benchmark::DoNotOptimize(store.getInt(key));
+}
+
+using Call = void (*)(SettingsStore&, const std::string&, std::int64_t);
+
+double secondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double baselineSeconds(Call call, benchmark::IterationCount iterations) {
+  MemorySettingsStore store;
+  std::vector<std::string> names = keys();
+  fill(store, names);
+  auto start = Clock::now();
+  for (benchmark::IterationCount i = 0; i < iterations; ++i)
+    call(store, names[i % names.size()], i);
+  return secondsSince(start);
+}
+
+void measure(benchmark::State& state, SettingsStore& store, Call call) {
+  std::vector<std::string> names = keys();
+  fill(store, names);
+  std::int64_t i = 0;
+  auto start = Clock::now();
+  for (auto _ : state) {
+    call(store, names[i % names.size()], i);
+    ++i;
+  }
+  double seconds = secondsSince(start);
+  state.counters["x_memory"] = seconds / baselineSeconds(call, state.iterations());
+}
+
+template <Call call>
+void onMemory(benchmark::State& state) {
+  MemorySettingsStore store;
+  measure(state, store, call);
+}
+
+// The store's folder lives in the system's temporary folder for the benchmark only.
+template <Call call>
+void onSqlite(benchmark::State& state) {
+  std::string dir = (fs::temp_directory_path() / "devriye-bench-XXXXXX").string();
+  if (!mkdtemp(dir.data())) return state.SkipWithError("cannot make a temporary folder");
+  {
+    SqliteSettingsStore store(dir);
+    if (store.persistent()) {
+      measure(state, store, call);
+    } else {
+      state.SkipWithError("the store fell back to memory");
+    }
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+BENCHMARK(onMemory<setInt>)->Name("SetInt/memory");
+BENCHMARK(onSqlite<setInt>)->Name("SetInt/sqlite");
+BENCHMARK(onMemory<getInt>)->Name("GetInt/memory");
+BENCHMARK(onSqlite<getInt>)->Name("GetInt/sqlite");
+
+}  // namespace
+}  // namespace dv::engine

@@ -1,0 +1,15 @@
+# Our own targets build with every warning as an error; library headers come in as SYSTEM.
+function(dv_warnings target)
+  # GCC 12 warns on designated initializers that leave members at their defaults, which is
+  # exactly how option structs are meant to be written.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+endfunction()
+
+# One static library per engine folder, from every .cpp in it.
+function(dv_library name dir)
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  dv_warnings(${name})
+  target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()

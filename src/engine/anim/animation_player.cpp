@@ -1,0 +1,83 @@
+// The animation player component's lifecycle, and the platform's AnimationPlayer handle.
+#include "engine/anim/animation_player.h"
+
+#include "engine/anim/animation_system.h"
+#include "engine/core/world.h"
+#include "platform/components.h"
+
+namespace dv {
+namespace {
+const std::string kNoClip;
+}
+}  // namespace dv
+
+namespace dv::engine {
+
+// A player freed while active must leave the system's list.
+AnimationPlayerComponent::~AnimationPlayerComponent() { onDeactivated(); }
+
+void AnimationPlayerComponent::onActivated() {
+  if (auto* anim = AnimationSystem::current()) anim->activated(*this);
+}
+
+void AnimationPlayerComponent::onDeactivated() {
+  if (auto* anim = AnimationSystem::current()) anim->deactivated(*this);
+}
+
+const std::string& AnimationPlayerComponent::currentClip() const {
+  return isPlaying() ? clips[current_] : kNoClip;
+}
+
+}  // namespace dv::engine
+
+namespace dv {
+
+using engine::AnimationPlayerComponent;
+using engine::AnimationSystem;
+
+namespace {
+AnimationPlayerComponent* player(const AnimationPlayer& h) {
+  return engine::World::current().component<AnimationPlayerComponent>(
+      h.object(), AnimationPlayerComponent::kKind, h.slot());
+}
+
+// Runs `op` on the player and the animation system when both are there.
+template <class Op>
+void withAnimation(const AnimationPlayer& h, Op op) {
+  auto* p = player(h);
+  auto* anim = AnimationSystem::current();
+  if (p && anim) op(*anim, *p);
+}
+}  // namespace
+
+bool AnimationPlayer::exists() const { return player(*this) != nullptr; }
+void AnimationPlayer::play() {
+  withAnimation(*this, [](AnimationSystem& a, AnimationPlayerComponent& p) { a.play(p); });
+}
+void AnimationPlayer::play(std::string_view clip) {
+  withAnimation(*this, [&](AnimationSystem& a, AnimationPlayerComponent& p) { a.play(p, clip); });
+}
+void AnimationPlayer::stop() {
+  withAnimation(*this, [](AnimationSystem& a, AnimationPlayerComponent& p) { a.stop(p); });
+}
+const std::string& AnimationPlayer::currentClip() const {
+  auto* p = player(*this);
+  return p ? p->currentClip() : kNoClip;
+}
+bool AnimationPlayer::isPlaying() const {
+  auto* p = player(*this);
+  return p && p->isPlaying();
+}
+float AnimationPlayer::clipTime() const {
+  auto* p = player(*this);
+  return p ? p->clipTime() : 0;
+}
+bool AnimationPlayer::rootMotion() const {
+  auto* p = player(*this);
+  return p && p->rootMotion;
+}
+void AnimationPlayer::setRootMotion(bool on) {
+  if (auto* p = player(*this)) p->rootMotion = on;
+}
+
+}  // namespace dv

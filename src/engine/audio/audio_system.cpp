@@ -1,0 +1,86 @@
+#include "engine/audio/audio_system.h"
+
+#include <algorithm>
+
+#include "engine/audio/clips.h"
+#include "platform/math.h"
+#include "platform/runtime.h"
+
+namespace dv::engine {
+
+namespace {
+AudioSystem* gCurrent = nullptr;
+}
+
+AudioSystem::AudioSystem(Clock& clock, std::unique_ptr<AudioBackend> backend)
+    : clock_(clock), backend_(std::move(backend)), previous_(gCurrent) {
+  gCurrent = this;
+}
+
+AudioSystem::~AudioSystem() { gCurrent = previous_; }
+
+AudioSystem* AudioSystem::current() { return gCurrent; }
+
+void AudioSystem::update(float unscaledSeconds) {
+  std::erase_if(playing_, [&](SoundSourceComponent* s) {
+    s->remaining_ -= unscaledSeconds;
+    if (s->loop || s->remaining_ > 0) return false;
+    backend_->stop(s->voice_);
+    s->voice_ = 0;
+    return true;
+  });
+  backend_->update(clock_.audioVolume);
+}
+
+void AudioSystem::setVolume(float volume) { clock_.audioVolume = clamp01(volume); }
+
+void AudioSystem::play(SoundSourceComponent& source) {
+  stop(source);
+  std::optional<float> length = clipLength(source.clip);
+  if (!length || !source.owner().activeInHierarchy()) return;
+  source.voice_ = nextVoice_++;
+  source.remaining_ = *length;
+  playing_.push_back(&source);
+  backend_->start(source.voice_, {source.clip, source.volume, source.loop});
+}
+
+void AudioSystem::stop(SoundSourceComponent& source) {
+  // Only this system's sources: a source may outlive the engine that played it.
+  auto it = std::find(playing_.begin(), playing_.end(), &source);
+  if (it == playing_.end()) return;
+  playing_.erase(it);
+  backend_->stop(source.voice_);
+  source.voice_ = 0;
+}
+
+void AudioSystem::setClip(SoundSourceComponent& source, std::string_view clip) {
+  stop(source);
+  source.clip = clip;
+}
+
+void AudioSystem::setVolume(SoundSourceComponent& source, float volume) {
+  source.volume = clamp01(volume);
+  if (source.isPlaying()) backend_->setVolume(source.voice_, source.volume);
+}
+
+void AudioSystem::setLoop(SoundSourceComponent& source, bool loop) {
+  source.loop = loop;
+  if (source.isPlaying()) backend_->setLoop(source.voice_, loop);
+}
+
+void registerAudioComponents() { registerComponent<SoundSourceComponent>("SoundSource"); }
+
+}  // namespace dv::engine
+
+namespace dv {
+
+float Audio::volume() {
+  auto* audio = engine::AudioSystem::current();
+  return audio ? audio->volume() : 0;
+}
+
+void Audio::setVolume(float volume) {
+  if (auto* audio = engine::AudioSystem::current()) audio->setVolume(volume);
+}
+
+}  // namespace dv

@@ -1,0 +1,58 @@
+// Playback of the scene's sound sources on the chosen backend, and the global volume.
+//
+// Rules scripts and content rely on:
+// - play() starts the clip from its beginning, also when it is already playing. A source plays
+//   only while its object is active in hierarchy: play() on an inactive one does nothing,
+//   deactivation stops it, and playOnAwake starts it at every activation.
+// - A non-looping clip stops once its length has passed; a looping one plays until stopped.
+//   Sound runs on unscaled time, so a paused game still finishes its sounds.
+// - Changing the clip stops the source. A clip that is not known (engine/audio/clips.h) does not
+//   play; content naming one is refused at load.
+// - The global volume (0 to 1) belongs to the engine's clock and survives scene loads.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/audio_backend.h"
+#include "engine/audio/null_audio_backend.h"
+#include "engine/audio/sound_source.h"
+#include "engine/core/clock.h"
+
+namespace dv::engine {
+
+class AudioSystem {
+ public:
+  AudioSystem(Clock& clock, std::unique_ptr<AudioBackend> backend);
+  ~AudioSystem();
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+
+  // The audio system of the running engine, or null.
+  static AudioSystem* current();
+
+  void update(float unscaledSeconds);
+  AudioBackend& backend() { return *backend_; }
+  float volume() const { return clock_.audioVolume; }
+  // Clamped to 0..1.
+  void setVolume(float volume);
+
+  void play(SoundSourceComponent& source);
+  void stop(SoundSourceComponent& source);
+  void setClip(SoundSourceComponent& source, std::string_view clip);
+  // Clamped to 0..1.
+  void setVolume(SoundSourceComponent& source, float volume);
+  void setLoop(SoundSourceComponent& source, bool loop);
+
+ private:
+  Clock& clock_;
+  std::unique_ptr<AudioBackend> backend_;
+  std::vector<SoundSourceComponent*> playing_;
+  VoiceId nextVoice_ = 1;
+  AudioSystem* previous_ = nullptr;
+};
+
+void registerAudioComponents();
+
+}  // namespace dv::engine

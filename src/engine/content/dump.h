@@ -1,0 +1,18 @@
+// The scene as JSON, for the console and for tests: every object's path, name, tag, own and
+// effective active flags, local pose, components with their fields and scripts with theirs.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/scene_object.h"
+
+namespace dv::engine {
+
+// The object and its children, pretty-printed with keys in a fixed order; "null" for an empty
+// handle.
+std::string dumpJson(SceneObject object);
+// {"scene": sceneName, "objects": [...every root...]}
+std::string dumpSceneJson(std::string_view sceneName);
+
+}  // namespace dv::engine

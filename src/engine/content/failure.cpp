@@ -1,0 +1,18 @@
+#include "engine/content/failure.h"
+
+namespace dv::engine::loader {
+
+void fail(const Place& at, std::string field, std::string message) {
+  throw LoadFailure{{at.file, at.objectPath, std::move(field), std::move(message)}};
+}
+
+std::string joinPath(std::string_view parent, std::string_view name) {
+  if (parent.empty()) return std::string(name);
+  return std::string(parent) + "/" + std::string(name);
+}
+
+std::string indexed(std::string_view field, std::size_t index) {
+  return std::string(field) + "[" + std::to_string(index) + "]";
+}
+
+}  // namespace dv::engine::loader

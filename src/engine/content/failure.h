@@ -1,0 +1,30 @@
+// Loading stops at the first fault in the content; the fault travels as a LoadFailure to the
+// loader's entry point, which hands it out as a ContentError.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/content/content.h"
+
+namespace dv::engine::loader {
+
+// Where something was written: the file, and the scene path of the object it belongs to.
+struct Place {
+  std::string file;
+  std::string objectPath;
+};
+
+struct LoadFailure {
+  ContentError error;
+};
+
+[[noreturn]] void fail(const Place& at, std::string field, std::string message);
+
+// The path of a child; a root's path is its own name.
+std::string joinPath(std::string_view parent, std::string_view name);
+
+// "field[index]"
+std::string indexed(std::string_view field, std::size_t index);
+
+}  // namespace dv::engine::loader

@@ -1,0 +1,30 @@
+// What a field asks of the value written for it, whether a script or a component owns the field.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/fields.h"
+
+namespace dv::engine::loader {
+
+struct FieldNeed {
+  FieldKind kind;
+  FieldKind element;  // for lists
+  std::string typeName;
+  const std::function<bool(const SceneScript&)>* acceptsScript;
+};
+
+template <class Base>
+FieldNeed needOf(const FieldInfo<Base>& f) {
+  return {f.kind, f.elementKind, f.typeName, &f.acceptsScript};
+}
+
+// The need of one element of a list field.
+inline FieldNeed elementOf(const FieldNeed& list) {
+  std::string name = list.typeName;
+  if (name.starts_with("list of ")) name.erase(0, 8);
+  return {list.element, list.element, name, list.acceptsScript};
+}
+
+}  // namespace dv::engine::loader

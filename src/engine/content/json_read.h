@@ -1,0 +1,40 @@
+// Typed reads out of parsed JSON; a value of the wrong type is reported at its place and field
+// with the type that was expected and the one found.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/failure.h"
+
+namespace dv::engine::loader {
+
+using Json = nlohmann::json;
+
+[[noreturn]] void failType(const Place& at, const std::string& field, std::string_view expected,
+                           const Json& found);
+
+// The member, or null when the object lacks it.
+const Json* member(const Json& object, std::string_view key);
+// The member; its absence is reported as `field`.
+const Json& required(const Json& object, std::string_view key, const Place& at,
+                     const std::string& field);
+
+void requireObject(const Json& j, const Place& at, const std::string& field,
+                   std::string_view expected);
+void requireArray(const Json& j, const Place& at, const std::string& field,
+                  std::string_view expected);
+// Refuses every member not in `known`.
+void onlyKeys(const Json& object, std::initializer_list<std::string_view> known, const Place& at,
+              const std::string& field);
+
+std::string readString(const Json& j, const Place& at, const std::string& field);
+bool readBool(const Json& j, const Place& at, const std::string& field);
+// A number that fits a float.
+float readFloat(const Json& j, const Place& at, const std::string& field);
+// A whole number that fits an int.
+int readInteger(const Json& j, const Place& at, const std::string& field);
+
+}  // namespace dv::engine::loader

@@ -1,0 +1,39 @@
+#include "engine/content/properties.h"
+
+#include "engine/content/values.h"
+
+namespace dv::engine::loader {
+
+std::string readName(const Json& v, const Place& at, const std::string& field) {
+  std::string name = readString(v, at, field);
+  if (name.empty()) fail(at, field, "a name cannot be empty");
+  if (name.find('/') != std::string::npos) fail(at, field, "a name cannot contain '/'");
+  return name;
+}
+
+bool readProperty(DocObject& o, const std::string& key, const Json& v, const Place& at) {
+  if (key == "name")
+    o.name = readName(v, at, key);
+  else if (key == "tag")
+    o.tag = readString(v, at, key);
+  else if (key == "active")
+    o.active = readBool(v, at, key);
+  else if (key == "position")
+    o.position = readVec3(v, at, key);
+  else if (key == "rotation")
+    o.rotation = readVec3(v, at, key);
+  else if (key == "scale")
+    o.scale = readVec3(v, at, key);
+  else
+    return false;
+  return true;
+}
+
+void applyOverride(DocObject& o, const std::string& key, const Json& v, const PartSite& s) {
+  if (readProperty(o, key, v, s.at)) return;
+  if (key == "components") return patchComponents(o.components, v, s);
+  if (key == "scripts") return patchScripts(o.scripts, v, s);
+  fail(s.at, key, "unknown field of an override");
+}
+
+}  // namespace dv::engine::loader

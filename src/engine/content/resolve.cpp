@@ -1,0 +1,149 @@
+#include "engine/content/resolve.h"
+
+#include <map>
+
+#include "engine/content/field_need.h"
+
+namespace dv::engine::loader {
+
+namespace {
+
+struct FlatScene {
+  std::vector<DocObject> objects;
+  std::vector<std::string> paths;
+  std::vector<std::vector<int>> children;
+  std::vector<int> roots;
+  std::map<int, int> scopeRoots;  // prefab instance -> its root object
+};
+
+void flatten(DocNode& node, int parent, FlatScene& flat) {
+  int index = static_cast<int>(flat.objects.size());
+  node.object.parent = parent;
+  flat.paths.push_back(joinPath(parent < 0 ? "" : flat.paths[parent], node.object.name));
+  flat.objects.push_back(std::move(node.object));
+  flat.children.emplace_back();
+  (parent < 0 ? flat.roots : flat.children[parent]).push_back(index);
+  for (int scope : node.scopes) flat.scopeRoots[scope] = index;
+  for (DocNode& child : node.children) flatten(child, index, flat);
+}
+
+class Resolver {
+ public:
+  Resolver(FlatScene& flat, TypeProbes& probes) : flat_(flat), probes_(probes) {}
+
+  void resolveObject(int index) {
+    for (DocComponent& c : flat_.objects[index].components) {
+      resolveFields(c.fields, *c.type, index);
+      for (DocBindingList& list : c.bindings) resolveBindings(list, *c.type, index);
+    }
+    for (DocScript& s : flat_.objects[index].scripts) resolveFields(s.fields, *s.type, index);
+  }
+
+ private:
+  template <class Base>
+  void resolveFields(std::vector<DocField>& fields, const TypeInfo<Base>& type, int owner) {
+    for (DocField& f : fields)
+      resolveValue(f.value, needOf(*type.field(f.name)), {f.file, flat_.paths[owner]},
+                   type.name + "." + f.name);
+  }
+
+  void resolveValue(DocValue& value, const FieldNeed& need, const Place& at,
+                    const std::string& field) {
+    if (auto* ref = std::get_if<DocRef>(&value.v)) return resolveRef(*ref, need, at, field);
+    if (auto* list = std::get_if<std::vector<DocValue>>(&value.v))
+      for (std::size_t i = 0; i < list->size(); ++i)
+        resolveValue((*list)[i], elementOf(need), at, indexed(field, i));
+  }
+
+  void resolveRef(DocRef& ref, const FieldNeed& need, const Place& at, const std::string& field) {
+    ref.object = find(ref, at, field);
+    if (need.kind == FieldKind::Component) checkComponent(ref, need, at, field);
+    if (need.kind == FieldKind::Script) checkScript(ref, need, at, field);
+  }
+
+  void checkComponent(const DocRef& ref, const FieldNeed& need, const Place& at,
+                      const std::string& field) {
+    auto kind = handleKind(need.typeName);
+    if (!kind) fail(at, field, "the loader knows no component for '" + need.typeName + "'");
+    int count = 0;
+    for (const DocComponent& c : flat_.objects[ref.object].components)
+      count += probes_.kindOf(*c.type) == *kind;
+    if (ref.slot < count) return;
+    std::string slot = ref.slot ? " in slot " + std::to_string(ref.slot) : "";
+    fail(at, field, "object '" + flat_.paths[ref.object] + "' has no " + need.typeName + slot);
+  }
+
+  void checkScript(const DocRef& ref, const FieldNeed& need, const Place& at,
+                   const std::string& field) {
+    for (const DocScript& s : flat_.objects[ref.object].scripts)
+      if (probes_.accepts(*need.acceptsScript, *s.type)) return;
+    fail(at, field,
+         "object '" + flat_.paths[ref.object] + "' has no script " +
+             probes_.acceptedTypes(*need.acceptsScript));
+  }
+
+  void resolveBindings(DocBindingList& list, const ComponentType& type, int owner) {
+    Place at{list.file, flat_.paths[owner]};
+    for (std::size_t i = 0; i < list.bindings.size(); ++i) {
+      DocBinding& b = list.bindings[i];
+      std::string field = indexed(type.name + "." + list.name, i) + ".target";
+      b.target.object = find(b.target, at, field);
+      bool carries = false;
+      for (const DocScript& s : flat_.objects[b.target.object].scripts)
+        carries = carries || s.type->name == b.script;
+      if (!carries)
+        fail(at, field, "object '" + flat_.paths[b.target.object] + "' has no script " + b.script);
+    }
+  }
+
+  // Mirrors the world's look-up whatever the active state: among same-named roots the first
+  // that leads on, below that the first child of each name.
+  int find(const DocRef& ref, const Place& at, const std::string& field) const {
+    std::string_view path = ref.path;
+    int found = -1;
+    if (path == "." || path.starts_with("./")) {
+      found = below(flat_.scopeRoots.at(ref.scope), path.substr(path.size() > 1 ? 2 : 1));
+    } else {
+      auto slash = path.find('/');
+      std::string_view rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
+      for (int root : flat_.roots) {
+        if (flat_.objects[root].name != path.substr(0, slash)) continue;
+        found = slash == std::string_view::npos ? root : below(root, rest);
+        if (found >= 0) break;
+      }
+    }
+    if (found < 0) fail(at, field, "path '" + ref.path + "' resolves to nothing");
+    return found;
+  }
+
+  int below(int from, std::string_view path) const {
+    while (from >= 0 && !path.empty()) {
+      auto slash = path.find('/');
+      std::string_view name = path.substr(0, slash);
+      int next = -1;
+      for (int c : flat_.children[from])
+        if (flat_.objects[c].name == name) {
+          next = c;
+          break;
+        }
+      from = next;
+      path = slash == std::string_view::npos ? "" : path.substr(slash + 1);
+    }
+    return from;
+  }
+
+  FlatScene& flat_;
+  TypeProbes& probes_;
+};
+
+}  // namespace
+
+SceneDoc resolveScene(std::vector<DocNode> roots, TypeProbes& probes) {
+  FlatScene flat;
+  for (DocNode& root : roots) flatten(root, -1, flat);
+  Resolver resolver(flat, probes);
+  for (std::size_t i = 0; i < flat.objects.size(); ++i) resolver.resolveObject(static_cast<int>(i));
+  return SceneDoc{std::move(flat.objects)};
+}
+
+}  // namespace dv::engine::loader

@@ -1,0 +1,111 @@
+#include "engine/content/values.h"
+
+namespace dv::engine::loader {
+
+namespace {
+
+bool isNumbers(const Json& v, std::size_t least, std::size_t most) {
+  if (!v.is_array() || v.size() < least || v.size() > most) return false;
+  for (const Json& e : v)
+    if (!e.is_number()) return false;
+  return true;
+}
+
+float at(const Json& v, std::size_t i, const ValueSite& s) {
+  return readFloat(v[i], s.at, s.field);
+}
+
+DocRef makeRef(std::string path, int slot, const ValueSite& s) {
+  if (path.empty()) fail(s.at, s.field, "empty path");
+  if ((path == "." || path.starts_with("./")) && s.scope == 0)
+    fail(s.at, s.field, "a path starting with './' is only for prefabs: '" + path + "'");
+  return {std::move(path), s.scope, slot};
+}
+
+// {"path": "Car/Sirens", "slot": 1}: the component in that slot of its kind.
+DocRef readSlotRef(const Json& v, const ValueSite& s) {
+  onlyKeys(v, {"path", "slot"}, s.at, s.field);
+  std::string path =
+      readString(required(v, "path", s.at, s.field + ".path"), s.at, s.field + ".path");
+  const Json* slot = member(v, "slot");
+  int n = slot ? readInteger(*slot, s.at, s.field + ".slot") : 0;
+  if (n < 0) fail(s.at, s.field + ".slot", "a slot cannot be negative");
+  return makeRef(std::move(path), n, s);
+}
+
+std::string referenceExpectation(const FieldNeed& need) {
+  switch (need.kind) {
+    case FieldKind::Component:
+      return "path of an object with a " + need.typeName + ", or null";
+    case FieldKind::Script:
+      return "path of an object with the script, or null";
+    default:
+      return "path of an object, or null";
+  }
+}
+
+DocValue readReference(const Json& v, const FieldNeed& need, const ValueSite& s) {
+  if (v.is_null()) return {};
+  if (v.is_string()) return {makeRef(v.get<std::string>(), 0, s)};
+  if (v.is_object() && need.kind == FieldKind::Component) return {readSlotRef(v, s)};
+  failType(s.at, s.field, referenceExpectation(need), v);
+}
+
+DocValue readList(const Json& v, const FieldNeed& need, const ValueSite& s) {
+  FieldNeed element = elementOf(need);
+  std::vector<DocValue> list;
+  list.reserve(v.size());
+  for (std::size_t i = 0; i < v.size(); ++i)
+    list.push_back(readValue(v[i], element, {s.at, indexed(s.field, i), s.scope}));
+  return {std::move(list)};
+}
+
+DocValue readNumber(const Json& v, const FieldNeed& need, const ValueSite& s) {
+  if (need.typeName == "integer") return {static_cast<double>(readInteger(v, s.at, s.field))};
+  return {static_cast<double>(readFloat(v, s.at, s.field))};
+}
+
+}  // namespace
+
+DocValue readValue(const Json& v, const FieldNeed& need, const ValueSite& s) {
+  switch (need.kind) {
+    case FieldKind::Object:
+    case FieldKind::Component:
+    case FieldKind::Script:
+      return readReference(v, need, s);
+    case FieldKind::Bool:
+      if (v.is_boolean()) return {v.get<bool>()};
+      break;
+    case FieldKind::Number:
+      if (v.is_number()) return readNumber(v, need, s);
+      break;
+    case FieldKind::String:
+      if (v.is_string()) return {v.get<std::string>()};
+      break;
+    case FieldKind::Vec2:
+      if (isNumbers(v, 2, 2)) return {Vec2{at(v, 0, s), at(v, 1, s)}};
+      break;
+    case FieldKind::Vec3:
+      if (isNumbers(v, 3, 3)) return {Vec3{at(v, 0, s), at(v, 1, s), at(v, 2, s)}};
+      break;
+    case FieldKind::Color:
+      if (isNumbers(v, 3, 4))
+        return {Color{at(v, 0, s), at(v, 1, s), at(v, 2, s), v.size() == 4 ? at(v, 3, s) : 1.0f}};
+      break;
+    case FieldKind::List:
+      if (v.is_array()) return readList(v, need, s);
+      break;
+  }
+  failType(s.at, s.field, need.typeName, v);
+}
+
+DocRef readPath(const Json& v, const ValueSite& s) {
+  return makeRef(readString(v, s.at, s.field), 0, s);
+}
+
+Vec3 readVec3(const Json& v, const Place& place, const std::string& field) {
+  FieldNeed need{FieldKind::Vec3, FieldKind::Vec3, FieldTraits<Vec3>::typeName(), nullptr};
+  return std::get<Vec3>(readValue(v, need, {place, field, 0}).v);
+}
+
+}  // namespace dv::engine::loader

@@ -1,0 +1,26 @@
+// Field values as content writes them, read for the field they are given to: numbers, vectors,
+// colours, strings, references (paths, with a slot for components) and lists of these.
+#pragma once
+
+#include <string>
+
+#include "engine/content/field_need.h"
+#include "engine/content/json_read.h"
+#include "engine/content/scene_doc.h"
+
+namespace dv::engine::loader {
+
+// Where a value is read: its place and field, and the prefab instance whose root "./" paths
+// start from (0 in a scene file, where they are refused).
+struct ValueSite {
+  const Place& at;
+  std::string field;
+  int scope;
+};
+
+DocValue readValue(const Json& v, const FieldNeed& need, const ValueSite& site);
+// A path to an object, not yet resolved.
+DocRef readPath(const Json& v, const ValueSite& site);
+Vec3 readVec3(const Json& v, const Place& at, const std::string& field);
+
+}  // namespace dv::engine::loader

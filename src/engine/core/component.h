@@ -1,0 +1,68 @@
+// Engine-side data of an object's components. Each engine folder defines its own component types,
+// describes their fields with the same tables scripts use, and registers them by the type name
+// that content writes ("BoxCollider", "SoundSource", "Text", ...).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/binding.h"
+
+#include "platform/fields.h"
+#include "platform/scene_object.h"
+
+namespace dv::engine {
+
+enum class ComponentKind : std::uint8_t {
+  Collider,
+  Body,
+  Sound,
+  Animation,
+  Canvas,
+  UiRect,
+  UiText,
+  UiImage,
+  UiButton,
+  UiInputField,
+  UiPointerEvents,
+};
+
+class World;
+
+class Component {
+ public:
+  virtual ~Component() = default;
+  virtual ComponentKind kind() const = 0;
+  SceneObject owner() const { return owner_; }
+
+  // The owner became active in hierarchy (also at scene start), or stopped being so (also just
+  // before it is destroyed or its scene unloads).
+  virtual void onActivated() {}
+  virtual void onDeactivated() {}
+  // Called once every component of the scene exists and every field is set, before activation.
+  virtual void onSceneReady() {}
+  // The named list of bindings this component fires ("onClick", "events", ...), or null; the
+  // content loader fills it after checking each binding.
+  virtual std::vector<Binding>* bindings(std::string_view /*list*/) { return nullptr; }
+
+ private:
+  friend class World;
+  SceneObject owner_;
+};
+
+using ComponentType = TypeInfo<Component>;
+
+// Every component type, by the name content uses.
+inline TypeRegistry<Component>& componentTypes() {
+  static TypeRegistry<Component> registry;
+  return registry;
+}
+
+template <class T>
+void registerComponent(std::string name) {
+  componentTypes().add(describeType<Component, T>(std::move(name)));
+}
+
+}  // namespace dv::engine

@@ -1,0 +1,20 @@
+// The engine's access to a script's lifecycle state (kept on the script so hooks cost no look-up).
+#pragma once
+
+#include "platform/scene_script.h"
+
+namespace dv {
+
+struct ScriptAccess {
+  static SceneObject& object(SceneScript& s) { return s.object_; }
+  static bool& enabled(SceneScript& s) { return s.enabled_; }
+  static bool& created(SceneScript& s) { return s.created_; }
+  static bool& live(SceneScript& s) { return s.live_; }
+  static bool live(const SceneScript& s) { return s.live_; }
+  static bool& begun(SceneScript& s) { return s.begun_; }
+  static int& order(SceneScript& s) { return s.order_; }
+  static std::uint64_t& sequence(SceneScript& s) { return s.sequence_; }
+  static std::size_t& liveIndex(SceneScript& s) { return s.liveIndex_; }
+};
+
+}  // namespace dv

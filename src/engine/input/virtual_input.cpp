@@ -1,0 +1,41 @@
+#include "engine/input/virtual_input.h"
+
+#include <cassert>
+
+#include "platform/input.h"
+
+namespace dv::engine {
+
+namespace {
+VirtualInput* gCurrent = nullptr;
+}
+
+VirtualInput::VirtualInput() : previous_(gCurrent) { gCurrent = this; }
+VirtualInput::~VirtualInput() { gCurrent = previous_; }
+
+VirtualInput& VirtualInput::current() {
+  assert(gCurrent && "no engine is running");
+  return *gCurrent;
+}
+
+float VirtualInput::value(std::string_view name) const {
+  auto it = values_.find(name);
+  return it == values_.end() ? 0.0f : it->second;
+}
+
+void VirtualInput::set(std::string_view name, float value) {
+  auto it = values_.find(name);
+  if (it == values_.end())
+    values_.emplace(std::string(name), value);
+  else
+    it->second = value;
+}
+
+}  // namespace dv::engine
+
+namespace dv {
+float Input::value(std::string_view name) { return engine::VirtualInput::current().value(name); }
+void Input::set(std::string_view name, float value) {
+  engine::VirtualInput::current().set(name, value);
+}
+}  // namespace dv

@@ -1,0 +1,54 @@
+// Turns the collider pairs touching after each step into zone and hit events: one set per pair
+// however many contact points Bullet found, in the order of the pairs' keys. A pair begins when
+// its shapes really meet (a point at or below zero distance, or one that took an impulse) and
+// lasts while Bullet keeps any point for it, so resting contact does not flicker. Internal.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/world.h"
+
+namespace dv::engine {
+
+struct ColliderRecord;
+
+// One collider of a pair: its object, and the object of its body (empty without one).
+struct PairSide {
+  SceneObject collider;
+  SceneObject body;
+};
+
+struct PairEvent {
+  enum class Kind : std::uint8_t { Enter, Stay, Exit, Hit };
+  Kind kind;
+  PairSide a, b;
+  float impulse = 0;
+};
+
+class ContactTracker {
+ public:
+  // Records one contact point of the step being gathered.
+  void touch(const ColliderRecord& a, const ColliderRecord& b, float distance, float impulse);
+  // Compares the step just gathered with the one before and emits its events.
+  void endStep(std::vector<PairEvent>& out);
+  // Ends every pair of the collider now, emitting exits for its zones.
+  void endPairsOf(std::uint64_t colliderKey, std::vector<PairEvent>& out);
+
+ private:
+  using Key = std::pair<std::uint64_t, std::uint64_t>;
+  struct Pair {
+    PairSide a, b;
+    bool zone = false;
+    bool met = false;  // some point of this step is a real contact
+    float impulse = 0;
+  };
+  std::map<Key, Pair> touching_, gathering_;
+};
+
+// Calls the hooks of one event on both sides' scripts.
+void dispatchEvent(World& world, const PairEvent& e);
+
+}  // namespace dv::engine

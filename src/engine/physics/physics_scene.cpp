@@ -1,0 +1,282 @@
+#include "engine/physics/physics_scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/clock.h"
+#include "engine/physics/convert.h"
+
+namespace dv::engine {
+
+namespace {
+
+constexpr float kGravity = -9.81f;
+
+int slotOf(World& world, const Component& c) {
+  for (int i = 0;; ++i) {
+    Component* x = world.component(c.owner(), c.kind(), i);
+    if (!x || x == &c) return i;
+  }
+}
+
+// Drag takes drag * dt of the velocity away each fixed step; Bullet's damping d keeps (1 - d)^t
+// of it after t seconds.
+float damping(float drag) {
+  float kept = clamp01(1 - drag * Clock::kFixedStep);
+  return 1 - std::pow(kept, 1 / Clock::kFixedStep);
+}
+
+template <class Record>
+void eraseLeaving(std::vector<std::unique_ptr<Record>>& records) {
+  std::erase_if(records, [](const auto& r) { return r->leaving; });
+}
+
+}  // namespace
+
+bool PhysicsScene::Dispatcher::needsCollision(const btCollisionObject* a,
+                                              const btCollisionObject* b) {
+  return a->checkCollideWith(b) && b->checkCollideWith(a);
+}
+
+bool PhysicsScene::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,
+                                                       btBroadphaseProxy* b) const {
+  return interacts(participantOf(*static_cast<btCollisionObject*>(a->m_clientObject)),
+                   participantOf(*static_cast<btCollisionObject*>(b->m_clientObject)));
+}
+
+PhysicsScene::PhysicsScene(World& world) : world_(world) {
+  dynamics_.setGravity({0, kGravity, 0});
+  // Only bodies refresh their bounds each step; standalone colliders do when they are pushed.
+  dynamics_.setForceUpdateAllAabbs(false);
+  broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
+}
+
+PhysicsScene::~PhysicsScene() {
+  for (auto& c : colliders_) {
+    if (c->component) c->component->scene_ = nullptr, c->component->record_ = nullptr;
+    if (c->loose) dynamics_.removeCollisionObject(c->loose.get());
+  }
+  for (auto& b : bodies_) {
+    if (b->component) b->component->scene_ = nullptr, b->component->record_ = nullptr;
+    if (b->inWorld) dynamics_.removeRigidBody(b->rigid.get());
+  }
+}
+
+// Joining and leaving only mark the records; Bullet's structures change at the next sync, so
+// never in the middle of a step or of a dispatch. Exits go out at once, while handles are valid.
+void PhysicsScene::add(ColliderComponent& c) {
+  if (!c.enabled_ || c.record_) return;
+  auto r = std::make_unique<ColliderRecord>();
+  r->component = &c;
+  r->object = c.owner();
+  r->node = world_.record(c.owner());
+  r->key = std::uint64_t{c.owner().index()} << 32 | static_cast<std::uint32_t>(slotOf(world_, c));
+  r->trigger = c.trigger;
+  c.scene_ = this;
+  c.record_ = r.get();
+  colliders_.push_back(std::move(r));
+  dirty_ = true;
+}
+
+void PhysicsScene::remove(ColliderComponent& c) {
+  ColliderRecord* r = c.record_;
+  if (!r) return;
+  r->leaving = true;
+  r->component = nullptr;
+  c.record_ = nullptr;
+  dirty_ = true;
+  contacts_.endPairsOf(r->key, events_);
+  deliver();
+}
+
+void PhysicsScene::add(BodyComponent& b) {
+  if (b.record_) return;
+  auto r = std::make_unique<BodyRecord>();
+  r->component = &b;
+  r->object = b.owner();
+  r->node = world_.record(b.owner());
+  r->rigid = std::make_unique<btRigidBody>(0, nullptr, &noShape_);
+  r->rigid->setUserPointer(r.get());
+  b.scene_ = this;
+  b.record_ = r.get();
+  bodies_.push_back(std::move(r));
+  dirty_ = true;
+}
+
+void PhysicsScene::remove(BodyComponent& b) {
+  if (!b.record_) return;
+  b.record_->leaving = true;
+  b.record_->component = nullptr;
+  b.record_ = nullptr;
+  dirty_ = true;
+}
+
+void PhysicsScene::motionChanged(BodyRecord& b) {
+  b.rigid->setLinearVelocity({0, 0, 0});
+  b.rigid->setAngularVelocity({0, 0, 0});
+  b.rigid->clearForces();
+  b.kinematicVelocity = {};
+  b.rebuild = true;
+  dirty_ = true;
+}
+
+void PhysicsScene::sync() {
+  if (!dirty_) return;
+  dirty_ = false;
+  dropLeavingBodies();
+  dropLeaving();
+  for (auto& b : bodies_)
+    if (!b->placed) claimSubtree(b->object);
+  resolveColliders();
+  rebuildBodies();
+}
+
+void PhysicsScene::dropLeavingBodies() {
+  for (auto& b : bodies_) {
+    if (!b->leaving) continue;
+    if (b->inWorld) dynamics_.removeRigidBody(b->rigid.get());
+    for (ColliderRecord* m : std::vector(b->members)) {
+      detach(*m);
+      m->resolve = true;
+    }
+  }
+  eraseLeaving(bodies_);
+}
+
+void PhysicsScene::dropLeaving() {
+  for (auto& c : colliders_)
+    if (c->leaving && c->placed) detach(*c);
+  eraseLeaving(colliders_);
+}
+
+// A new body takes over the colliders below it that had no nearer body.
+void PhysicsScene::claimSubtree(SceneObject root) {
+  const ObjectRecord* r = world_.record(root);
+  if (!r) return;
+  for (int i = 0; auto* c = world_.component<ColliderComponent>(root, ComponentKind::Collider, i);
+       ++i)
+    if (c->record_) c->record_->resolve = true;
+  for (std::uint32_t child : r->children) claimSubtree(world_.handleOf(child));
+}
+
+void PhysicsScene::resolveColliders() {
+  for (auto& c : colliders_) {
+    if (!c->resolve) continue;
+    c->resolve = false;
+    BodyRecord* owner = ownerOf(c->object);
+    if (c->placed && owner == c->body) continue;
+    if (c->placed) detach(*c);
+    attach(*c, owner);
+  }
+}
+
+void PhysicsScene::rebuildBodies() {
+  for (auto& b : bodies_)
+    if (b->rebuild || !b->placed) rebuild(*b);
+}
+
+// The body on the object itself or on its nearest ancestor.
+BodyRecord* PhysicsScene::ownerOf(SceneObject o) const {
+  for (const ObjectRecord* r = world_.record(o); r;) {
+    auto* b = world_.component<BodyComponent>(o, ComponentKind::Body, 0);
+    if (b && b->record_) return b->record_;
+    if (r->parent == kNoObject) return nullptr;
+    o = world_.handleOf(r->parent);
+    r = world_.record(o);
+  }
+  return nullptr;
+}
+
+void PhysicsScene::attach(ColliderRecord& c, BodyRecord* body) {
+  const Pose& pose = world_.worldPose(c.object);
+  c.scale = pose.scale;
+  c.shape = makeShape(c.component->shape(pose.scale));
+  c.body = body;
+  c.placed = true;
+  c.poseVersion = c.node->poseVersion;
+  if (body) body->members.push_back(&c);
+  if (body && !c.trigger)
+    body->rebuild = true;
+  else
+    standAlone(c, pose);
+}
+
+void PhysicsScene::detach(ColliderRecord& c) {
+  if (c.loose) dynamics_.removeCollisionObject(c.loose.get());
+  c.loose.reset();
+  if (BodyRecord* b = c.body) {
+    std::erase(b->members, &c);
+    if (!c.trigger) {
+      b->retired.push_back(std::move(c.shape));
+      b->rebuild = true;
+    }
+  }
+  c.body = nullptr;
+  c.placed = false;
+}
+
+void PhysicsScene::standAlone(ColliderRecord& c, const Pose& pose) {
+  c.loose = std::make_unique<btCollisionObject>();
+  c.loose->setCollisionShape(c.shape.get());
+  c.loose->setWorldTransform(colliderTransform(pose, c.component->center));
+  c.loose->setUserPointer(&c);
+  if (c.trigger)
+    c.loose->setCollisionFlags(c.loose->getCollisionFlags() |
+                               btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  dynamics_.addCollisionObject(c.loose.get());
+  c.loose->forceActivationState(ISLAND_SLEEPING);
+}
+
+// Bodies re-enter Bullet whole: a fresh compound of their solids, placed relative to the body's
+// object, whose origin is the centre of mass.
+void PhysicsScene::rebuild(BodyRecord& b) {
+  btRigidBody& rigid = *b.rigid;
+  if (b.inWorld) dynamics_.removeRigidBody(&rigid);
+  b.inWorld = false;
+  const Pose& pose = world_.worldPose(b.object);
+  btTransform frame = toBt(pose.position, pose.rotation);
+  btTransform toLocal = frame.inverse();
+  auto compound = std::make_unique<btCompoundShape>();
+  b.solids.clear();
+  for (ColliderRecord* m : b.members) {
+    if (m->trigger) continue;
+    btTransform at = colliderTransform(world_.worldPose(m->object), m->component->center);
+    compound->addChildShape(toLocal * at, m->shape.get());
+    b.solids.push_back(m);
+  }
+  rigid.setCollisionShape(b.solids.empty() ? static_cast<btCollisionShape*>(&noShape_)
+                                           : compound.get());
+  b.compound = std::move(compound);
+  b.retired.clear();
+  rigid.setWorldTransform(frame);
+  rigid.setInterpolationWorldTransform(frame);
+  b.written = frame;
+  b.poseVersion = b.node->poseVersion;
+  b.placed = true;
+  b.rebuild = false;
+  setMotion(b);
+  // A kinematic body without solids has nothing to do in Bullet: its triggers stand alone.
+  if (!b.dynamic && b.solids.empty()) return;
+  dynamics_.addRigidBody(&rigid);
+  // Bodies never sleep, so no overlap with a moved trigger is missed.
+  rigid.forceActivationState(DISABLE_DEACTIVATION);
+  b.inWorld = true;
+}
+
+void PhysicsScene::setMotion(BodyRecord& b) {
+  const BodyComponent& c = *b.component;
+  btRigidBody& rigid = *b.rigid;
+  b.dynamic = c.dynamic();
+  int flags = rigid.getCollisionFlags() &
+              ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+  btVector3 inertia(0, 0, 0);
+  if (b.dynamic && !b.solids.empty()) b.compound->calculateLocalInertia(c.mass, inertia);
+  rigid.setMassProps(b.dynamic ? c.mass : 0, inertia);
+  rigid.setCollisionFlags(b.dynamic ? flags : flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+  rigid.updateInertiaTensor();
+  rigid.setDamping(damping(c.drag), damping(c.angularDrag));
+  rigid.setFlags(c.useGravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
+  rigid.setGravity(b.dynamic && c.useGravity ? btVector3(0, kGravity, 0) : btVector3(0, 0, 0));
+}
+
+}  // namespace dv::engine

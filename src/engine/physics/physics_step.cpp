@@ -1,0 +1,89 @@
+#include "engine/physics/convert.h"
+#include "engine/physics/physics_scene.h"
+
+namespace dv::engine {
+
+// One fixed step: transforms in, one Bullet step, dynamic poses out, then the events it raised.
+void PhysicsScene::step(float seconds) {
+  sync();
+  pushPoses(seconds);
+  dynamics_.stepSimulation(seconds, 0);
+  pullPoses();
+  gatherContacts();
+  deliver();
+}
+
+// Only objects whose pose version moved since the last exchange are pushed. A dynamic body moved
+// by a script is placed there and keeps its velocity. A kinematic body's velocity is the one its
+// transform implies over the last step.
+void PhysicsScene::pushPoses(float seconds) {
+  for (auto& b : bodies_) {
+    if (b->node->poseVersion == b->poseVersion) {
+      b->kinematicVelocity = {};
+      continue;
+    }
+    const Pose& p = world_.worldPose(b->object);
+    btTransform t = toBt(p.position, p.rotation);
+    if (!b->dynamic && seconds > 0)
+      b->kinematicVelocity = (p.position - fromBt(b->written.getOrigin())) / seconds;
+    b->rigid->setWorldTransform(t);
+    b->written = t;
+    b->poseVersion = b->node->poseVersion;
+  }
+  for (auto& c : colliders_)
+    if (c->loose && c->node->poseVersion != c->poseVersion) pushLoose(*c);
+}
+
+void PhysicsScene::pushLoose(ColliderRecord& c) {
+  const Pose& p = world_.worldPose(c.object);
+  c.poseVersion = c.node->poseVersion;
+  if (p.scale == c.scale) {
+    c.loose->setWorldTransform(colliderTransform(p, c.component->center));
+    dynamics_.updateSingleAabb(c.loose.get());
+    return;
+  }
+  dynamics_.removeCollisionObject(c.loose.get());
+  c.scale = p.scale;
+  c.shape = makeShape(c.component->shape(p.scale));
+  standAlone(c, p);
+}
+
+void PhysicsScene::pullPoses() {
+  for (auto& b : bodies_) {
+    const btTransform& t = b->rigid->getWorldTransform();
+    if (!b->dynamic || t == b->written) continue;
+    world_.setWorldPosition(b->object, fromBt(t.getOrigin()));
+    world_.setWorldRotation(b->object, fromBt(t.getRotation()));
+    b->written = t;
+    b->poseVersion = b->node->poseVersion;
+  }
+}
+
+void PhysicsScene::gatherContacts() {
+  for (int i = 0, n = dispatcher_.getNumManifolds(); i < n; ++i) {
+    const btPersistentManifold* m = dispatcher_.getManifoldByIndexInternal(i);
+    for (int p = 0; p < m->getNumContacts(); ++p) {
+      const btManifoldPoint& pt = m->getContactPoint(p);
+      ColliderRecord* a = colliderOf(*m->getBody0(), pt.m_index0);
+      ColliderRecord* b = colliderOf(*m->getBody1(), pt.m_index1);
+      if (a && b && interacts(participantOf(*a), participantOf(*b)))
+        contacts_.touch(*a, *b, pt.getDistance(), pt.getAppliedImpulse());
+    }
+  }
+  contacts_.endStep(events_);
+}
+
+// Hooks may add, remove or move objects; what they change reaches Bullet at the next sync, and
+// the exits they cause join the end of the list being delivered.
+void PhysicsScene::deliver() {
+  if (delivering_) return;
+  delivering_ = true;
+  for (std::size_t i = 0; i < events_.size(); ++i) {
+    PairEvent e = events_[i];
+    dispatchEvent(world_, e);
+  }
+  events_.clear();
+  delivering_ = false;
+}
+
+}  // namespace dv::engine

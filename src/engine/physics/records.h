@@ -1,0 +1,69 @@
+// What the physics scene keeps for each active collider and body, next to their Bullet objects.
+// Internal to engine/physics.
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/physics/physics_components.h"
+
+namespace dv::engine {
+
+struct BodyRecord;
+
+struct ColliderRecord {
+  ColliderComponent* component = nullptr;  // null once the collider has left
+  SceneObject object;
+  const ObjectRecord* node = nullptr;
+  std::uint64_t key = 0;  // object index and collider slot: the order events go out in
+  bool trigger = false;
+  bool leaving = false;
+  bool placed = false;  // attached to its body's shape or standing as its own object
+  bool resolve = true;  // its body is to be looked up again at the next sync
+  BodyRecord* body = nullptr;
+  std::unique_ptr<btCollisionShape> shape;
+  // Triggers and body-less solids stand alone; a body's solids are children of its compound.
+  std::unique_ptr<btCollisionObject> loose;
+  std::uint32_t poseVersion = 0;
+  Vec3 scale;
+};
+
+struct BodyRecord {
+  BodyComponent* component = nullptr;  // null once the body has left
+  SceneObject object;
+  const ObjectRecord* node = nullptr;
+  bool leaving = false;
+  bool placed = false;
+  bool rebuild = true;  // shape or motion type changed: re-enter Bullet at the next sync
+  bool inWorld = false;
+  bool dynamic = false;                  // as Bullet simulates it now
+  std::vector<ColliderRecord*> members;  // solid and trigger colliders that belong to it
+  std::vector<ColliderRecord*> solids;   // compound child i is solids[i]
+  std::vector<std::unique_ptr<btCollisionShape>> retired;  // kept until the compound is rebuilt
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btRigidBody> rigid;
+  std::uint32_t poseVersion = 0;
+  btTransform written;  // the pose last exchanged with its object
+  Vec3 kinematicVelocity;
+};
+
+// What a Bullet object stands for when pairs are filtered.
+struct Participant {
+  const BodyRecord* body = nullptr;
+  bool trigger = false;
+  bool present = true;  // false for a body with no solid collider
+};
+
+Participant participantOf(const btCollisionObject& o);
+Participant participantOf(const ColliderRecord& c);
+// The pairing rules: colliders of one body never meet, two body-less colliders never meet, and
+// two solids meet only when one of them is dynamic.
+bool interacts(Participant a, Participant b);
+// The collider behind a Bullet object; `child` is the compound child for a body.
+ColliderRecord* colliderOf(const btCollisionObject& o, int child);
+
+}  // namespace dv::engine

@@ -1,0 +1,146 @@
+#include "engine/runtime/engine.h"
+
+#include <cassert>
+
+#include "engine/anim/animation_system.h"
+#include "engine/audio/audio_system.h"
+#include "engine/content/content.h"
+#include "engine/physics/physics_world.h"
+#include "engine/runtime/scene_manager.h"
+#include "engine/store/data_dir.h"
+#include "engine/store/memory_store.h"
+#include "engine/store/sqlite_store.h"
+#include "engine/ui/ui_system.h"
+
+namespace dv::engine {
+
+namespace {
+Engine* gCurrent = nullptr;
+
+// Component types register once per process, whatever number of engines it runs.
+void registerComponentTypes() {
+  static const bool done = [] {
+    registerPhysicsComponents();
+    registerAudioComponents();
+    registerUiComponents();
+    registerAnimationComponents();
+    return true;
+  }();
+  (void)done;
+}
+
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)), random_(options_.seed), previous_(gCurrent) {
+  gCurrent = this;
+  registerComponentTypes();
+  log_.setEcho(options_.echoLog);
+  if (options_.memoryStore) {
+    store_ = std::make_unique<MemorySettingsStore>();
+  } else {
+    auto sqlite = std::make_unique<SqliteSettingsStore>(
+        options_.dataDir.empty() ? userDataDir() : options_.dataDir);
+    sqliteStore_ = sqlite.get();
+    store_ = std::move(sqlite);
+  }
+  world_ = std::make_unique<World>();
+  physics_ = std::make_unique<PhysicsWorld>(*world_);
+  audio_ = std::make_unique<AudioSystem>(clock_, std::make_unique<NullAudioBackend>());
+  ui_ = std::make_unique<UiSystem>(*world_);
+  animation_ = std::make_unique<AnimationSystem>(*world_);
+  content_ = std::make_unique<Content>(options_.contentDir);
+  scenes_ = std::make_unique<SceneManager>(*this);
+}
+
+Engine::~Engine() {
+  // Scripts may still call services while the scene is torn down.
+  world_->clear();
+  scenes_.reset();
+  content_.reset();
+  animation_.reset();
+  ui_.reset();
+  audio_.reset();
+  physics_.reset();
+  world_.reset();
+  gCurrent = previous_;
+}
+
+Engine& Engine::current() {
+  assert(gCurrent && "no engine is running");
+  return *gCurrent;
+}
+
+bool Engine::loadBuildList() {
+  if (auto error = content_->loadBuildList()) {
+    scenes_->report(*error);
+    return false;
+  }
+  world_->setExecutionOrder(content_->buildList().executionOrder);
+  return true;
+}
+
+void Engine::quietMoment() {
+  if (sqliteStore_) sqliteStore_->checkpoint();
+}
+
+bool Engine::loadScene(std::string_view name) { return scenes_->loadNow(name); }
+
+const std::vector<std::string>& Engine::contentErrors() const { return scenes_->errors(); }
+
+void Engine::frame() { frame(options_.dt); }
+
+void Engine::frame(float unscaledSeconds) {
+  clock_.advance(unscaledSeconds);
+  scenes_->startOfFrame();
+  scenes_->setInFrame(true);
+  world_->beginPending();
+  fixedSteps();
+  world_->forEachLive(&SceneScript::onFrame);
+  if (clock_.delta > 0) world_->scheduler().resumeDue(clock_.now);
+  animation_->update(clock_.delta);
+  audio_->update(clock_.unscaledDelta);
+  world_->flushDestroys();
+  scenes_->setInFrame(false);
+  scenes_->endOfFrame();
+}
+
+void Engine::fixedSteps() {
+  constexpr float kStep = Clock::kFixedStep;
+  constexpr int kMaxSteps = 8;
+  accumulator_ += clock_.delta;
+  int steps = 0;
+  // The slack absorbs float rounding so that a 1/60 s frame is exactly one step.
+  while (accumulator_ + 1e-6f >= kStep && steps < kMaxSteps) {
+    world_->forEachLive(&SceneScript::onFixedStep);
+    physics_->step(kStep);
+    accumulator_ -= kStep;
+    ++steps;
+  }
+  // A frame too long for eight steps drops the rest rather than spiral.
+  if (steps == kMaxSteps && accumulator_ > kStep) accumulator_ = 0;
+  if (accumulator_ < 0) accumulator_ = 0;
+}
+
+void Engine::dispatch(const std::function<void()>& events) {
+  scenes_->setInFrame(true);
+  events();
+  scenes_->setInFrame(false);
+  scenes_->endOfFrame();
+}
+
+void Engine::runFrames(int n) {
+  for (int i = 0; i < n; ++i) frame();
+}
+
+void Engine::runSeconds(float unscaledSeconds) {
+  // Whole frames of the headless length, the last one shortened to land on the total.
+  double left = unscaledSeconds;
+  while (left > 1e-6) {
+    float dt = static_cast<float>(std::min<double>(left, options_.dt));
+    frame(dt);
+    left -= dt;
+  }
+}
+
+}  // namespace dv::engine

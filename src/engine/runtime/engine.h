@@ -1,0 +1,107 @@
+// The whole engine assembled: world, clock, routines, physics, sound, UI model, content, store and
+// the frame loop. Headless it links no window, GL or audio device. One engine runs at a time; it
+// is the one the platform's handles and services speak to.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/input/virtual_input.h"
+#include "platform/settings_store.h"
+
+namespace dv::engine {
+
+class Content;
+class PhysicsWorld;
+class UiSystem;
+class AudioSystem;
+class AnimationSystem;
+class SceneManager;
+class SqliteSettingsStore;
+
+struct EngineOptions {
+  std::filesystem::path contentDir = "content";
+  // Where settings.db lives; empty means the user data directory.
+  std::filesystem::path dataDir;
+  // Keep settings in memory only (benchmarks, some tests).
+  bool memoryStore = false;
+  std::uint64_t seed = 0;
+  float dt = 1.0f / 60.0f;  // headless frame length
+  bool echoLog = false;      // diagnostic lines also go to standard error
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& current();
+
+  // Reads the build list; false with the reason in contentErrors() when it is broken.
+  bool loadBuildList();
+  // Synchronous load by build-list name; false (and the old scene goes on) on a content error.
+  bool loadScene(std::string_view name);
+  // One frame of the headless length, or of a measured length (clamped to 0.1 s).
+  void frame();
+  void frame(float unscaledSeconds);
+  void runFrames(int n);
+  // Runs script code from outside the frame (UI events and calls from the console) as the first
+  // step of the next frame would: a synchronous scene load it asks for happens once it returns,
+  // never under the running hook.
+  void dispatch(const std::function<void()>& events);
+  void runSeconds(float unscaledSeconds);
+
+  // A moment where a stall costs no frame (a scene load): the store syncs its log to disk.
+  void quietMoment();
+
+  // Content errors since start, each reported once.
+  const std::vector<std::string>& contentErrors() const;
+
+  const EngineOptions& options() const { return options_; }
+  World& world() { return *world_; }
+  Clock& clock() { return clock_; }
+  DiagnosticLog& log() { return log_; }
+  RandomSource& random() { return random_; }
+  SettingsStore& store() { return *store_; }
+  Content& content() { return *content_; }
+  SceneManager& scenes() { return *scenes_; }
+  PhysicsWorld& physics() { return *physics_; }
+  UiSystem& ui() { return *ui_; }
+  AudioSystem& audio() { return *audio_; }
+  AnimationSystem& animation() { return *animation_; }
+  VirtualInput& input() { return input_; }
+
+ private:
+  void fixedSteps();
+
+  EngineOptions options_;
+  Clock clock_;
+  DiagnosticLog log_;
+  RandomSource random_;
+  VirtualInput input_;
+  float accumulator_ = 0;
+  std::unique_ptr<SettingsStore> store_;
+  SqliteSettingsStore* sqliteStore_ = nullptr;  // store_ when it is on disk
+  std::unique_ptr<World> world_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<AudioSystem> audio_;
+  std::unique_ptr<UiSystem> ui_;
+  std::unique_ptr<AnimationSystem> animation_;
+  std::unique_ptr<Content> content_;
+  std::unique_ptr<SceneManager> scenes_;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace dv::engine

@@ -1,0 +1,134 @@
+#include "engine/store/sqlite_store.h"
+
+#include <iostream>
+#include <system_error>
+
+#include "engine/store/sqlite_file.h"
+
+namespace dv::engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path withSuffix(fs::path path, const std::string& suffix) { return path += suffix; }
+
+fs::path freeAsidePath(const fs::path& file) {
+  for (int n = 1;; ++n) {
+    fs::path aside = withSuffix(file, ".damaged-" + std::to_string(n));
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(aside, ec))) return aside;
+  }
+}
+
+// Moves the file and its journal files beside it: a journal left behind would be replayed into
+// the fresh store.
+std::error_code moveAside(const fs::path& file, const fs::path& aside) {
+  std::error_code ec;
+  fs::rename(file, aside, ec);
+  if (ec) return ec;
+  for (const char* journal : {"-wal", "-shm"}) {
+    fs::rename(withSuffix(file, journal), withSuffix(aside, journal), ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) return ec;
+  }
+  return {};
+}
+
+}  // namespace
+
+SqliteSettingsStore::SqliteSettingsStore(const fs::path& dir) : path_(dir / "settings.db") {
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) {
+    fallBack(ec.message());
+    return;
+  }
+  try {
+    open();
+  } catch (const SqliteError& error) {
+    recover(error);
+  }
+}
+
+SqliteSettingsStore::~SqliteSettingsStore() {
+  retryUnsaved();
+  if (!unsaved_.empty()) {
+    std::cerr << "settings: " << unsaved_.size() << " changes never reached " << path_.string()
+              << " and are lost\n";
+  }
+}
+
+void SqliteSettingsStore::setInt(std::string_view key, int value) {
+  memory_.setInt(key, value);
+  save(key);
+}
+
+void SqliteSettingsStore::setString(std::string_view key, std::string_view value) {
+  memory_.setString(key, value);
+  save(key);
+}
+
+void SqliteSettingsStore::deleteKey(std::string_view key) {
+  memory_.deleteKey(key);
+  save(key);
+}
+
+void SqliteSettingsStore::checkpoint() {
+  if (file_) file_->checkpoint();
+}
+
+// Loads before taking the file, so a failure leaves the store empty and closed.
+void SqliteSettingsStore::open() {
+  auto file = std::make_unique<SqliteFile>(path_);
+  memory_ = file->load();
+  file_ = std::move(file);
+}
+
+void SqliteSettingsStore::recover(const SqliteError& error) {
+  if (!error.damaged()) return fallBack(error.what());
+  fs::path aside = freeAsidePath(path_);
+  if (std::error_code ec = moveAside(path_, aside)) {
+    return fallBack(std::string(error.what()) + "; moving it aside failed: " + ec.message());
+  }
+  std::cerr << "settings: " << path_.string() << " is damaged (" << error.what()
+            << "); moved it to " << aside.string() << " and started a fresh store\n";
+  try {
+    open();
+  } catch (const SqliteError& again) {
+    fallBack(again.what());
+  }
+}
+
+void SqliteSettingsStore::fallBack(const std::string& reason) {
+  std::cerr << "settings: cannot use " << path_.string() << " (" << reason
+            << "); settings are kept in memory until the game quits\n";
+}
+
+void SqliteSettingsStore::save(std::string_view key) {
+  if (!file_) return;
+  if (!write(key)) {
+    unsaved_.emplace(key);
+    return;
+  }
+  retryUnsaved();
+}
+
+// Says so once per run of refusals, not at every write of a busy frame.
+bool SqliteSettingsStore::write(std::string_view key) {
+  try {
+    file_->write(key, memory_.find(key));
+    return true;
+  } catch (const SqliteError& error) {
+    if (unsaved_.empty()) {
+      std::cerr << "settings: cannot save to " << path_.string() << " (" << error.what()
+                << "); keeping changes in memory and retrying at the next write\n";
+    }
+    return false;
+  }
+}
+
+void SqliteSettingsStore::retryUnsaved() {
+  auto it = unsaved_.begin();
+  while (it != unsaved_.end() && write(*it)) it = unsaved_.erase(it);
+}
+
+}  // namespace dv::engine

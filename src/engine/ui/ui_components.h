@@ -1,0 +1,127 @@
+// The parts a UI element is made of: the canvas at the root of a UI tree, the layout rect, and the
+// text, image, button, pointer-event and input-field parts. How they lay out and take the pointer
+// is described in engine/ui/ui_system.h.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/world.h"
+
+namespace dv::engine {
+
+// The root of a UI tree; its rect is the whole reference canvas.
+class CanvasComponent : public Component {
+ public:
+  static constexpr ComponentKind kKind = ComponentKind::Canvas;
+  ComponentKind kind() const override { return kKind; }
+  static void describe(Describe<CanvasComponent, Component>&) {}
+};
+
+// Where an element sits in its parent's rect, in reference pixels with y down.
+class RectComponent : public Component {
+ public:
+  static constexpr ComponentKind kKind = ComponentKind::UiRect;
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 anchoredPosition;
+  Vec2 size{100, 100};
+
+  ComponentKind kind() const override { return kKind; }
+  static void describe(Describe<RectComponent, Component>& d) {
+    d.field("anchorMin", &RectComponent::anchorMin)
+        .field("anchorMax", &RectComponent::anchorMax)
+        .field("pivot", &RectComponent::pivot)
+        .field("anchoredPosition", &RectComponent::anchoredPosition)
+        .field("size", &RectComponent::size);
+  }
+};
+
+class TextComponent : public Component {
+ public:
+  static constexpr ComponentKind kKind = ComponentKind::UiText;
+  std::string text;
+  Color color;
+  float fontSize = 36;
+  bool raycastTarget = false;
+
+  ComponentKind kind() const override { return kKind; }
+  static void describe(Describe<TextComponent, Component>& d) {
+    d.field("text", &TextComponent::text)
+        .field("color", &TextComponent::color)
+        .field("fontSize", &TextComponent::fontSize)
+        .field("raycastTarget", &TextComponent::raycastTarget);
+  }
+};
+
+class ImageComponent : public Component {
+ public:
+  static constexpr ComponentKind kKind = ComponentKind::UiImage;
+  Color color;
+  float fillAmount = 1;
+  std::string sprite;
+  bool raycastTarget = true;
+
+  ComponentKind kind() const override { return kKind; }
+  void onSceneReady() override { fillAmount = clamp01(fillAmount); }
+  static void describe(Describe<ImageComponent, Component>& d) {
+    d.field("color", &ImageComponent::color)
+        .field("fillAmount", &ImageComponent::fillAmount)
+        .field("sprite", &ImageComponent::sprite)
+        .field("raycastTarget", &ImageComponent::raycastTarget);
+  }
+};
+
+class ButtonComponent : public Component {
+ public:
+  static constexpr ComponentKind kKind = ComponentKind::UiButton;
+  bool interactable = true;
+  std::vector<Binding> onClick;
+
+  ComponentKind kind() const override { return kKind; }
+  std::vector<Binding>* bindings(std::string_view list) override {
+    return list == "onClick" ? &onClick : nullptr;
+  }
+  static void describe(Describe<ButtonComponent, Component>& d) {
+    d.field("interactable", &ButtonComponent::interactable);
+  }
+};
+
+// Bindings fired by the pointer events of an element: hold buttons, draggable panels.
+class PointerEventsComponent : public Component {
+ public:
+  static constexpr ComponentKind kKind = ComponentKind::UiPointerEvents;
+  std::vector<Binding> onPress, onRelease, onDragBegin, onDrag;
+
+  ComponentKind kind() const override { return kKind; }
+  std::vector<Binding>* bindings(std::string_view list) override;
+  static void describe(Describe<PointerEventsComponent, Component>&) {}
+};
+
+class InputFieldComponent : public Component {
+ public:
+  static constexpr ComponentKind kKind = ComponentKind::UiInputField;
+  std::string text;
+  bool raycastTarget = true;
+  std::vector<Binding> onEndEdit;
+
+  ComponentKind kind() const override { return kKind; }
+  std::vector<Binding>* bindings(std::string_view list) override {
+    return list == "onEndEdit" ? &onEndEdit : nullptr;
+  }
+  static void describe(Describe<InputFieldComponent, Component>& d) {
+    d.field("text", &InputFieldComponent::text)
+        .field("raycastTarget", &InputFieldComponent::raycastTarget);
+  }
+};
+
+// The part of type C on an object, or null.
+template <class C>
+C* uiPart(const World& world, SceneObject o) {
+  return world.component<C>(o, C::kKind);
+}
+
+}  // namespace dv::engine

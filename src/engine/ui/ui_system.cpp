@@ -1,0 +1,146 @@
+#include "engine/ui/ui_system.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/ui/ui_components.h"
+
+namespace dv::engine {
+
+namespace {
+UiSystem* gCurrent = nullptr;
+constexpr float kDragThreshold = 5;
+
+bool isRaycastTarget(const World& world, SceneObject o) {
+  const auto* image = uiPart<ImageComponent>(world, o);
+  const auto* text = uiPart<TextComponent>(world, o);
+  const auto* input = uiPart<InputFieldComponent>(world, o);
+  return (image && image->raycastTarget) || (text && text->raycastTarget) ||
+         (input && input->raycastTarget);
+}
+
+bool handlesPointer(const World& world, SceneObject o) {
+  return uiPart<ButtonComponent>(world, o) || uiPart<PointerEventsComponent>(world, o) ||
+         uiPart<InputFieldComponent>(world, o) || o.scriptCount() > 0;
+}
+
+// By value: an action may load a scene, which frees the list being walked.
+void invokeAll(std::vector<Binding> bindings) {
+  for (const Binding& b : bindings) b.invoke();
+}
+}  // namespace
+
+struct UiSystem::PointerEvent {
+  void (SceneScript::*hook)(const Pointer&);
+  std::vector<Binding> PointerEventsComponent::*bindings;
+};
+
+UiSystem::UiSystem(World& world) : world_(world), previous_(gCurrent) { gCurrent = this; }
+UiSystem::~UiSystem() { gCurrent = previous_; }
+UiSystem* UiSystem::current() { return gCurrent; }
+
+void UiSystem::setScreenSize(Vec2 size) {
+  if (size.x >= 1 && size.y >= 1) screen_ = size;
+}
+
+SceneObject UiSystem::hitTest(Vec2 screen) const {
+  Vec2 p = placement().toReference(screen);
+  SceneObject top;
+  world_.forEachObject([&](SceneObject o) {
+    if (!o.activeInHierarchy() || !isRaycastTarget(world_, o)) return;
+    auto rect = elementRect(world_, o);
+    if (rect && rect->box.contains(p)) top = o;
+  });
+  return top;
+}
+
+SceneObject UiSystem::pressTarget(Vec2 screen) const {
+  SceneObject hit = hitTest(screen);
+  for (SceneObject o = hit; o; o = o.parent()) {
+    if (handlesPointer(world_, o)) return o;
+    if (uiPart<CanvasComponent>(world_, o)) break;
+  }
+  return hit;
+}
+
+void UiSystem::pointerDown(Vec2 screen, int id) {
+  // A press still open under this id ends first, as a release would.
+  if (presses_.contains(id)) pointerUp(screen, id);
+  SceneObject target = pressTarget(screen);
+  presses_[id] = {target, screen, screen};
+  deliver(target, {&SceneScript::onPress, &PointerEventsComponent::onPress}, {screen, {}, id});
+}
+
+void UiSystem::pointerMove(Vec2 screen, int id) {
+  auto it = presses_.find(id);
+  if (it == presses_.end()) return;
+  Press& press = it->second;
+  Pointer pointer{screen, screen - press.last, id};
+  press.last = screen;
+  Vec2 moved = screen - press.start;
+  bool begins = !press.dragging && std::hypot(moved.x, moved.y) >= kDragThreshold;
+  press.dragging = press.dragging || begins;
+  bool drags = press.dragging;
+  SceneObject target = press.target;  // hooks may end the press
+  if (begins)
+    deliver(target, {&SceneScript::onDragBegin, &PointerEventsComponent::onDragBegin}, pointer);
+  if (drags) deliver(target, {&SceneScript::onDragMove, &PointerEventsComponent::onDrag}, pointer);
+}
+
+void UiSystem::pointerUp(Vec2 screen, int id) {
+  auto it = presses_.find(id);
+  if (it == presses_.end()) return;
+  Press press = it->second;
+  presses_.erase(it);
+  Pointer pointer{screen, screen - press.last, id};
+  deliver(press.target, {&SceneScript::onRelease, &PointerEventsComponent::onRelease}, pointer);
+  click(press.target, screen);
+}
+
+void UiSystem::beginDrag(int id) {
+  auto it = presses_.find(id);
+  if (it == presses_.end() || it->second.dragging) return;
+  it->second.dragging = true;
+  Pointer pointer{it->second.last, {}, id};
+  deliver(it->second.target, {&SceneScript::onDragBegin, &PointerEventsComponent::onDragBegin},
+          pointer);
+}
+
+void UiSystem::deliver(SceneObject target, const PointerEvent& event, const Pointer& pointer) {
+  world_.dispatch(target, [&](SceneScript& s) { (s.*event.hook)(pointer); });
+  if (!target.activeInHierarchy()) return;
+  if (auto* events = uiPart<PointerEventsComponent>(world_, target))
+    invokeAll(events->*event.bindings);
+}
+
+void UiSystem::click(SceneObject target, Vec2 screen) {
+  const auto* button = uiPart<ButtonComponent>(world_, target);
+  if (button && button->interactable && pressTarget(screen) == target) invokeAll(button->onClick);
+}
+
+void UiSystem::endEdit(SceneObject inputField, std::string_view text) {
+  auto* input = uiPart<InputFieldComponent>(world_, inputField);
+  if (!input || !inputField.activeInHierarchy()) return;
+  input->text = text;
+  invokeAll(input->onEndEdit);
+}
+
+std::optional<Box> UiSystem::screenRect(SceneObject element) const {
+  auto rect = elementRect(world_, element);
+  if (!rect) return std::nullopt;
+  return placement().toScreen(rect->box);
+}
+
+Vec2 UiSystem::centreOf(SceneObject element) const {
+  auto box = screenRect(element);
+  return box ? box->centre() : Vec2{};
+}
+
+Vec2 UiSystem::screenToLocal(SceneObject element, Vec2 screen) const {
+  auto rect = elementRect(world_, element);
+  return rect ? placement().toReference(screen) - rect->pivot : Vec2{};
+}
+
+}  // namespace dv::engine

@@ -1,0 +1,97 @@
+// The UI model without drawing: where UI elements are on the screen, which one a pointer hits, and
+// the pointer and text-input events of the frame's input step.
+//
+// Rules scripts and content rely on:
+// - A UI element is an object at or below a Canvas. A canvas's rect is the 2560 x 1440 reference
+//   canvas, scaled to the screen by min(screenW / 2560, screenH / 1440) and centred. A Rect lays
+//   out in its parent's rect, y down from the parent's top-left corner: the anchors span a part of
+//   the parent, `size` adds to that span, `anchoredPosition` moves the pivot from the point
+//   between the anchors. An object without a Rect fills its parent's rect. Transforms play no part.
+// - Raycast targets are elements whose Image, Text or InputField has raycastTarget on. The topmost
+//   target under a point takes it: later in document order draws on top, so children cover their
+//   parents. Only elements active in hierarchy count; a non-interactable button still blocks.
+// - A press goes to the topmost target, or to its nearest ancestor that handles pointers when it
+//   handles none itself (see pressTarget).
+// - The element that took a press gets that press's release and drag events, also once the
+//   pointer has left it: its scripts' onPress, onRelease, onDragBegin, onDragMove, and its
+//   PointerEvents bindings onPress, onRelease, onDragBegin, onDrag. A drag begins when the pointer
+//   is 5 screen pixels from where it went down, or at once on beginDrag. Events reach only an
+//   element that is still active in hierarchy.
+// - A Button's onClick bindings fire on release when the element that took the press is the
+//   press target at the release point, still active, and the button is interactable.
+// - endEdit on an active input field sets its text, then fires its onEndEdit bindings.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string_view>
+
+#include "engine/ui/layout.h"
+#include "platform/math.h"
+#include "platform/scene_object.h"
+#include "platform/scene_script.h"
+
+namespace dv::engine {
+
+class World;
+class PointerEventsComponent;
+
+class UiSystem {
+ public:
+  explicit UiSystem(World& world);
+  ~UiSystem();
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
+
+  // The UI system of the running engine, or null.
+  static UiSystem* current();
+
+  // The screen in pixels; the headless screen is 2560 x 1440. Sizes below one pixel are refused.
+  Vec2 screenSize() const { return screen_; }
+  void setScreenSize(Vec2 size);
+  // -1 asks for the platform's own rate.
+  int targetFrameRate() const { return targetFrameRate_; }
+  void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+  SceneObject hitTest(Vec2 screen) const;
+  // The element a press at this point goes to: the topmost raycast target or, when it handles
+  // no pointer itself, its nearest ancestor that does (a Button, PointerEvents, InputField or a
+  // script), so a button's label and icon press the button.
+  SceneObject pressTarget(Vec2 screen) const;
+  void pointerDown(Vec2 screen, int id);
+  void pointerMove(Vec2 screen, int id);
+  void pointerUp(Vec2 screen, int id);
+  // Starts the drag of pointer `id`'s press now, whatever the distance moved.
+  void beginDrag(int id);
+  void endEdit(SceneObject inputField, std::string_view text);
+
+  // An element's rect in screen pixels; nothing when the object is no UI element.
+  std::optional<Box> screenRect(SceneObject element) const;
+  // The screen centre of an element's rect.
+  Vec2 centreOf(SceneObject element) const;
+  // A screen point relative to an element's pivot, in reference pixels.
+  Vec2 screenToLocal(SceneObject element, Vec2 screen) const;
+
+ private:
+  struct Press {
+    SceneObject target;
+    Vec2 start;
+    Vec2 last;
+    bool dragging = false;
+  };
+  struct PointerEvent;
+
+  CanvasPlacement placement() const { return CanvasPlacement::fit(screen_); }
+  void deliver(SceneObject target, const PointerEvent& event, const Pointer& pointer);
+  void click(SceneObject target, Vec2 screen);
+
+  World& world_;
+  Vec2 screen_ = kReferenceCanvas;
+  int targetFrameRate_ = -1;
+  std::map<int, Press> presses_;
+  UiSystem* previous_ = nullptr;
+};
+
+void registerUiComponents();
+
+}  // namespace dv::engine

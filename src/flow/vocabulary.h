@@ -1,0 +1,144 @@
+// The vocabulary the game's code shares with its scenes and its save store: every stored key,
+// scene name, tag, compared object name and clip name, the paths of the police car rig and the
+// traffic car set. Spelled exactly as the content spells them.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dv::flow {
+
+// --- stored keys ---------------------------------------------------------------------------
+
+enum class KeyType { Int, String };
+
+// A stored key; a missing integer reads 0 and the missing string the empty string.
+struct StoredKey {
+  std::string_view name;
+  KeyType type = KeyType::Int;
+};
+
+namespace keys {
+inline constexpr StoredKey StartGO{"StartGO"};
+inline constexpr StoredKey whichCar{"whichCar"};
+inline constexpr StoredKey coin{"coin"};
+inline constexpr StoredKey ilkDefaCoin{"ilkDefaCoin"};
+inline constexpr StoredKey car1{"car1"}, car2{"car2"}, car3{"car3"}, car4{"car4"}, car5{"car5"};
+inline constexpr StoredKey character1{"character1"}, character2{"character2"},
+    character3{"character3"};
+inline constexpr StoredKey whichCharacter{"whichCharacter"};
+inline constexpr StoredKey ArabaRenk{"ArabaRenk"};
+inline constexpr StoredKey ArabaCam{"ArabaCam"};
+inline constexpr StoredKey Spoiler{"Spoiler"};
+inline constexpr StoredKey Wheels{"Wheels"};
+inline constexpr StoredKey tutorialTextKeyName{"tutorialTextKeyName", KeyType::String};
+inline constexpr StoredKey dilSec{"dilSec"};
+inline constexpr StoredKey KontrollerFirst{"KontrollerFirst"};
+inline constexpr StoredKey Sesler{"Sesler"};
+inline constexpr StoredKey Musics{"Musics"};
+inline constexpr StoredKey RateUs{"RateUs"};
+inline constexpr StoredKey AdsOwn{"AdsOwn"};
+inline constexpr StoredKey Checkpoint{"Checkpoint"};
+inline constexpr StoredKey LevelsYeni{"LevelsYeni"};
+inline constexpr StoredKey LevelSelect{"LevelSelect"};
+inline constexpr StoredKey LevelsNew{"LevelsNew"};
+inline constexpr StoredKey LevelSec{"LevelSec"};
+inline constexpr StoredKey Coins{"Coins"};
+
+// Every key the game keeps, in the order of the game's key table.
+inline constexpr std::array all = {
+    StartGO,    whichCar,   coin,       ilkDefaCoin, car1,           car2,
+    car3,       car4,       car5,       character1,  character2,     character3,
+    whichCharacter, ArabaRenk, ArabaCam, Spoiler,    Wheels,         tutorialTextKeyName,
+    dilSec,     KontrollerFirst, Sesler, Musics,     RateUs,         AdsOwn,
+    Checkpoint, LevelsYeni, LevelSelect, LevelsNew,  LevelSec,       Coins,
+};
+}  // namespace keys
+
+// Play modes stored in "StartGO".
+namespace startgo {
+inline constexpr int None = 0;
+inline constexpr int FreeDrive = 1;
+inline constexpr int CheckpointRun = 2;
+inline constexpr int NumberedLevels = 3;
+}  // namespace startgo
+
+// --- scenes, tags, names, clips --------------------------------------------------------------
+
+namespace scenes {
+inline constexpr std::string_view Garage = "Garage";
+inline constexpr std::string_view Oyun = "Oyun";
+inline constexpr std::string_view OyunYedek = "OyunYedek";
+inline constexpr std::string_view Menu = "Menu";
+}  // namespace scenes
+
+namespace tags {
+inline constexpr std::string_view Player = "Player";  // the police car being driven
+inline constexpr std::string_view Oyuncu = "Oyuncu";  // the officer on foot
+inline constexpr std::string_view BotCar = "BotCar";
+inline constexpr std::string_view Human = "Human";
+inline constexpr std::string_view TrafikDur = "TrafikDur";
+inline constexpr std::string_view TutuklananCar = "TutuklananCar";
+inline constexpr std::string_view Bina = "Bina";
+inline constexpr std::string_view BotCarEnable = "BotCarEnable";
+inline constexpr std::string_view SpawnPoint = "SpawnPoint";
+}  // namespace tags
+
+namespace names {
+inline constexpr std::string_view BotCarTaxi = "BotCarTaxi";
+}  // namespace names
+
+namespace clips {
+inline constexpr std::string_view DireksiyonSol = "DireksiyonSol";
+inline constexpr std::string_view DireksiyonSolTers = "DireksiyonSolTers";
+inline constexpr std::string_view DireksiyonSag = "DireksiyonSag";
+inline constexpr std::string_view DireksiyonSagTers = "DireksiyonSagTers";
+inline constexpr std::string_view Bariyer = "Bariyer";
+inline constexpr std::string_view BariyerTers = "BariyerTers";
+}  // namespace clips
+
+// --- the police car rig ----------------------------------------------------------------------
+
+// How many of the police cars a reader knows: most city scripts know cars 1 to 4; the second
+// camera and the driving camera know cars 1 to 9.
+enum class CarRange { FirstFour = 4, AllNine = 9 };
+
+// Paths below the object of a police car.
+namespace rig {
+inline constexpr std::string_view InecegiYer = "InecegiYer";  // exit point of the officer
+inline constexpr std::string_view Tutuklanma = "Tutuklanma";  // the traffic-stop volume
+inline constexpr std::string_view SinyalSol = "Lights/SinyalSol";
+inline constexpr std::string_view SinyalSag = "Lights/SinyalSag";
+inline constexpr std::string_view Dortluler = "Lights/Dortluler";
+inline constexpr std::string_view isiklar = "Lights/isiklar";
+inline constexpr std::string_view SolFren = "Lights/SolFren";
+inline constexpr std::string_view SagFren = "Lights/SagFren";
+inline constexpr std::string_view ReverseSol = "Lights/ReverseSol";
+inline constexpr std::string_view ReverseSag = "Lights/ReverseSag";
+inline constexpr std::string_view Camera2 = "Cameras/Camera2";
+}  // namespace rig
+
+// "Cars/test/PoliceCar" followed by k, for car k from 1 to 9.
+std::string policeCarPath(int k);
+// The path of the car chosen by a stored "whichCar" value, when a reader of that range knows it;
+// nothing otherwise, and the reader keeps the references its scene gave it.
+std::optional<std::string> chosenCarPath(int whichCar, CarRange range);
+// The path of a part of the chosen car ("Cars/test/PoliceCar3/InecegiYer").
+std::optional<std::string> chosenCarPartPath(int whichCar, CarRange range, std::string_view part);
+
+// --- the traffic car set ---------------------------------------------------------------------
+
+struct TrafficCar {
+  std::string_view name;
+  std::string_view group;
+};
+
+// The 32 traffic cars in table order. There is no sixth group and no car numbered 5.
+extern const std::array<TrafficCar, 32> kTrafficCars;
+
+// "BotCars/" + group + "/" + name for a car of the set; nothing for any other name.
+std::optional<std::string> trafficCarPath(std::string_view name);
+
+}  // namespace dv::flow

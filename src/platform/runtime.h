@@ -1,0 +1,64 @@
+// The engine services a scene script may call: scenes, time, global audio volume, the screen,
+// the random source and the diagnostic log. All of it runs on the main thread.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace dv {
+
+struct Scenes {
+  // Replaces the current scene without a loading frame: called from a script, once the current
+  // frame is over (the caller's code after the call still runs in the old scene); called from
+  // the console between frames, before the call returns.
+  static void load(std::string_view name);
+  // Returns at once; the current scene runs at least one more frame and the new one replaces it
+  // at the start of a later frame. A second request while one is pending replaces the first.
+  static void loadAsync(std::string_view name);
+  // Loads the scene at that index of the build list, as `load` does.
+  static void reload(int buildIndex);
+  static const std::string& activeName();
+  static int activeBuildIndex();
+};
+
+struct Time {
+  // Scaled and unscaled length of this frame, in seconds.
+  static float delta();
+  static float unscaledDelta();
+  // Length of one fixed physics step (1/60 s).
+  static float fixedDelta();
+  // Scaled seconds since the engine started.
+  static double now();
+  static float scale();
+  // Owned by the engine: survives scene loads. 0 freezes physics, routines and scaled time.
+  static void setScale(float scale);
+  static long frameCount();
+};
+
+struct Audio {
+  // The global volume, 0 to 1; owned by the engine and kept across scene loads.
+  static float volume();
+  static void setVolume(float volume);
+};
+
+struct Screen {
+  static int width();
+  static int height();
+  static void setResolution(int width, int height, bool fullScreen);
+  static int targetFrameRate();
+  static void setTargetFrameRate(int fps);
+};
+
+struct Random {
+  // A uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
+  static int range(int minInclusive, int maxExclusive);
+  // A uniform float in [minInclusive, maxInclusive].
+  static float range(float minInclusive, float maxInclusive);
+};
+
+struct Log {
+  // Writes one line to the diagnostic log.
+  static void write(std::string_view line);
+};
+
+}  // namespace dv

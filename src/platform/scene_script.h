@@ -1,0 +1,86 @@
+// SceneScript: a unit of game logic attached to one scene object. The engine calls its hooks at
+// fixed moments of the frame; its fields and public actions are described in a table next to
+// each class (see platform/fields.h) so content, bindings and the console reach them by name.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/math.h"
+#include "platform/routine.h"
+#include "platform/scene_object.h"
+
+namespace dv {
+
+// A collision that began: the other body's object (for a body-less collider, its own object)
+// and the impulse of the contact.
+struct Hit {
+  SceneObject other;
+  float impulse = 0;
+};
+
+// A pointer event on a UI element, in screen pixels.
+struct Pointer {
+  Vec2 position;
+  Vec2 delta;  // movement since the last event of this press
+  int id = 0;
+};
+
+// The immediate-mode overlay pass of window mode.
+class Overlay {
+ public:
+  virtual ~Overlay() = default;
+  virtual void label(Vec2 screenMin, Vec2 size, std::string_view text) = 0;
+};
+
+struct ScriptAccess;
+
+class SceneScript {
+ public:
+  SceneScript() = default;
+  SceneScript(const SceneScript&) = delete;
+  SceneScript& operator=(const SceneScript&) = delete;
+  virtual ~SceneScript() = default;
+
+  SceneObject object() const { return object_; }
+  bool enabled() const { return enabled_; }
+  // Disabling stops the frame, fixed-step, zone and hit hooks; enabling on an active object
+  // calls onEnabled.
+  void setEnabled(bool enabled);
+
+  // Starts a routine owned by this script; it runs at once up to its first wait.
+  void start(TimedRoutine routine);
+  void stopAllRoutines();
+
+  virtual void onCreate() {}
+  virtual void onEnabled() {}
+  virtual void onDisabled() {}
+  virtual void onBegin() {}
+  virtual void onFrame() {}
+  virtual void onFixedStep() {}
+  virtual void onZoneEnter(SceneObject /*other*/) {}
+  virtual void onZoneStay(SceneObject /*other*/) {}
+  virtual void onZoneExit(SceneObject /*other*/) {}
+  virtual void onHit(const Hit& /*hit*/) {}
+  virtual void onOverlay(Overlay& /*overlay*/) {}
+  virtual void onPress(const Pointer& /*pointer*/) {}
+  virtual void onRelease(const Pointer& /*pointer*/) {}
+  virtual void onDragBegin(const Pointer& /*pointer*/) {}
+  virtual void onDragMove(const Pointer& /*pointer*/) {}
+  virtual void onAnimStateEnter(std::string_view /*state*/) {}
+  virtual void onAnimStateExit(std::string_view /*state*/) {}
+
+ private:
+  friend struct ScriptAccess;  // the engine's view of the lifecycle state below
+  SceneObject object_;
+  bool enabled_ = true;
+  bool created_ = false;  // onCreate has run
+  bool live_ = false;     // between onEnabled and onDisabled: gets frame hooks
+  bool begun_ = false;    // onBegin has run
+  int order_ = 0;         // execution order of its type
+  std::uint64_t sequence_ = 0;  // document order
+  std::size_t liveIndex_ = 0;   // place in the engine's list of live scripts
+};
+
+}  // namespace dv

@@ -1,0 +1,241 @@
+// Script lifecycle, look-ups, destroy deferral and empty handles on scenes built in code.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/runtime/engine.h"
+#include "platform/fields.h"
+
+namespace dv {
+namespace {
+
+using engine::Engine;
+using engine::World;
+
+std::vector<std::string> journal;
+
+// Writes every hook it receives to the journal as "name:hook".
+class Probe : public SceneScript {
+ public:
+  std::string label;
+  void note(const char* hook) { journal.push_back(label + ":" + hook); }
+  void onCreate() override { note("create"); }
+  void onEnabled() override { note("enabled"); }
+  void onDisabled() override { note("disabled"); }
+  void onBegin() override { note("begin"); }
+  void onFrame() override { note("frame"); }
+  void onFixedStep() override { note("fixed"); }
+  static void describe(Describe<Probe>& d) { d.field("label", &Probe::label); }
+};
+DV_SCRIPT(Probe);
+
+class LifecycleTest : public testing::Test {
+ protected:
+  LifecycleTest() { journal.clear(); }
+
+  SceneObject object(const std::string& name, SceneObject parent = {}, bool active = true) {
+    SceneObject o = world().create(name, parent);
+    world().record(o)->activeSelf = active;
+    return o;
+  }
+  Probe& probe(SceneObject o, const std::string& label, bool enabled = true) {
+    auto p = std::make_unique<Probe>();
+    p->label = label;
+    p->setEnabled(enabled);
+    return static_cast<Probe&>(world().addScript(o, std::move(p), "Probe"));
+  }
+  World& world() { return engine.world(); }
+  std::vector<std::string> take() { return std::exchange(journal, {}); }
+
+  Engine engine{{.memoryStore = true}};
+};
+
+using Journal = std::vector<std::string>;
+
+TEST_F(LifecycleTest, SceneStartCreatesAndEnablesInDocumentOrderThenBeginsByExecutionOrder) {
+  world().setExecutionOrder({{"Early", -10}});
+  struct Early : Probe {};
+  SceneObject a = object("A");
+  probe(a, "a");
+  auto early = std::make_unique<Early>();
+  early->label = "early";
+  world().addScript(object("B"), std::move(early), "Early");
+  probe(object("Off", {}, false), "off");
+  probe(a, "disabled", false);
+
+  world().startScene();
+  EXPECT_EQ(take(), (Journal{"a:create", "a:enabled", "disabled:create", "early:create",
+                             "early:enabled"}));
+  engine.frame();
+  // Frame hooks follow activation order; only onBegin follows the execution order.
+  EXPECT_EQ(take(), (Journal{"early:begin", "a:begin", "a:fixed", "early:fixed", "a:frame",
+                             "early:frame"}));
+}
+
+TEST_F(LifecycleTest, LateActivationCreatesOnceAndBeginsBeforeTheNextFrame) {
+  SceneObject parent = object("Parent", {}, false);
+  probe(object("Child", parent), "child");
+  world().startScene();
+  engine.frame();
+  EXPECT_TRUE(take().empty());
+
+  parent.setActive(true);
+  EXPECT_EQ(take(), (Journal{"child:create", "child:enabled"}));
+  engine.frame();
+  EXPECT_EQ(take(), (Journal{"child:begin", "child:fixed", "child:frame"}));
+
+  parent.setActive(false);
+  parent.setActive(true);
+  engine.frame();
+  EXPECT_EQ(take(), (Journal{"child:disabled", "child:enabled", "child:fixed", "child:frame"}));
+}
+
+TEST_F(LifecycleTest, DisabledScriptsGetNoHooksUntilEnabled) {
+  Probe& p = probe(object("A"), "p", false);
+  world().startScene();
+  engine.frame();
+  EXPECT_EQ(take(), (Journal{"p:create"}));
+  p.setEnabled(true);
+  engine.frame();
+  EXPECT_EQ(take(), (Journal{"p:enabled", "p:begin", "p:fixed", "p:frame"}));
+  p.setEnabled(false);
+  engine.frame();
+  EXPECT_EQ(take(), (Journal{"p:disabled"}));
+}
+
+TEST_F(LifecycleTest, ScriptActivatedDuringAFrameWaitsForItsBegin) {
+  struct Activator : SceneScript {
+    SceneObject target;
+    void onFrame() override { target.setActive(true); }
+  };
+  SceneObject later = object("Later", {}, false);
+  probe(later, "later");
+  auto act = std::make_unique<Activator>();
+  act->target = later;
+  world().addScript(object("A"), std::move(act), "Activator");
+  world().startScene();
+  engine.frame();
+  // Created and enabled in the frame, but no frame hook before its begin.
+  EXPECT_EQ(take(), (Journal{"later:create", "later:enabled"}));
+  engine.frame();
+  EXPECT_EQ(take(), (Journal{"later:begin", "later:fixed", "later:frame"}));
+}
+
+TEST_F(LifecycleTest, LookupsFindOnlyActiveObjects) {
+  SceneObject cars = object("Cars");
+  SceneObject test = object("test", cars);
+  SceneObject car1 = object("PoliceCar1", test);
+  SceneObject car2 = object("PoliceCar2", test, false);
+  world().record(car1)->tag = "Player";
+  world().record(car2)->tag = "Player";
+  SceneObject lights = object("Lights", car2);
+  world().startScene();
+
+  EXPECT_EQ(findObject("Cars/test/PoliceCar1"), car1);
+  EXPECT_FALSE(findObject("Cars/test/PoliceCar2"));
+  EXPECT_FALSE(findObject("Cars/test/PoliceCar2/Lights"));  // below an inactive parent
+  EXPECT_FALSE(findObject("Cars/test/Missing"));
+  EXPECT_EQ(findWithTag("Player"), car1);
+  EXPECT_FALSE(findWithTag("player"));  // tags compare exactly
+  EXPECT_EQ(world().findAny("Cars/test/PoliceCar2/Lights"), lights);
+  EXPECT_EQ(car2.findChild("Lights"), lights);  // relative look-ups ignore the active state
+  EXPECT_TRUE(lights.activeSelf());
+  EXPECT_FALSE(lights.activeInHierarchy());
+
+  car1.setActive(false);
+  car2.setActive(true);
+  EXPECT_EQ(findWithTag("Player"), car2);
+  EXPECT_EQ(findObject("Cars/test/PoliceCar2/Lights"), lights);
+  EXPECT_EQ(lights.path(), "Cars/test/PoliceCar2/Lights");
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameWithChildren) {
+  struct Destroyer : SceneScript {
+    SceneObject target;
+    bool seenAfterRequest = false;
+    void onFrame() override {
+      target.destroy();
+      seenAfterRequest = target.valid();
+    }
+  };
+  SceneObject victim = object("Victim");
+  SceneObject child = object("Child", victim);
+  probe(child, "child");
+  auto d = std::make_unique<Destroyer>();
+  d->target = victim;
+  Destroyer& destroyer = static_cast<Destroyer&>(world().addScript(object("D"), std::move(d), "Destroyer"));
+  world().startScene();
+  engine.frame();
+
+  EXPECT_TRUE(destroyer.seenAfterRequest);
+  EXPECT_FALSE(victim.valid());
+  EXPECT_FALSE(child.valid());
+  EXPECT_EQ(take(), (Journal{"child:create", "child:enabled", "child:begin", "child:fixed",
+                             "child:frame", "child:disabled"}));
+  // A reused slot does not revive the old handle.
+  SceneObject fresh = world().create("Fresh");
+  EXPECT_EQ(fresh.index(), victim.index());
+  EXPECT_TRUE(fresh.valid());
+  EXPECT_FALSE(victim.valid());
+  EXPECT_FALSE(findObject("Victim"));
+}
+
+TEST_F(LifecycleTest, EmptyHandlesDoNothingAndReadNeutral) {
+  SceneObject o = object("Gone");
+  world().startScene();
+  o.destroy();
+  engine.frame();
+  for (SceneObject h : {SceneObject{}, o}) {
+    h.setActive(true);
+    h.setPosition({1, 2, 3});
+    h.rotate({0, 90, 0});
+    h.destroy();
+    EXPECT_FALSE(h.valid());
+    EXPECT_EQ(h.name(), "");
+    EXPECT_EQ(h.position(), Vec3{});
+    EXPECT_FALSE(h.activeInHierarchy());
+    EXPECT_EQ(h.script<Probe>(), nullptr);
+    EXPECT_FALSE(h.sound().exists());
+    EXPECT_FALSE(h.body().exists());
+    EXPECT_EQ(h.childCount(), 0u);
+  }
+}
+
+TEST_F(LifecycleTest, RemovedScriptStopsAtTheEndOfTheFrame) {
+  SceneObject a = object("A");
+  Probe& p = probe(a, "p");
+  world().startScene();
+  engine.frame();
+  take();
+  a.removeScript(&p);
+  EXPECT_NE(a.script<Probe>(), nullptr);
+  engine.frame();
+  EXPECT_EQ(take(), (Journal{"p:fixed", "p:frame", "p:disabled"}));
+  EXPECT_EQ(a.script<Probe>(), nullptr);
+}
+
+TEST_F(LifecycleTest, WorldPoseFollowsParentsAndOwnAxes) {
+  SceneObject parent = object("Parent");
+  SceneObject child = object("Child", parent);
+  world().startScene();
+  parent.setPosition({10, 0, 0});
+  parent.setEulerAngles({0, 90, 0});
+  child.setLocalPosition({0, 0, 1});
+  EXPECT_TRUE(approxEqual(child.position(), Vec3{11, 0, 0}));
+  EXPECT_TRUE(approxEqual(child.forward(), Vec3{1, 0, 0}));
+
+  child.translate({0, 0, 2});  // along its own forward, which is world +x
+  EXPECT_TRUE(approxEqual(child.position(), Vec3{13, 0, 0}));
+  child.setPosition({0, 5, 0});
+  EXPECT_TRUE(approxEqual(child.position(), Vec3{0, 5, 0}));
+
+  child.setParent({});
+  EXPECT_TRUE(approxEqual(child.position(), Vec3{0, 5, 0}));
+  EXPECT_TRUE(approxEqual(child.rotation(), Quat::euler({0, 90, 0})));
+  child.lookAt({0, 5, -10});
+  EXPECT_TRUE(approxEqual(child.forward(), Vec3{0, 0, -1}));
+}
+
+}  // namespace
+}  // namespace dv

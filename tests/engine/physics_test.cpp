@@ -1,0 +1,544 @@
+// Physics on scenes built in code: zone and hit hooks, their routing and pairing rules, changes
+// made from inside hooks, the kinematic switch, collider shapes and the queries.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/physics_components.h"
+#include "engine/physics/physics_world.h"
+#include "engine/runtime/engine.h"
+#include "platform/components.h"
+
+namespace dv {
+namespace {
+
+using namespace engine;
+using Journal = std::vector<std::string>;
+
+// What each object's probe heard, by object name; kept outside the probes, which may be destroyed.
+std::map<std::string, Journal> heard;
+std::map<std::string, std::vector<float>> impulses;
+
+// Writes each zone and hit hook it hears as "hook:other", and may react to an enter.
+class PhysicsProbe : public SceneScript {
+ public:
+  std::function<void(SceneObject self, SceneObject other)> onEnter;
+
+  void onZoneEnter(SceneObject o) override {
+    note("enter", o);
+    if (onEnter) onEnter(object(), o);
+  }
+  void onZoneStay(SceneObject o) override { note("stay", o); }
+  void onZoneExit(SceneObject o) override { note("exit", o); }
+  void onHit(const Hit& h) override {
+    note("hit", h.other);
+    impulses[object().name()].push_back(h.impulse);
+  }
+
+ private:
+  void note(const char* hook, SceneObject o) {
+    heard[object().name()].push_back(std::string(hook) + ":" + o.name());
+  }
+};
+
+Journal visit(const std::string& other, int stays) {
+  Journal j{"enter:" + other};
+  j.insert(j.end(), static_cast<std::size_t>(stays), "stay:" + other);
+  j.push_back("exit:" + other);
+  return j;
+}
+
+class PhysicsTest : public testing::Test {
+ protected:
+  PhysicsTest() {
+    heard.clear();
+    impulses.clear();
+  }
+  World& world() { return engine.world(); }
+  PhysicsWorld& physics() { return engine.physics(); }
+
+  // `at` is relative to the parent.
+  SceneObject object(const std::string& name, Vec3 at = {}, SceneObject parent = {}) {
+    SceneObject o = world().create(name, parent);
+    o.setLocalPosition(at);
+    return o;
+  }
+  template <class C, class... Args>
+  C& add(SceneObject o, Args&&... args) {
+    return static_cast<C&>(
+        world().addComponent(o, std::make_unique<C>(std::forward<Args>(args)...)));
+  }
+  BoxCollider& box(SceneObject o, Vec3 size, bool trigger = false) {
+    return add<BoxCollider>(o, size, trigger);
+  }
+  PhysicsProbe& probe(SceneObject o) {
+    return static_cast<PhysicsProbe&>(
+        world().addScript(o, std::make_unique<PhysicsProbe>(), "PhysicsProbe"));
+  }
+  void frames(int n) { engine.runFrames(n); }
+
+  Engine engine{{.memoryStore = true}};
+};
+
+// --- zones -----------------------------------------------------------------------------------
+
+struct PassCase {
+  const char* name;
+  bool moverHasBody, moverIsTrigger, zoneHasBody, zoneIsTrigger;
+  bool heard;
+};
+
+class ZonePass : public PhysicsTest, public testing::WithParamInterface<PassCase> {};
+
+// A 1 m mover crosses a 2 m zone in 0.3 m steps; no position lies within reach of an edge.
+TEST_P(ZonePass, EntersStaysEveryStepAndExitsOnlyWhenABodyTakesPart) {
+  const PassCase& c = GetParam();
+  SceneObject zone = object("Zone");
+  box(zone, {2, 2, 2}, c.zoneIsTrigger);
+  if (c.zoneHasBody) add<BodyComponent>(zone, 1.0f, true);
+  SceneObject mover = object("Mover", {-4.95f, 0, 0});
+  box(mover, {1, 1, 1}, c.moverIsTrigger);
+  if (c.moverHasBody) add<BodyComponent>(mover, 1.0f, true);
+  probe(zone);
+  probe(mover);
+  world().startScene();
+
+  for (int i = 0; i <= 33; ++i) {
+    mover.setPosition({-4.95f + 0.3f * static_cast<float>(i), 0, 0});
+    frames(1);
+  }
+  EXPECT_EQ(heard["Zone"], c.heard ? visit("Mover", 10) : Journal{});
+  EXPECT_EQ(heard["Mover"], c.heard ? visit("Zone", 10) : Journal{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, ZonePass,
+    testing::Values(
+        PassCase{"KinematicSolidThroughStaticTrigger", true, false, false, true, true},
+        PassCase{"KinematicTriggerThroughStaticSolid", true, true, false, false, true},
+        PassCase{"KinematicTriggerThroughKinematicTrigger", true, true, true, true, true},
+        PassCase{"StaticSolidThroughStaticTrigger", false, false, false, true, false},
+        PassCase{"KinematicSolidThroughKinematicSolid", true, false, true, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Bullet reports points a little before shapes meet; the zone waits for the real overlap.
+TEST_F(PhysicsTest, ZoneBeginsOnlyWhenTheShapesOverlap) {
+  box(object("Zone"), {2, 2, 2}, true);
+  SceneObject mover = object("Mover", {-1.505f, 0, 0});
+  add<SphereCollider>(mover, 0.5f);
+  add<BodyComponent>(mover, 1.0f, true);
+  probe(mover);
+  world().startScene();
+
+  frames(3);
+  EXPECT_EQ(heard["Mover"], Journal{});
+  mover.setPosition({-1.4f, 0, 0});
+  frames(1);
+  EXPECT_EQ(heard["Mover"], (Journal{"enter:Zone", "stay:Zone"}));
+}
+
+struct VanishCase {
+  const char* name;
+  std::function<void(SceneObject car)> vanish;
+  int frames;  // a destroy waits for the end of the frame, after one more step
+};
+
+class ZoneVanish : public PhysicsTest, public testing::WithParamInterface<VanishCase> {};
+
+TEST_P(ZoneVanish, EndsTheZoneOfTheOtherSideAtOnce) {
+  const VanishCase& c = GetParam();
+  SceneObject zone = object("Zone");
+  box(zone, {4, 4, 4}, true);
+  SceneObject traffic = object("Traffic");
+  SceneObject car = object("Car", {}, traffic);
+  box(car, {1, 1, 1});
+  add<BodyComponent>(car, 1.0f, true);
+  probe(zone);
+  world().startScene();
+
+  frames(2);
+  c.vanish(car);
+  frames(c.frames);
+  Journal expected = visit("Car", 2 + c.frames);
+  EXPECT_EQ(heard["Zone"], expected);
+  frames(2);
+  EXPECT_EQ(heard["Zone"], expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, ZoneVanish,
+    testing::Values(VanishCase{"Destroyed", [](SceneObject car) { car.destroy(); }, 1},
+                    VanishCase{"Deactivated", [](SceneObject car) { car.setActive(false); }, 0},
+                    VanishCase{"ParentDeactivated",
+                               [](SceneObject car) { car.parent().setActive(false); }, 0},
+                    VanishCase{"ColliderDisabled",
+                               [](SceneObject car) { car.collider().setEnabled(false); }, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, ZoneExitsWhenTheSceneIsTornDown) {
+  SceneObject car = object("Car");
+  box(car, {1, 1, 1});
+  add<BodyComponent>(car, 1.0f, true);
+  SceneObject zone = object("Zone");
+  box(zone, {4, 4, 4}, true);
+  probe(zone);
+  world().startScene();
+
+  frames(1);
+  world().clear();
+  EXPECT_EQ(heard["Zone"], visit("Car", 1));
+}
+
+// A car's own sensor does not see the car; the script on the car's root hears the sensor's zone.
+TEST_F(PhysicsTest, CollidersOfOneBodyNeverMeetAndTheBodyHearsItsChildren) {
+  SceneObject car = object("Car");
+  add<BodyComponent>(car, 1.0f, true);
+  box(car, {2, 2, 2});
+  SceneObject sensor = object("Sensor", {}, car);
+  box(sensor, {3, 3, 3}, true);
+  SceneObject gate = object("Gate", {1.6f, 0, 0});  // overlaps the sensor, not the car's box
+  box(gate, {0.6f, 0.6f, 0.6f}, true);
+  probe(car);
+  probe(sensor);
+  probe(gate);
+  world().startScene();
+
+  frames(2);
+  EXPECT_EQ(heard["Sensor"], (Journal{"enter:Gate", "stay:Gate", "stay:Gate"}));
+  EXPECT_EQ(heard["Car"], heard["Sensor"]);
+  EXPECT_EQ(heard["Gate"], (Journal{"enter:Sensor", "stay:Sensor", "stay:Sensor"}));
+}
+
+struct ReactCase {
+  const char* name;
+  std::function<void(SceneObject zone, SceneObject car)> react;
+  Journal zoneHears, carHears;
+};
+
+class ZoneReact : public PhysicsTest, public testing::WithParamInterface<ReactCase> {};
+
+// Hooks change the world mid-dispatch; the exits those changes cause still arrive, after the
+// events already gathered.
+TEST_P(ZoneReact, ChangesMadeInAHookTakeEffectAfterTheDispatch) {
+  const ReactCase& c = GetParam();
+  SceneObject zone = object("Zone");
+  box(zone, {4, 4, 4}, true);
+  SceneObject car = object("Car");
+  box(car, {1, 1, 1});
+  add<BodyComponent>(car, 1.0f, true);
+  probe(zone).onEnter = c.react;
+  probe(car);
+  world().startScene();
+
+  frames(3);
+  EXPECT_EQ(heard["Zone"], c.zoneHears);
+  EXPECT_EQ(heard["Car"], c.carHears);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, ZoneReact,
+    testing::Values(ReactCase{"DeactivateOther",
+                              [](SceneObject, SceneObject car) { car.setActive(false); },
+                              visit("Car", 1),
+                              {}},
+                    ReactCase{"DestroyOther",
+                              [](SceneObject, SceneObject car) { car.destroy(); },
+                              visit("Car", 1),
+                              {"enter:Zone", "stay:Zone"}},
+                    ReactCase{"DeactivateSelf",
+                              [](SceneObject zone, SceneObject) { zone.setActive(false); },
+                              {"enter:Car"},
+                              visit("Zone", 1)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, AZoneSpawnedInAHookJoinsAtTheNextStep) {
+  SceneObject zone = object("Zone");
+  box(zone, {4, 4, 4}, true);
+  SceneObject car = object("Car");
+  box(car, {1, 1, 1});
+  add<BodyComponent>(car, 1.0f, true);
+  probe(zone).onEnter = [&](SceneObject, SceneObject) {
+    SceneObject spawned = object("Spawned");
+    box(spawned, {2, 2, 2}, true);
+    probe(spawned);
+    world().join(spawned);
+  };
+  world().startScene();
+
+  frames(2);
+  EXPECT_EQ(heard["Spawned"], (Journal{"enter:Car", "stay:Car"}));
+}
+
+// --- hits ------------------------------------------------------------------------------------
+
+enum class Motion { None, Kinematic, Dynamic };
+
+struct HitCase {
+  const char* name;
+  Motion ball, ground;
+  float ballHeight;  // the ground's top is at 0.5, the ball's radius 0.5
+  bool hits;
+};
+
+class Hits : public PhysicsTest, public testing::WithParamInterface<HitCase> {
+ protected:
+  void giveBody(SceneObject o, Motion m) {
+    if (m == Motion::None) return;
+    add<BodyComponent>(o, m == Motion::Dynamic ? 50.0f : 1.0f, m == Motion::Kinematic).useGravity =
+        o.name() != "Ground";
+  }
+};
+
+// The ball's sphere sits on a child, so hooks reach both the child and the ball's root, and the
+// ground hears of the ball's body. Resting contact afterwards raises no further hit.
+TEST_P(Hits, BeginOnceForBothSidesWhenADynamicBodyTakesPart) {
+  const HitCase& c = GetParam();
+  SceneObject ground = object("Ground");
+  box(ground, {4, 1, 4});
+  giveBody(ground, c.ground);
+  SceneObject ball = object("Ball", {0, c.ballHeight, 0});
+  giveBody(ball, c.ball);
+  SceneObject shell = object("Shell", {}, ball);
+  add<SphereCollider>(shell, 0.5f);
+  probe(ground);
+  probe(ball);
+  probe(shell);
+  world().startScene();
+
+  frames(60);
+  Journal ballHears = c.hits ? Journal{"hit:Ground"} : Journal{};
+  EXPECT_EQ(heard["Ground"], c.hits ? Journal{"hit:Ball"} : Journal{});
+  EXPECT_EQ(heard["Ball"], ballHears);
+  EXPECT_EQ(heard["Shell"], ballHears);
+  if (!c.hits) return;
+  EXPECT_GT(impulses["Ground"].at(0), 0.0f);
+  EXPECT_EQ(impulses["Ball"], impulses["Ground"]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, Hits,
+    testing::Values(HitCase{"DynamicOnStatic", Motion::Dynamic, Motion::None, 1.5f, true},
+                    HitCase{"DynamicOnKinematic", Motion::Dynamic, Motion::Kinematic, 1.5f, true},
+                    HitCase{"DynamicOnDynamic", Motion::Dynamic, Motion::Dynamic, 1.5f, true},
+                    HitCase{"KinematicInStatic", Motion::Kinematic, Motion::None, 0.9f, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- bodies ----------------------------------------------------------------------------------
+
+TEST_F(PhysicsTest, KinematicSwitchHoldsStillAndReleasesWithoutStaleVelocity) {
+  SceneObject crate = object("Crate", {0, 10, 0});
+  box(crate, {1, 1, 1});
+  add<BodyComponent>(crate);
+  world().startScene();
+  Body body = crate.body();
+
+  frames(30);
+  ASSERT_LT(body.velocity().y, -4.0f);
+  body.setKinematic(true);
+  frames(1);
+  Vec3 held = crate.position();
+  frames(10);
+  EXPECT_EQ(crate.position(), held);
+  EXPECT_EQ(body.velocity(), Vec3::zero());
+
+  body.setKinematic(false);
+  frames(1);
+  EXPECT_NEAR(body.velocity().y, -9.81f / 60, 1e-4f);
+  EXPECT_LT(crate.position().y, held.y);
+}
+
+// Bodies never fall asleep, so a push after a long rest still moves them; a script that moves a
+// dynamic body places it there.
+TEST_F(PhysicsTest, ScriptsPushAndPlaceDynamicBodiesEvenAfterARest) {
+  box(object("Ground"), {10, 1, 10});
+  SceneObject crate = object("Crate", {0, 1, 0});
+  box(crate, {1, 1, 1});
+  add<BodyComponent>(crate);
+  world().startScene();
+
+  frames(240);
+  ASSERT_NEAR(crate.position().y, 1.0f, 0.02f);
+  crate.body().setVelocity({0, 5, 0});
+  frames(1);
+  EXPECT_GT(crate.position().y, 1.05f);
+  crate.setPosition({10, 3, 0});
+  frames(1);
+  EXPECT_NEAR(crate.position().x, 10.0f, 1e-4f);
+  EXPECT_NEAR(crate.position().y, 3.0f, 0.1f);
+}
+
+TEST_F(PhysicsTest, KinematicVelocityIsTheMotionOfItsLastStep) {
+  SceneObject car = object("Car");
+  box(car, {1, 1, 1});
+  add<BodyComponent>(car, 1.0f, true);
+  world().startScene();
+  frames(1);
+
+  car.setPosition({0.1f, 0, 0});
+  frames(1);
+  EXPECT_NEAR(car.body().velocity().x, 6.0f, 1e-3f);
+  frames(1);
+  EXPECT_EQ(car.body().velocity(), Vec3::zero());
+}
+
+TEST_F(PhysicsTest, SameSceneGivesTheSamePosesBitForBit) {
+  auto run = [] {
+    Engine e({.memoryStore = true});
+    World& w = e.world();
+    SceneObject ground = w.create("Ground");
+    w.addComponent(ground, std::make_unique<BoxCollider>(Vec3{10, 1, 10}));
+    std::vector<SceneObject> crates;
+    for (int i = 0; i < 4; ++i) {
+      SceneObject c = w.create("Crate");
+      c.setPosition({0.3f * static_cast<float>(i), 1.2f + 1.1f * static_cast<float>(i), 0});
+      c.setEulerAngles({0, 17.0f * static_cast<float>(i), 0});
+      w.addComponent(c, std::make_unique<BoxCollider>());
+      w.addComponent(c, std::make_unique<BodyComponent>());
+      crates.push_back(c);
+    }
+    w.startScene();
+    e.runFrames(120);
+    std::vector<std::pair<Vec3, Quat>> poses;
+    for (SceneObject c : crates) poses.emplace_back(c.position(), c.rotation());
+    return poses;
+  };
+  EXPECT_EQ(run(), run());
+}
+
+// --- shapes and queries ----------------------------------------------------------------------
+
+struct ShapeCase {
+  const char* name;
+  std::function<std::unique_ptr<ColliderComponent>()> make;
+  Vec3 scale, euler, inside, outside;
+};
+
+class Shapes : public PhysicsTest, public testing::WithParamInterface<ShapeCase> {};
+
+// Each shape is probed with a small sphere just inside and just outside its scaled extent.
+TEST_P(Shapes, ScaleWithTheirObject) {
+  const ShapeCase& c = GetParam();
+  SceneObject o = object("Shape");
+  o.setLocalScale(c.scale);
+  o.setEulerAngles(c.euler);
+  world().addComponent(o, c.make());
+  world().startScene();
+
+  EXPECT_EQ(physics().overlapSphere(c.inside, 0.05f), std::vector<SceneObject>{o});
+  EXPECT_TRUE(physics().overlapSphere(c.outside, 0.05f).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, Shapes,
+    testing::Values(ShapeCase{"Box",
+                              [] { return std::make_unique<BoxCollider>(); },
+                              {4, 1, 1},
+                              {},
+                              {1.9f, 0, 0},
+                              {2.2f, 0, 0}},
+                    ShapeCase{"TurnedBox",
+                              [] { return std::make_unique<BoxCollider>(); },
+                              {4, 1, 1},
+                              {0, 90, 0},
+                              {0, 0, -1.9f},
+                              {1.9f, 0, 0}},
+                    ShapeCase{
+                        "OffCentreBox",
+                        [] {
+                          return std::make_unique<BoxCollider>(Vec3{1, 1, 1}, false, Vec3{0, 0, 1});
+                        },
+                        {2, 2, 2},
+                        {},
+                        {0, 0, 2.9f},
+                        {0, 0, 0.8f}},
+                    ShapeCase{"Sphere",
+                              [] { return std::make_unique<SphereCollider>(); },
+                              {1, 3, 1},
+                              {},
+                              {1.4f, 0, 0},
+                              {1.7f, 0, 0}},
+                    ShapeCase{"CapsuleAlongZ",
+                              [] { return std::make_unique<CapsuleCollider>(0.5f, 2.0f, 2); },
+                              {1, 1, 3},
+                              {},
+                              {0, 0, 2.9f},
+                              {0, 0, 3.2f}},
+                    ShapeCase{"Cylinder",
+                              [] { return std::make_unique<CylinderCollider>(); },
+                              {2, 1, 2},
+                              {},
+                              {0.9f, 0.9f, 0},
+                              {0, 1.2f, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, OverlapSphereFindsSolidsAndTriggersInHandleOrder) {
+  SceneObject wall = object("Wall", {1, 0, 0});
+  box(wall, {1, 1, 1});
+  SceneObject zone = object("Zone", {-1, 0, 0});
+  box(zone, {1, 1, 1}, true);
+  box(object("FarBox", {9, 0, 0}), {1, 1, 1});
+  world().startScene();
+
+  EXPECT_EQ(physics().overlapSphere({}, 1.0f), (std::vector<SceneObject>{wall, zone}));
+}
+
+struct RayCase {
+  const char* name;
+  Vec3 direction;
+  bool hitTriggers;
+  const char* object;  // null: a miss
+  const char* body;
+  float distance;
+};
+
+class Raycast : public PhysicsTest, public testing::WithParamInterface<RayCase> {};
+
+// Along +z: a trigger at 2 m, then a car whose box sits on a child at 5 m.
+TEST_P(Raycast, FindsTheNearestColliderAndItsBody) {
+  const RayCase& c = GetParam();
+  box(object("Zone", {0, 0, 2}), {1, 1, 1}, true);
+  SceneObject car = object("Car", {0, 0, 5});
+  add<BodyComponent>(car, 1.0f, true);
+  box(object("Hull", {}, car), {2, 2, 2});
+  world().startScene();
+
+  RaycastHit hit;
+  bool found = physics().raycast({}, c.direction, 20, hit, c.hitTriggers);
+  ASSERT_EQ(found, c.object != nullptr);
+  if (!found) return;
+  EXPECT_EQ(hit.object.name(), c.object);
+  EXPECT_EQ(hit.body.name(), c.body);
+  EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+  EXPECT_TRUE(approxEqual(hit.point, {0, 0, c.distance}, 1e-3f));
+  EXPECT_TRUE(approxEqual(hit.normal, {0, 0, -1}, 1e-3f));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, Raycast,
+    testing::Values(RayCase{"SkipsTriggers", {0, 0, 1}, false, "Hull", "Car", 4.0f},
+                    RayCase{"HitsTriggersWhenAsked", {0, 0, 3}, true, "Zone", "Zone", 1.5f},
+                    RayCase{"Misses", {0, 0, -1}, true, nullptr, nullptr, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, HandlesOfMissingComponentsReadNeutral) {
+  SceneObject bare = object("Bare");
+  world().startScene();
+  Body body = bare.body();
+  Collider collider = bare.collider();
+  body.setVelocity({1, 2, 3});
+  collider.setEnabled(true);
+  EXPECT_FALSE(body.exists());
+  EXPECT_EQ(body.velocity(), Vec3::zero());
+  EXPECT_EQ(body.mass(), 0.0f);
+  EXPECT_FALSE(collider.exists());
+  EXPECT_FALSE(collider.enabled());
+  EXPECT_FALSE(Body{}.isKinematic());
+}
+
+}  // namespace
+}  // namespace dv

@@ -1,0 +1,106 @@
+// Scene loading: asynchronous timing, synchronous loads from hooks, reloads by build index, and
+// what survives a load.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/runtime/engine.h"
+#include "engine/runtime/scene_manager.h"
+#include "platform/fields.h"
+#include "platform/runtime.h"
+
+namespace dv {
+namespace {
+
+using engine::Engine;
+
+std::vector<std::string> frames;  // "label@frame" for every onFrame
+
+// Notes its frames; loads a scene when told to, at a given frame.
+class SceneProbe : public SceneScript {
+ public:
+  std::string label;
+  void onFrame() override {
+    frames.push_back(label + "@" + std::to_string(Time::frameCount()));
+    if (Time::frameCount() != loadAt) return;
+    if (async)
+      Scenes::loadAsync(next);
+    else
+      Scenes::load(next);
+    label += "+";  // the caller runs on in the old scene after asking
+  }
+  static inline long loadAt = -1;
+  static inline bool async = true;
+  static inline std::string next;
+  static void describe(Describe<SceneProbe>& d) { d.field("label", &SceneProbe::label); }
+};
+DV_SCRIPT(SceneProbe);
+
+class SceneLoadTest : public testing::Test {
+ protected:
+  SceneLoadTest() {
+    frames.clear();
+    SceneProbe::loadAt = -1;
+    EXPECT_TRUE(engine.loadBuildList());
+    EXPECT_TRUE(engine.loadScene("First"));
+  }
+  void loadAt(long frame, std::string name, bool async) {
+    SceneProbe::loadAt = frame;
+    SceneProbe::next = std::move(name);
+    SceneProbe::async = async;
+  }
+  using Frames = std::vector<std::string>;
+
+  Engine engine{{.contentDir = DV_SOURCE_DIR "/tests/engine/fixtures/scenes", .memoryStore = true}};
+};
+
+TEST_F(SceneLoadTest, AsynchronousLoadLetsTheOldSceneRunOneMoreWholeFrame) {
+  loadAt(2, "Second", true);
+  engine.runFrames(4);
+  EXPECT_EQ(frames, (Frames{"first@1", "first@2", "first+@3", "second@4"}));
+  EXPECT_EQ(Scenes::activeName(), "Second");
+  EXPECT_EQ(Scenes::activeBuildIndex(), 1);
+}
+
+TEST_F(SceneLoadTest, ASecondRequestReplacesThePendingOne) {
+  engine.frame();
+  Scenes::loadAsync("Second");
+  Scenes::loadAsync("SecondAgain");
+  engine.runFrames(3);
+  EXPECT_EQ(Scenes::activeName(), "SecondAgain");
+}
+
+TEST_F(SceneLoadTest, SynchronousLoadFromAHookWaitsForTheEndOfTheFrame) {
+  loadAt(2, "Second", false);
+  engine.runFrames(3);
+  EXPECT_EQ(frames, (Frames{"first@1", "first@2", "second@3"}));
+}
+
+TEST_F(SceneLoadTest, ReloadByBuildIndexAndUnknownNames) {
+  engine.frame();
+  Scenes::reload(2);
+  EXPECT_EQ(Scenes::activeName(), "SecondAgain");
+
+  Scenes::loadAsync("Nowhere");
+  Scenes::loadAsync("Nowhere");
+  Scenes::reload(7);
+  engine.runFrames(3);
+  EXPECT_EQ(Scenes::activeName(), "SecondAgain");  // the current scene goes on
+  EXPECT_EQ(engine.contentErrors().size(), 2u) << "each error once, with the name";
+  EXPECT_NE(engine.contentErrors()[0].find("\"Nowhere\""), std::string::npos);
+}
+
+TEST_F(SceneLoadTest, TimeScaleAndVolumeSurviveALoadButTheLogRecordDoesNot) {
+  Time::setScale(0.5f);
+  Audio::setVolume(0.25f);
+  Log::write("before");
+  EXPECT_TRUE(engine.log().contains("before"));
+  ASSERT_TRUE(engine.loadScene("Second"));
+  EXPECT_FLOAT_EQ(Time::scale(), 0.5f);
+  EXPECT_FLOAT_EQ(Audio::volume(), 0.25f);
+  EXPECT_FALSE(engine.log().contains("before"));
+}
+
+}  // namespace
+}  // namespace dv

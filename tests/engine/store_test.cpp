@@ -1,0 +1,509 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/store/data_dir.h"
+#include "engine/store/memory_store.h"
+#include "engine/store/sqlite_store.h"
+
+namespace dv::engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+fs::path withSuffix(fs::path path, const std::string& suffix) { return path += suffix; }
+
+long lineCount(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
+
+// Runs `child` in a forked process that ends with _exit, so none of the parent's state is torn
+// down twice; returns its exit code, or -1 when it did not exit by itself.
+int inChild(const std::function<int()>& child) {
+  pid_t pid = fork();
+  if (pid == 0) _exit(child());
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class StoreDir : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = testing::TempDir() + "store-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  fs::path file() const { return dir_ / "settings.db"; }
+
+  fs::path dir_;
+};
+
+// The behaviour both stores share; the SQLite store is also checked as a new launch reads it.
+enum class Kind { kMemory, kSqlite };
+
+class StoreSemantics : public StoreDir, public testing::WithParamInterface<Kind> {
+ protected:
+  void SetUp() override {
+    StoreDir::SetUp();
+    reopen();
+  }
+
+  SettingsStore& store() { return *store_; }
+
+  // The memory store has no later launch, so it keeps its one object.
+  SettingsStore& reopen() {
+    if (GetParam() == Kind::kMemory && store_) return *store_;
+    store_.reset();
+    if (GetParam() == Kind::kMemory) {
+      store_ = std::make_unique<MemorySettingsStore>();
+    } else {
+      store_ = std::make_unique<SqliteSettingsStore>(dir_);
+    }
+    return *store_;
+  }
+
+  template <class Check>
+  void checkNowAndAfterReopening(Check check) {
+    {
+      SCOPED_TRACE("as written");
+      check(store());
+    }
+    SCOPED_TRACE("after reopening");
+    check(reopen());
+  }
+
+  std::unique_ptr<SettingsStore> store_;
+};
+
+TEST_P(StoreSemantics, ReadingAKeyAsTheOtherTypeReadsTheMissingValue) {
+  store().setInt("count", 5);
+  store().setString("digits", "42");
+  store().setString("was text", "x");
+  store().setInt("was text", 0);
+  store().setInt("was number", 9);
+  store().setString("was number", "");
+  checkNowAndAfterReopening([](SettingsStore& s) {
+    EXPECT_EQ(s.getInt("count"), 5);
+    EXPECT_EQ(s.getString("count"), "");
+    EXPECT_EQ(s.getString("digits"), "42");
+    EXPECT_EQ(s.getInt("digits"), 0);
+    EXPECT_EQ(s.getString("was text"), "");
+    EXPECT_TRUE(s.hasKey("was text"));
+    EXPECT_EQ(s.getInt("was number"), 0);
+    EXPECT_TRUE(s.hasKey("was number"));
+    EXPECT_EQ(s.getInt("never written"), 0);
+    EXPECT_EQ(s.getString("never written"), "");
+    EXPECT_FALSE(s.hasKey("never written"));
+  });
+}
+
+TEST_P(StoreSemantics, DeletedKeysAreGoneAndOthersStay) {
+  store().setInt("number", 3);
+  store().setString("text", "t");
+  store().setInt("other", 4);
+  store().deleteKey("number");
+  store().deleteKey("text");
+  store().deleteKey("never written");
+  store().setInt("again", 1);
+  store().deleteKey("again");
+  store().setString("again", "back");
+  checkNowAndAfterReopening([](SettingsStore& s) {
+    EXPECT_FALSE(s.hasKey("number"));
+    EXPECT_EQ(s.getInt("number"), 0);
+    EXPECT_FALSE(s.hasKey("text"));
+    EXPECT_EQ(s.getString("text"), "");
+    EXPECT_EQ(s.getInt("other"), 4);
+    EXPECT_EQ(s.getString("again"), "back");
+  });
+}
+
+TEST_P(StoreSemantics, AwkwardTextRoundTripsAsValueAndAsKey) {
+  const std::vector<std::string> texts = {
+      "",
+      "it's \"quoted\"",
+      "Şehir İçi ğüö",
+      "'); DROP TABLE settings; --",
+      std::string("nul\0inside", 10),
+      std::string(100000, 'x'),
+  };
+  for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
+    store().setString("text" + std::to_string(i), texts[i]);
+    store().setInt(texts[i], i);
+  }
+  checkNowAndAfterReopening([&](SettingsStore& s) {
+    for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
+      SCOPED_TRACE(texts[i].substr(0, 40));
+      EXPECT_EQ(s.getString("text" + std::to_string(i)), texts[i]);
+      EXPECT_EQ(s.getInt(texts[i]), i);
+    }
+  });
+}
+
+TEST_P(StoreSemantics, AddIntSaturatesAtTheIntRange) {
+  struct Case {
+    std::optional<int> start;
+    int delta;
+    int expected;
+  };
+  const Case cases[] = {
+      {std::nullopt, 7, 7},
+      {std::nullopt, INT_MIN, INT_MIN},
+      {40, 2, 42},
+      {5, -8, -3},
+      {INT_MAX - 1, 5, INT_MAX},
+      {INT_MAX, INT_MAX, INT_MAX},
+      {INT_MIN + 1, -5, INT_MIN},
+      {INT_MIN, INT_MIN, INT_MIN},
+      {INT_MAX, INT_MIN, -1},
+      {INT_MIN, INT_MAX, -1},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    std::string key = "balance" + std::to_string(i);
+    if (c.start) store().setInt(key, *c.start);
+    EXPECT_EQ(store().addInt(key, c.delta), c.expected) << key;
+  }
+  checkNowAndAfterReopening([&](SettingsStore& s) {
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+      EXPECT_EQ(s.getInt("balance" + std::to_string(i)), cases[i].expected) << i;
+    }
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(BothStores, StoreSemantics, testing::Values(Kind::kMemory, Kind::kSqlite),
+                         [](const testing::TestParamInfo<Kind>& info) {
+                           return info.param == Kind::kMemory ? "Memory" : "Sqlite";
+                         });
+
+using SqliteStoreTest = StoreDir;
+
+TEST_F(SqliteStoreTest, ReadsWhatAnotherProcessWrote) {
+  {
+    SqliteSettingsStore store(dir_);
+    store.setString("gone", "soon");
+  }
+  int code = inChild([&]() -> int {
+    SqliteSettingsStore store(dir_);
+    store.setInt("level", 3);
+    store.setString("city", "İzmir");
+    store.deleteKey("gone");
+    // Leaves the store open, as a game that crashes would.
+    _exit(store.persistent() ? 0 : 1);
+  });
+  ASSERT_EQ(code, 0);
+
+  SqliteSettingsStore store(dir_);
+  EXPECT_EQ(store.getInt("level"), 3);
+  EXPECT_EQ(store.getString("city"), "İzmir");
+  EXPECT_FALSE(store.hasKey("gone"));
+}
+
+// Round `round` writes key i with a value only that round writes: numbers and text alternate.
+void writeIndexed(SettingsStore& store, int round, int i) {
+  std::string key = "k" + std::to_string(i);
+  if (i % 2 == 0) {
+    store.setInt(key, round * 1000000 + i);
+  } else {
+    store.setString(key, std::to_string(round) + "/" + std::to_string(i));
+  }
+}
+
+void expectIndexed(const SettingsStore& store, int round, int i) {
+  std::string key = "k" + std::to_string(i);
+  if (i % 2 == 0) {
+    EXPECT_EQ(store.getInt(key), round * 1000000 + i) << key;
+  } else {
+    EXPECT_EQ(store.getString(key), std::to_string(round) + "/" + std::to_string(i)) << key;
+  }
+}
+
+// A child writes key after key, reporting each index once the write returned, and is killed
+// after `acks` reports; returns the last index it reported.
+int writeUntilKilled(const fs::path& dir, int round, int acks) {
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    SqliteSettingsStore store(dir);
+    for (int i = 0; store.persistent(); ++i) {
+      writeIndexed(store, round, i);
+      if (write(fds[1], &i, sizeof i) != sizeof i) break;
+    }
+    _exit(1);
+  }
+  close(fds[1]);
+  int last = -1;
+  int index = 0;
+  for (int n = 0; n < acks && read(fds[0], &index, sizeof index) == sizeof index; ++n) {
+    last = index;
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  while (read(fds[0], &index, sizeof index) == sizeof index) last = index;
+  close(fds[0]);
+  return last;
+}
+
+TEST_F(SqliteStoreTest, KilledWriterLosesNoAcknowledgedWrite) {
+  const int ackCounts[] = {1, 40, 400};
+  for (int round = 0; round < static_cast<int>(std::size(ackCounts)); ++round) {
+    SCOPED_TRACE("killed after " + std::to_string(ackCounts[round]) + " writes");
+    int last = writeUntilKilled(dir_, round, ackCounts[round]);
+    ASSERT_GE(last, ackCounts[round] - 1);
+
+    testing::internal::CaptureStderr();
+    SqliteSettingsStore store(dir_);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_TRUE(store.persistent());
+    for (int i = 0; i <= last; ++i) expectIndexed(store, round, i);
+  }
+}
+
+// What a damaged file looked like, to show it was moved aside untouched.
+std::string snapshot(const fs::path& path) {
+  return fs::is_directory(path) ? "<folder>" : readFile(path);
+}
+
+void replaceAll(const fs::path& file, const std::string& from, const std::string& to) {
+  std::string bytes = readFile(file);
+  for (std::size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at)) {
+    bytes.replace(at, from.size(), to);
+  }
+  writeFile(file, bytes);
+}
+
+void overwriteWithGarbage(const fs::path& file) {
+  std::string garbage(fs::file_size(file), '\0');
+  for (std::size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>(i * 131 + 7);
+  writeFile(file, garbage);
+}
+
+struct Damage {
+  const char* name;
+  void (*apply)(const fs::path& file);
+};
+
+const Damage kDamages[] = {
+    {"garbage over the file", overwriteWithGarbage},
+    {"cut in half", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
+    {"another program's table",
+     [](const fs::path& file) { replaceAll(file, "settings", "sessions"); }},
+    {"other columns", [](const fs::path& file) { replaceAll(file, "value", "price"); }},
+    {"a folder in its place",
+     [](const fs::path& file) {
+       fs::remove(file);
+       fs::create_directory(file);
+     }},
+};
+
+TEST_F(SqliteStoreTest, DamagedFileIsMovedAsideAndAFreshStoreUsed) {
+  std::vector<std::pair<fs::path, std::string>> moved;
+  for (const Damage& damage : kDamages) {
+    SCOPED_TRACE(damage.name);
+    {
+      SqliteSettingsStore store(dir_);
+      store.setInt("kept", 7);
+    }
+    damage.apply(file());
+    std::string damaged = snapshot(file());
+    fs::path aside = withSuffix(file(), ".damaged-" + std::to_string(moved.size() + 1));
+
+    testing::internal::CaptureStderr();
+    {
+      SqliteSettingsStore store(dir_);
+      std::string message = testing::internal::GetCapturedStderr();
+      EXPECT_THAT(message, AllOf(HasSubstr(file().string()), HasSubstr(aside.string())));
+      EXPECT_EQ(lineCount(message), 1) << message;
+      EXPECT_TRUE(store.persistent());
+      EXPECT_FALSE(store.hasKey("kept"));
+      store.setInt("fresh", 1);
+    }
+    EXPECT_EQ(snapshot(aside), damaged);
+    SqliteSettingsStore reopened(dir_);
+    EXPECT_EQ(reopened.getInt("fresh"), 1);
+    moved.emplace_back(aside, damaged);
+  }
+  for (const auto& [aside, damaged] : moved) EXPECT_EQ(snapshot(aside), damaged) << aside;
+}
+
+TEST_F(SqliteStoreTest, DamagedFileIsMovedAsideWithItsJournal) {
+  ASSERT_EQ(inChild([&]() -> int {
+              SqliteSettingsStore store(dir_);
+              store.setInt("only in the journal", 1);
+              _exit(0);
+            }),
+            0);
+  overwriteWithGarbage(file());
+  const char* const parts[] = {"", "-wal", "-shm"};
+  std::vector<std::string> before;
+  for (const char* part : parts) before.push_back(readFile(withSuffix(file(), part)));
+  ASSERT_FALSE(before[1].empty());
+
+  testing::internal::CaptureStderr();
+  SqliteSettingsStore store(dir_);
+  testing::internal::GetCapturedStderr();
+
+  fs::path aside = withSuffix(file(), ".damaged-1");
+  for (std::size_t i = 0; i < std::size(parts); ++i) {
+    EXPECT_EQ(readFile(withSuffix(aside, parts[i])), before[i]) << parts[i];
+  }
+}
+
+TEST_F(SqliteStoreTest, FolderThatCannotBeMadeFallsBackToMemory) {
+  writeFile(dir_ / "blocker", "a file where the folder should be");
+  fs::path folder = dir_ / "blocker" / "devriye";
+
+  testing::internal::CaptureStderr();
+  SqliteSettingsStore store(folder);
+  store.setInt("score", 10);
+  EXPECT_EQ(store.addInt("score", 5), 15);
+  store.setString("name", "Ayşe");
+  std::string message = testing::internal::GetCapturedStderr();
+
+  EXPECT_FALSE(store.persistent());
+  EXPECT_THAT(message, HasSubstr((folder / "settings.db").string()));
+  EXPECT_EQ(lineCount(message), 1) << message;
+  EXPECT_EQ(store.getInt("score"), 15);
+  EXPECT_EQ(store.getString("name"), "Ayşe");
+  EXPECT_EQ(readFile(dir_ / "blocker"), "a file where the folder should be");
+}
+
+// While alive, no file of this process may grow, as when the disk is full.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit full = saved_;
+    full.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &saved_); }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit saved_{};
+};
+
+std::string drain(int fd) {
+  std::string text;
+  char buffer[512];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+  return text;
+}
+
+TEST_F(SqliteStoreTest, RefusedWritesStayInMemoryAndAreSavedLater) {
+  {
+    SqliteSettingsStore store(dir_);
+    store.setInt("kept", 1);
+    store.setInt("dropped", 2);
+  }
+  int errors[2];
+  ASSERT_EQ(pipe(errors), 0);
+  int code = inChild([&]() -> int {
+    dup2(errors[1], STDERR_FILENO);
+    close(errors[0]);
+    close(errors[1]);
+    signal(SIGXFSZ, SIG_IGN);
+    {
+      SqliteSettingsStore store(dir_);
+      FullDisk full;
+      store.setInt("counter", 5);
+    }
+    SqliteSettingsStore store(dir_);
+    if (store.getInt("counter") != 5) return 2;  // closing the store did not save it
+    {
+      FullDisk full;
+      store.setString("name", "Ayşe");
+      store.deleteKey("dropped");
+      if (store.getString("name") != "Ayşe" || store.hasKey("dropped")) return 3;
+    }
+    store.setInt("after", 6);
+    _exit(0);  // nothing but the write of "after" may have saved the refused ones
+  });
+  close(errors[1]);
+  std::string message = drain(errors[0]);
+  close(errors[0]);
+  ASSERT_EQ(code, 0) << message;
+  EXPECT_THAT(message, HasSubstr(file().string()));
+  EXPECT_EQ(lineCount(message), 2) << message;
+
+  SqliteSettingsStore store(dir_);
+  EXPECT_EQ(store.getInt("kept"), 1);
+  EXPECT_EQ(store.getInt("counter"), 5);
+  EXPECT_EQ(store.getString("name"), "Ayşe");
+  EXPECT_FALSE(store.hasKey("dropped"));
+  EXPECT_EQ(store.getInt("after"), 6);
+}
+
+class DataDirTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
+      const char* value = getenv(name);
+      saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : saved_) setEnv(name.c_str(), value ? value->c_str() : nullptr);
+  }
+  static void setEnv(const char* name, const char* value) {
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST_F(DataDirTest, UsesAnAbsoluteXdgDataHomeElseTheHomeFolder) {
+  struct Case {
+    const char* xdg;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"/data/xdg", "/data/xdg/devriye"},
+      {"/data/xdg/", "/data/xdg/devriye"},
+      {nullptr, "/home/ayse/.local/share/devriye"},
+      {"", "/home/ayse/.local/share/devriye"},
+      {"relative/data", "/home/ayse/.local/share/devriye"},
+  };
+  setEnv("HOME", "/home/ayse");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.xdg ? c.xdg : "unset");
+    setEnv("XDG_DATA_HOME", c.xdg);
+    EXPECT_EQ(userDataDir(), fs::path(c.expected));
+  }
+}
+
+}  // namespace
+}  // namespace dv::engine
