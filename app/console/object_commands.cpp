@@ -7,7 +7,8 @@ namespace dv::console {
 namespace {
 
 Result setActive(Context& c, const Args& a, bool active) {
-  anyObject(c, a.word(0)).setActive(active);
+  SceneObject o = anyObject(c, a.word(0));
+  c.engine.dispatch([&] { o.setActive(active); });
   return Result::ok();
 }
 
@@ -18,7 +19,8 @@ Result call(Context& c, const Args& a) {
   const TypeInfo<SceneScript>& type = scriptType(a.word(1));
   const ActionInfo<SceneScript>* action = type.action(a.word(2));
   if (!action) return Result::error("script " + type.name + " has no action '" + a.word(2) + "'");
-  action->call(scriptOn(anyObject(c, a.word(0)), type));
+  SceneScript& script = scriptOn(anyObject(c, a.word(0)), type);
+  c.engine.dispatch([&] { action->call(script); });
   return Result::ok();
 }
 

@@ -15,7 +15,7 @@ Vec2 pressPoint(Context& c, std::string_view path) {
   if (!ui.screenRect(o))
     stop(Result::error(std::string(path) + " is not a UI element: it is under no canvas"));
   Vec2 centre = ui.centreOf(o);
-  SceneObject hit = ui.hitTest(centre);
+  SceneObject hit = ui.pressTarget(centre);
   if (hit != o)
     stop(Result::failed("expected " + std::string(path) +
                         " to take the pointer at its centre, got " +
@@ -28,8 +28,10 @@ Vec2 pressPoint(Context& c, std::string_view path) {
 Result press(Context& c, const Args& a) {
   Vec2 at = pressPoint(c, a.word(0));
   int id = c.nextPointer++;
-  c.engine.ui().pointerDown(at, id);
-  c.engine.ui().pointerUp(at, id);
+  c.engine.dispatch([&] {
+    c.engine.ui().pointerDown(at, id);
+    c.engine.ui().pointerUp(at, id);
+  });
   return Result::ok();
 }
 
@@ -37,7 +39,7 @@ Result hold(Context& c, const Args& a) {
   if (c.holds.contains(a.word(0)))
     return Result::error("hold: " + a.word(0) + " is already held; release it first");
   Hold h{c.nextPointer++, pressPoint(c, a.word(0))};
-  c.engine.ui().pointerDown(h.at, h.pointer);
+  c.engine.dispatch([&] { c.engine.ui().pointerDown(h.at, h.pointer); });
   c.holds[a.word(0)] = h;
   return Result::ok();
 }
@@ -49,7 +51,7 @@ Result release(Context& c, const Args& a) {
   Hold h = it->second;
   c.holds.erase(it);
   // The finger lifts where it went down, wherever the element has gone since.
-  c.engine.ui().pointerUp(h.at, h.pointer);
+  c.engine.dispatch([&] { c.engine.ui().pointerUp(h.at, h.pointer); });
   return Result::ok();
 }
 
@@ -58,17 +60,20 @@ Result drag(Context& c, const Args& a) {
   Vec2 by{a.real(1), a.real(2)};
   int id = c.nextPointer++;
   engine::UiSystem& ui = c.engine.ui();
-  ui.pointerDown(start, id);
-  for (int step = 1; step <= kDragSteps; ++step)
-    ui.pointerMove(start + by * (static_cast<float>(step) / kDragSteps), id);
-  ui.pointerUp(start + by, id);
+  c.engine.dispatch([&] {
+    ui.pointerDown(start, id);
+    ui.beginDrag(id);  // a drag of any length is a drag, also one under the threshold
+    for (int step = 1; step <= kDragSteps; ++step)
+      ui.pointerMove(start + by * (static_cast<float>(step) / kDragSteps), id);
+    ui.pointerUp(start + by, id);
+  });
   return Result::ok();
 }
 
 Result type(Context& c, const Args& a) {
   SceneObject o = activeObject(c, a.word(0));
   if (!o.inputField().exists()) return Result::error("type: " + a.word(0) + " has no input field");
-  c.engine.ui().endEdit(o, a.word(1));
+  c.engine.dispatch([&] { c.engine.ui().endEdit(o, a.word(1)); });
   return Result::ok();
 }
 

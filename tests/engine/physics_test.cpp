@@ -126,18 +126,21 @@ INSTANTIATE_TEST_SUITE_P(
         PassCase{"KinematicSolidThroughKinematicSolid", true, false, true, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Bullet reports points a little before shapes meet; the zone waits for the real overlap.
+// Bullet reports points a little before shapes meet; the zone waits for the real overlap. The
+// ball comes 5 mm from the round zone, where their bounds already overlap.
 TEST_F(PhysicsTest, ZoneBeginsOnlyWhenTheShapesOverlap) {
-  box(object("Zone"), {2, 2, 2}, true);
-  SceneObject mover = object("Mover", {-1.505f, 0, 0});
+  add<CylinderCollider>(object("Zone"), 1.0f, 2.0f, true);
+  SceneObject mover = object("Mover", {-3, 0, -3});
   add<SphereCollider>(mover, 0.5f);
   add<BodyComponent>(mover, 1.0f, true);
   probe(mover);
   world().startScene();
 
+  frames(1);
+  mover.setPosition({-1.0642f, 0, -1.0642f});
   frames(3);
   EXPECT_EQ(heard["Mover"], Journal{});
-  mover.setPosition({-1.4f, 0, 0});
+  mover.setPosition({-0.95f, 0, -0.95f});
   frames(1);
   EXPECT_EQ(heard["Mover"], (Journal{"enter:Zone", "stay:Zone"}));
 }

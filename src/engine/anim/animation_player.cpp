@@ -1,6 +1,8 @@
 // The animation player component's lifecycle, and the platform's AnimationPlayer handle.
 #include "engine/anim/animation_player.h"
 
+#include <algorithm>
+
 #include "engine/anim/animation_system.h"
 #include "engine/core/world.h"
 #include "platform/components.h"
@@ -22,6 +24,29 @@ void AnimationPlayerComponent::onActivated() {
 
 void AnimationPlayerComponent::onDeactivated() {
   if (auto* anim = AnimationSystem::current()) anim->deactivated(*this);
+}
+
+std::optional<ComponentProblem> AnimationPlayerComponent::problem() const {
+  auto count = [](std::size_t n, const char* what) { return std::to_string(n) + " " + what; };
+  auto known = [&](const std::string& name) {
+    return std::find(clips.begin(), clips.end(), name) != clips.end();
+  };
+  if (lengths.size() != clips.size())
+    return ComponentProblem{"lengths", count(lengths.size(), "lengths") + " for " +
+                                           count(clips.size(), "clips")};
+  if (!loops.empty() && loops.size() != clips.size())
+    return ComponentProblem{"loops", count(loops.size(), "loop flags") + " for " +
+                                         count(clips.size(), "clips")};
+  if (!defaultClip.empty() && !known(defaultClip))
+    return ComponentProblem{"defaultClip", "no clip of this player is called '" + defaultClip + "'"};
+  if (eventTimes.size() != eventClips.size() || events.size() != eventClips.size())
+    return ComponentProblem{"events", count(events.size(), "events") + ", " +
+                                          count(eventClips.size(), "event clips") + " and " +
+                                          count(eventTimes.size(), "event times") + " must match"};
+  for (const std::string& name : eventClips)
+    if (!known(name))
+      return ComponentProblem{"eventClips", "no clip of this player is called '" + name + "'"};
+  return std::nullopt;
 }
 
 const std::string& AnimationPlayerComponent::currentClip() const {

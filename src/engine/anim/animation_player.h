@@ -34,6 +34,7 @@ class AnimationPlayerComponent : public Component {
   std::vector<Binding>* bindings(std::string_view list) override {
     return list == "events" ? &events : nullptr;
   }
+  std::optional<ComponentProblem> problem() const override;
   static void describe(Describe<AnimationPlayerComponent, Component>& d) {
     d.field("clips", &AnimationPlayerComponent::clips)
         .field("lengths", &AnimationPlayerComponent::lengths)

@@ -2,6 +2,7 @@
 #include "engine/audio/sound_source.h"
 
 #include "engine/audio/audio_system.h"
+#include "engine/audio/clips.h"
 #include "engine/core/world.h"
 #include "platform/components.h"
 
@@ -16,6 +17,11 @@ void SoundSourceComponent::onActivated() {
 
 void SoundSourceComponent::onDeactivated() {
   if (auto* audio = AudioSystem::current()) audio->stop(*this);
+}
+
+std::optional<ComponentProblem> SoundSourceComponent::problem() const {
+  if (clip.empty() || isKnownClip(clip)) return std::nullopt;
+  return ComponentProblem{"clip", "no sound clip is called '" + clip + "'"};
 }
 
 }  // namespace dv::engine

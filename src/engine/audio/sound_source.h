@@ -23,6 +23,7 @@ class SoundSourceComponent : public Component {
   void onActivated() override;
   void onDeactivated() override;
   bool isPlaying() const { return voice_ != 0; }
+  std::optional<ComponentProblem> problem() const override;
 
   static void describe(Describe<SoundSourceComponent, Component>& d) {
     d.field("clip", &SoundSourceComponent::clip)

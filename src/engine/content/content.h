@@ -41,14 +41,15 @@ class Content {
   ~Content();
 
   const std::filesystem::path& dir() const { return dir_; }
-  // Reads build.json. Returns the error, if any.
+  // Reads build.json. Returns the error, if any; the list read before then stays.
   std::optional<ContentError> loadBuildList();
   const BuildList& buildList() const { return build_; }
 
   // Parses and checks the scene of that build-list name.
   std::shared_ptr<const SceneDoc> prepare(std::string_view sceneName, ContentError& error);
   // Creates every object, component and script of a prepared scene and sets their fields; the
-  // caller then starts the scene. Cannot fail: everything was checked by prepare.
+  // caller then starts the scene. Cannot fail: everything was checked by prepare. `world` must be
+  // the current one, which component references are checked against.
   void instantiate(const SceneDoc& doc, World& world) const;
   // Prepares every scene of the build list; the errors found.
   std::vector<ContentError> checkAll();

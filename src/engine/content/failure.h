@@ -2,6 +2,7 @@
 // loader's entry point, which hands it out as a ContentError.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 

@@ -3,33 +3,17 @@
 // component or script is only accepted once its target carries it.
 #include "engine/content/content.h"
 #include "engine/content/scene_doc.h"
+#include "engine/content/values.h"
 #include "engine/core/world.h"
 
 namespace dv::engine {
 
 namespace {
 
-FieldValue toFieldValue(const DocValue& value, const std::vector<SceneObject>& objects) {
-  return std::visit(
-      [&](const auto& v) -> FieldValue {
-        using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, DocRef>) {
-          return {RefValue{objects[v.object], v.slot}};
-        } else if constexpr (std::is_same_v<T, std::vector<DocValue>>) {
-          FieldList list;
-          for (const DocValue& e : v) list.push_back(toFieldValue(e, objects));
-          return {std::move(list)};
-        } else {
-          return {v};
-        }
-      },
-      value.v);
-}
-
 template <class Base>
 void setFields(Base& target, const TypeInfo<Base>& type, const std::vector<DocField>& fields,
                const std::vector<SceneObject>& objects) {
-  for (const DocField& f : fields) type.field(f.name)->set(target, toFieldValue(f.value, objects));
+  for (const DocField& f : fields) type.field(f.name)->set(target, loader::toFieldValue(f.value, objects));
 }
 
 void setBindings(Component& component, const DocComponent& doc,

@@ -2,6 +2,7 @@
 // with the type that was expected and the one found.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 

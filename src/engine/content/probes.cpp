@@ -26,7 +26,7 @@ std::string TypeProbes::acceptedTypes(const ScriptFilter& filter) {
   std::string names;
   for (const auto& [name, type] : scriptTypes().all())
     if (accepts(filter, type)) names += (names.empty() ? "" : " or ") + name;
-  return names.empty() ? "an unregistered type" : names;
+  return names.empty() ? "that this field accepts" : names;
 }
 
 std::optional<ComponentKind> handleKind(std::string_view typeName) {

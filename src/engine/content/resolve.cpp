@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/content/field_need.h"
+#include "engine/content/values.h"
 
 namespace dv::engine::loader {
 
@@ -35,6 +36,7 @@ class Resolver {
     for (DocComponent& c : flat_.objects[index].components) {
       resolveFields(c.fields, *c.type, index);
       for (DocBindingList& list : c.bindings) resolveBindings(list, *c.type, index);
+      checkOwnRules(c, index);
     }
     for (DocScript& s : flat_.objects[index].scripts) resolveFields(s.fields, *s.type, index);
   }
@@ -80,6 +82,22 @@ class Resolver {
     fail(at, field,
          "object '" + flat_.paths[ref.object] + "' has no script " +
              probes_.acceptedTypes(*need.acceptsScript));
+  }
+
+  // A fresh instance with the scene's values says what its field types cannot (an unknown sound
+  // clip, lists that should match). References reach it empty: its rules are about plain values.
+  void checkOwnRules(const DocComponent& c, int owner) {
+    if (c.fields.empty() && c.bindings.empty()) return;  // a type's defaults keep its rules
+    std::unique_ptr<Component> probe = c.type->create();
+    std::vector<SceneObject> none(flat_.objects.size());
+    for (const DocField& f : c.fields) c.type->field(f.name)->set(*probe, toFieldValue(f.value, none));
+    for (const DocBindingList& list : c.bindings) probe->bindings(list.name)->resize(list.bindings.size());
+    auto problem = probe->problem();
+    if (!problem) return;
+    std::string file = c.fields.empty() ? c.bindings[0].file : c.fields[0].file;
+    for (const DocField& f : c.fields)
+      if (f.name == problem->field) file = f.file;
+    fail({file, flat_.paths[owner]}, c.type->name + "." + problem->field, problem->message);
   }
 
   void resolveBindings(DocBindingList& list, const ComponentType& type, int owner) {

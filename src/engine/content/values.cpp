@@ -108,4 +108,21 @@ Vec3 readVec3(const Json& v, const Place& place, const std::string& field) {
   return std::get<Vec3>(readValue(v, need, {place, field, 0}).v);
 }
 
+FieldValue toFieldValue(const DocValue& value, const std::vector<SceneObject>& objects) {
+  return std::visit(
+      [&](const auto& v) -> FieldValue {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, DocRef>) {
+          return {RefValue{objects[v.object], v.slot}};
+        } else if constexpr (std::is_same_v<T, std::vector<DocValue>>) {
+          FieldList list;
+          for (const DocValue& e : v) list.push_back(toFieldValue(e, objects));
+          return {std::move(list)};
+        } else {
+          return {v};
+        }
+      },
+      value.v);
+}
+
 }  // namespace dv::engine::loader

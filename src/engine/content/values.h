@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/content/field_need.h"
 #include "engine/content/json_read.h"
@@ -22,5 +23,7 @@ DocValue readValue(const Json& v, const FieldNeed& need, const ValueSite& site);
 // A path to an object, not yet resolved.
 DocRef readPath(const Json& v, const ValueSite& site);
 Vec3 readVec3(const Json& v, const Place& at, const std::string& field);
+// A checked value as its field takes it, each reference naming objects[its index].
+FieldValue toFieldValue(const DocValue& value, const std::vector<SceneObject>& objects);
 
 }  // namespace dv::engine::loader

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +33,12 @@ enum class ComponentKind : std::uint8_t {
 
 class World;
 
+// A fault in a component's values that its field types alone cannot show.
+struct ComponentProblem {
+  std::string field;
+  std::string message;
+};
+
 class Component {
  public:
   virtual ~Component() = default;
@@ -46,6 +54,8 @@ class Component {
   // The named list of bindings this component fires ("onClick", "events", ...), or null; the
   // content loader fills it after checking each binding.
   virtual std::vector<Binding>* bindings(std::string_view /*list*/) { return nullptr; }
+  // Checked by the content loader on the values a scene gives, before the scene loads.
+  virtual std::optional<ComponentProblem> problem() const { return std::nullopt; }
 
  private:
   friend class World;
