@@ -1,8 +1,10 @@
 # Our own targets build with every warning as an error; library headers come in as SYSTEM.
 function(dv_warnings target)
-  # GCC 12 warns on designated initializers that leave members at their defaults, which is
-  # exactly how option structs are meant to be written.
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+  # GCC 12 warns on designated initializers that leave members at their defaults, which is how
+  # option structs are meant to be written, and, optimised, gives false -Wrestrict reports inside
+  # libstdc++'s own string concatenation.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
+    -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 endfunction()
 
 # One static library per engine folder, from every .cpp in it.

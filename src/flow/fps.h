@@ -15,7 +15,9 @@ class Fps : public SceneScript {
 
   void onBegin() override;
 
-  static void describe(Describe<Fps>& d) { d.field("coin", &Fps::coin).field("coin2", &Fps::coin2); }
+  static void describe(Describe<Fps>& d) {
+    d.field("coin", &Fps::coin).field("coin2", &Fps::coin2);
+  }
 };
 
 }  // namespace dv::flow

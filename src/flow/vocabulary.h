@@ -14,10 +14,12 @@ namespace dv::flow {
 
 enum class KeyType { Int, String };
 
-// A stored key; a missing integer reads 0 and the missing string the empty string.
+// A stored key of the game.
 struct StoredKey {
   std::string_view name;
   KeyType type = KeyType::Int;
+  // What the key reads as while it is missing, written as the console writes values.
+  constexpr std::string_view missing() const { return type == KeyType::Int ? "0" : ""; }
 };
 
 namespace keys {
@@ -49,11 +51,21 @@ inline constexpr StoredKey Coins{"Coins"};
 
 // Every key the game keeps, in the order of the game's key table.
 inline constexpr std::array all = {
-    StartGO,    whichCar,   coin,       ilkDefaCoin, car1,           car2,
-    car3,       car4,       car5,       character1,  character2,     character3,
-    whichCharacter, ArabaRenk, ArabaCam, Spoiler,    Wheels,         tutorialTextKeyName,
-    dilSec,     KontrollerFirst, Sesler, Musics,     RateUs,         AdsOwn,
-    Checkpoint, LevelsYeni, LevelSelect, LevelsNew,  LevelSec,       Coins,
+    StartGO,        whichCar,
+    coin,           ilkDefaCoin,
+    car1,           car2,
+    car3,           car4,
+    car5,           character1,
+    character2,     character3,
+    whichCharacter, ArabaRenk,
+    ArabaCam,       Spoiler,
+    Wheels,         tutorialTextKeyName,
+    dilSec,         KontrollerFirst,
+    Sesler,         Musics,
+    RateUs,         AdsOwn,
+    Checkpoint,     LevelsYeni,
+    LevelSelect,    LevelsNew,
+    LevelSec,       Coins,
 };
 }  // namespace keys
 

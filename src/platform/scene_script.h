@@ -75,10 +75,10 @@ class SceneScript {
   friend struct ScriptAccess;  // the engine's view of the lifecycle state below
   SceneObject object_;
   bool enabled_ = true;
-  bool created_ = false;  // onCreate has run
-  bool live_ = false;     // between onEnabled and onDisabled: gets frame hooks
-  bool begun_ = false;    // onBegin has run
-  int order_ = 0;         // execution order of its type
+  bool created_ = false;        // onCreate has run
+  bool live_ = false;           // between onEnabled and onDisabled: gets frame hooks
+  bool begun_ = false;          // onBegin has run
+  int order_ = 0;               // execution order of its type
   std::uint64_t sequence_ = 0;  // document order
   std::size_t liveIndex_ = 0;   // place in the engine's list of live scripts
 };

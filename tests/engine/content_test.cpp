@@ -304,7 +304,8 @@ const std::vector<BrokenCase>& brokenCases() {
        {scene(R"({"name": "A", "components": [{"type": "AnimationPlayer",
                    "clips": ["Bariyer"], "lengths": [1], "eventClips": ["Bariyerr"],
                    "eventTimes": [0.5]}]})")},
-       {"scenes/s.json", "A", "AnimationPlayer.events", "0 events, 1 event clips and 1 event times"}},
+       {"scenes/s.json", "A", "AnimationPlayer.events",
+        "0 events, 1 event clips and 1 event times"}},
       {"unknown script type",
        {scene(R"({"name": "A", "scripts": [{"type": "Nope"}]})")},
        {"scenes/s.json", "A", "scripts[0].type", "unknown script type 'Nope'"}},
@@ -674,13 +675,13 @@ TEST(SceneDump, ObjectsWithTheirPartsInAFixedOrder) {
   "active": false,
   "activeInHierarchy": false,
   "position": [
+    1.1,
     0,
-    0,
-    0
+    -2
   ],
   "rotation": [
     0,
-    0,
+    90,
     0
   ],
   "scale": [
@@ -692,7 +693,7 @@ TEST(SceneDump, ObjectsWithTheirPartsInAFixedOrder) {
   "scripts": [],
   "children": []
 })";
-  EXPECT_EQ(dumpJson(world.findAny("A/B")), expectedB);
+  EXPECT_EQ(dumpJson(world.findAny("A/B")), expectedB) << "poses are the world's";
   std::string a = dumpJson(world.findAny("A"));
   EXPECT_THAT(a, HasSubstr("\"position\": [\n    1.1,\n    0,\n    -2\n  ]"));
   EXPECT_THAT(a, HasSubstr("\"rotation\": [\n    0,\n    90,\n    0\n  ]"));

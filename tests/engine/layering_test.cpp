@@ -16,23 +16,34 @@ namespace fs = std::filesystem;
 
 const fs::path kSource = DV_SOURCE_DIR;
 
-const std::set<std::string> kGameFolders = {"flow",   "garage", "lang",  "missions", "world",
+const std::set<std::string> kGameFolders = {"flow",   "garage",  "lang",  "missions", "world",
                                             "onfoot", "vehicle", "promo", "ui"};
 
 // The one engine folder each library may be included from, by include prefix.
 const std::vector<std::pair<std::string, std::string>> kLibraries = {
-    {"btBulletDynamicsCommon.h", "physics"}, {"btBulletCollisionCommon.h", "physics"},
-    {"BulletCollision/", "physics"},         {"BulletDynamics/", "physics"},
-    {"LinearMath/", "physics"},              {"sqlite3.h", "store"},
-    {"nlohmann/", "content"},                {"SDL", "input"},
-    {"GL/", "render"},                       {"glad/", "render"},
-    {"imgui", "ui"},                         {"AL/", "audio"},
+    {"btBulletDynamicsCommon.h", "physics"},
+    {"btBulletCollisionCommon.h", "physics"},
+    {"BulletCollision/", "physics"},
+    {"BulletDynamics/", "physics"},
+    {"LinearMath/", "physics"},
+    {"sqlite3.h", "store"},
+    {"nlohmann/", "content"},
+    {"SDL", "input"},
+    {"GL/", "render"},
+    {"glad/", "render"},
+    {"imgui", "ui"},
+    {"AL/", "audio"},
 };
 
 // Engine folders each engine folder may include besides itself; the runtime assembles them all.
 const std::map<std::string, std::set<std::string>> kEngineDeps = {
-    {"core", {}},           {"store", {"core"}},   {"physics", {"core"}}, {"audio", {"core"}},
-    {"ui", {"core"}},       {"anim", {"core"}},    {"input", {"core"}},
+    {"core", {}},
+    {"store", {"core"}},
+    {"physics", {"core"}},
+    {"audio", {"core"}},
+    {"ui", {"core"}},
+    {"anim", {"core"}},
+    {"input", {"core"}},
     {"content", {"core", "audio"}},
     {"runtime", {"core", "store", "physics", "audio", "ui", "anim", "input", "content"}},
 };
@@ -78,7 +89,8 @@ std::string violation(const std::vector<std::string>& where, const Include& inc)
   if (isStandard(inc)) return {};
   std::string first = h.substr(0, h.find('/'));
   if (top == "src" && where.size() > 1 && where[1] == "platform")
-    return inc.angled || first != "platform" ? "platform may include only the standard library" : "";
+    return inc.angled || first != "platform" ? "platform may include only the standard library"
+                                             : "";
   if (top == "src" && where.size() > 1 && kGameFolders.count(where[1]))
     return !inc.angled && (first == "platform" || kGameFolders.count(first))
                ? ""
@@ -95,10 +107,11 @@ std::string violation(const std::vector<std::string>& where, const Include& inc)
     std::string other = h.substr(7, h.find('/', 7) - 7);
     auto deps = kEngineDeps.find(folder);
     if (deps == kEngineDeps.end()) return "engine folder missing from the layering table";
-    return other == folder || deps->second.count(other) ? "" : "engine/" + folder + " may not include engine/" + other;
+    return other == folder || deps->second.count(other)
+               ? ""
+               : "engine/" + folder + " may not include engine/" + other;
   }
-  if (top == "app")
-    return inc.angled ? "app includes a library header" : "";
+  if (top == "app") return inc.angled ? "app includes a library header" : "";
   return {};
 }
 

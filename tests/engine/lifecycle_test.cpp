@@ -65,8 +65,8 @@ TEST_F(LifecycleTest, SceneStartCreatesAndEnablesInDocumentOrderThenBeginsByExec
   probe(a, "disabled", false);
 
   world().startScene();
-  EXPECT_EQ(take(), (Journal{"a:create", "a:enabled", "disabled:create", "early:create",
-                             "early:enabled"}));
+  EXPECT_EQ(take(),
+            (Journal{"a:create", "a:enabled", "disabled:create", "early:create", "early:enabled"}));
   engine.frame();
   // Frame hooks follow activation order; only onBegin follows the execution order.
   EXPECT_EQ(take(), (Journal{"early:begin", "a:begin", "a:fixed", "early:fixed", "a:frame",
@@ -164,7 +164,8 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameWithChildren) {
   probe(child, "child");
   auto d = std::make_unique<Destroyer>();
   d->target = victim;
-  Destroyer& destroyer = static_cast<Destroyer&>(world().addScript(object("D"), std::move(d), "Destroyer"));
+  Destroyer& destroyer =
+      static_cast<Destroyer&>(world().addScript(object("D"), std::move(d), "Destroyer"));
   world().startScene();
   engine.frame();
 

@@ -18,8 +18,8 @@ TEST(MathTest, EulerComposesZThenXThenY) {
 }
 
 TEST(MathTest, EulerAnglesRoundTrip) {
-  for (Vec3 e : {Vec3{0, 0, 0}, Vec3{10, 20, 30}, Vec3{350, 180, 5}, Vec3{80, 270, 300},
-                 Vec3{0, 359, 0}}) {
+  for (Vec3 e :
+       {Vec3{0, 0, 0}, Vec3{10, 20, 30}, Vec3{350, 180, 5}, Vec3{80, 270, 300}, Vec3{0, 359, 0}}) {
     SCOPED_TRACE(testing::Message() << e.x << "," << e.y << "," << e.z);
     Quat q = Quat::euler(e);
     Vec3 back = q.eulerAngles();
@@ -30,17 +30,17 @@ TEST(MathTest, EulerAnglesRoundTrip) {
     }
   }
   // Straight down keeps the heading.
-  EXPECT_TRUE(approxEqual(Quat::euler(Quat::euler({90, 30, 0}).eulerAngles()),
-                          Quat::euler({90, 30, 0})));
+  EXPECT_TRUE(
+      approxEqual(Quat::euler(Quat::euler({90, 30, 0}).eulerAngles()), Quat::euler({90, 30, 0})));
 }
 
 TEST(MathTest, LookRotation) {
   struct Case {
     Vec3 forward, up;
   };
-  for (Case c : {Case{{1, 0, 0}, {0, 1, 0}}, Case{{0, 0, -1}, {0, 1, 0}},
-                 Case{{1, 1, 1}, {0, 1, 0}}, Case{{0, 1, 0}, {0, 1, 0}},
-                 Case{{0, -3, 0}, {0, 1, 0}}}) {
+  for (Case c :
+       {Case{{1, 0, 0}, {0, 1, 0}}, Case{{0, 0, -1}, {0, 1, 0}}, Case{{1, 1, 1}, {0, 1, 0}},
+        Case{{0, 1, 0}, {0, 1, 0}}, Case{{0, -3, 0}, {0, 1, 0}}}) {
     Quat q = lookRotation(c.forward, c.up);
     EXPECT_TRUE(approxEqual(q * Vec3::forward(), c.forward.normalized()));
     EXPECT_GE(dot(q * Vec3::up(), c.up), -1e-5f);  // up stays on the side asked for

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -215,6 +216,23 @@ TEST_F(PhysicsTest, CollidersOfOneBodyNeverMeetAndTheBodyHearsItsChildren) {
   EXPECT_EQ(heard["Sensor"], (Journal{"enter:Gate", "stay:Gate", "stay:Gate"}));
   EXPECT_EQ(heard["Car"], heard["Sensor"]);
   EXPECT_EQ(heard["Gate"], (Journal{"enter:Sensor", "stay:Sensor", "stay:Sensor"}));
+}
+
+TEST_F(PhysicsTest, AColliderMovedUnderABodyBelongsToItFromThen) {
+  SceneObject car = object("Car");
+  add<BodyComponent>(car, 1.0f, true);
+  box(car, {2, 2, 2});
+  SceneObject sensor = object("Sensor");
+  box(sensor, {3, 3, 3}, true);
+  probe(sensor);
+  world().startScene();
+  frames(1);
+  EXPECT_EQ(heard["Sensor"], (Journal{"enter:Car", "stay:Car"}));
+
+  heard.clear();
+  sensor.setParent(car);
+  frames(1);
+  EXPECT_EQ(heard["Sensor"], (Journal{"exit:Car"})) << "a car's own zone does not see the car";
 }
 
 struct ReactCase {
@@ -526,6 +544,52 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RayCase{"SkipsTriggers", {0, 0, 1}, false, "Hull", "Car", 4.0f},
                     RayCase{"HitsTriggersWhenAsked", {0, 0, 3}, true, "Zone", "Zone", 1.5f},
                     RayCase{"Misses", {0, 0, -1}, true, nullptr, nullptr, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ProblemCase {
+  const char* name;
+  std::function<std::unique_ptr<Component>()> make;
+  const char* field;  // null: no problem
+};
+
+class Problems : public testing::TestWithParam<ProblemCase> {};
+
+TEST_P(Problems, NameTheFieldWhoseValueCannotWork) {
+  std::optional<ComponentProblem> problem = GetParam().make()->problem();
+  ASSERT_EQ(problem.has_value(), GetParam().field != nullptr);
+  if (problem) {
+    EXPECT_EQ(problem->field, GetParam().field);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, Problems,
+    testing::Values(
+        ProblemCase{"Defaults", [] { return std::make_unique<CapsuleCollider>(); }, nullptr},
+        ProblemCase{"FlatBox",
+                    [] {
+                      return std::make_unique<BoxCollider>(Vec3{1, 0, 1});
+                    },
+                    nullptr},
+        ProblemCase{"InsideOutBox",
+                    [] {
+                      return std::make_unique<BoxCollider>(Vec3{1, -1, 1});
+                    },
+                    "size"},
+        ProblemCase{"NegativeSphere", [] { return std::make_unique<SphereCollider>(-1.0f); },
+                    "radius"},
+        ProblemCase{"CapsuleAlongW",
+                    [] { return std::make_unique<CapsuleCollider>(0.5f, 2.0f, 3); }, "direction"},
+        ProblemCase{"NegativeCylinder",
+                    [] { return std::make_unique<CylinderCollider>(0.5f, -2.0f); }, "height"},
+        ProblemCase{"NegativeMass", [] { return std::make_unique<BodyComponent>(-1.0f); }, "mass"},
+        ProblemCase{"NegativeDrag",
+                    [] {
+                      auto b = std::make_unique<BodyComponent>();
+                      b->drag = -0.1f;
+                      return b;
+                    },
+                    "drag"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, HandlesOfMissingComponentsReadNeutral) {

@@ -27,8 +27,8 @@ class RoutineTest : public testing::Test {
  protected:
   RoutineTest() {
     host = engine.world().create("Host");
-    cycler = static_cast<Cycler*>(
-        &engine.world().addScript(host, std::make_unique<Cycler>(), "Cycler"));
+    cycler =
+        static_cast<Cycler*>(&engine.world().addScript(host, std::make_unique<Cycler>(), "Cycler"));
     engine.world().startScene();
   }
   std::size_t routines() { return engine.world().scheduler().count(); }

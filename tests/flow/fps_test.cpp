@@ -19,7 +19,7 @@ TEST(FpsTest, ShowsTheLadderCoinsOnlyInTheMenu) {
   };
   const Case cases[] = {
       {"Menu", 1234, "1234"},
-      {"Menu", std::nullopt, "0"},  // a missing key reads 0
+      {"Menu", std::nullopt, "0"},   // a missing key reads 0
       {"Menu", 1000000, "1000000"},  // plain digits, no grouping
       {"Garage", 1234, "-"},         // any other scene: the texts stay as the scene set them
   };

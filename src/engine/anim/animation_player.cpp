@@ -32,13 +32,14 @@ std::optional<ComponentProblem> AnimationPlayerComponent::problem() const {
     return std::find(clips.begin(), clips.end(), name) != clips.end();
   };
   if (lengths.size() != clips.size())
-    return ComponentProblem{"lengths", count(lengths.size(), "lengths") + " for " +
-                                           count(clips.size(), "clips")};
+    return ComponentProblem{
+        "lengths", count(lengths.size(), "lengths") + " for " + count(clips.size(), "clips")};
   if (!loops.empty() && loops.size() != clips.size())
-    return ComponentProblem{"loops", count(loops.size(), "loop flags") + " for " +
-                                         count(clips.size(), "clips")};
+    return ComponentProblem{
+        "loops", count(loops.size(), "loop flags") + " for " + count(clips.size(), "clips")};
   if (!defaultClip.empty() && !known(defaultClip))
-    return ComponentProblem{"defaultClip", "no clip of this player is called '" + defaultClip + "'"};
+    return ComponentProblem{"defaultClip",
+                            "no clip of this player is called '" + defaultClip + "'"};
   if (eventTimes.size() != eventClips.size() || events.size() != eventClips.size())
     return ComponentProblem{"events", count(events.size(), "events") + ", " +
                                           count(eventClips.size(), "event clips") + " and " +

@@ -105,10 +105,12 @@ Ordered objectJson(const World& world, SceneObject o) {
   j["tag"] = r->tag;
   j["active"] = r->activeSelf;
   j["activeInHierarchy"] = r->activeInHierarchy;
-  const Pose& local = r->local;
-  j["position"] = numbers({local.position.x, local.position.y, local.position.z});
-  j["rotation"] = degrees(local.rotation.eulerAngles());
-  j["scale"] = numbers({local.scale.x, local.scale.y, local.scale.z});
+  // Where the object is in the world, as `expect near` and `move` see it; scale stays local.
+  Vec3 position = o.position();
+  Vec3 scale = r->local.scale;
+  j["position"] = numbers({position.x, position.y, position.z});
+  j["rotation"] = degrees(o.eulerAngles());
+  j["scale"] = numbers({scale.x, scale.y, scale.z});
   j["components"] = Ordered::array();
   for (const auto& c : r->components) j["components"].push_back(componentJson(*c));
   j["scripts"] = Ordered::array();

@@ -13,7 +13,8 @@ namespace {
 template <class Base>
 void setFields(Base& target, const TypeInfo<Base>& type, const std::vector<DocField>& fields,
                const std::vector<SceneObject>& objects) {
-  for (const DocField& f : fields) type.field(f.name)->set(target, loader::toFieldValue(f.value, objects));
+  for (const DocField& f : fields)
+    type.field(f.name)->set(target, loader::toFieldValue(f.value, objects));
 }
 
 void setBindings(Component& component, const DocComponent& doc,

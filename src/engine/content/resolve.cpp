@@ -90,8 +90,10 @@ class Resolver {
     if (c.fields.empty() && c.bindings.empty()) return;  // a type's defaults keep its rules
     std::unique_ptr<Component> probe = c.type->create();
     std::vector<SceneObject> none(flat_.objects.size());
-    for (const DocField& f : c.fields) c.type->field(f.name)->set(*probe, toFieldValue(f.value, none));
-    for (const DocBindingList& list : c.bindings) probe->bindings(list.name)->resize(list.bindings.size());
+    for (const DocField& f : c.fields)
+      c.type->field(f.name)->set(*probe, toFieldValue(f.value, none));
+    for (const DocBindingList& list : c.bindings)
+      probe->bindings(list.name)->resize(list.bindings.size());
     auto problem = probe->problem();
     if (!problem) return;
     std::string file = c.fields.empty() ? c.bindings[0].file : c.fields[0].file;

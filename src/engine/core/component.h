@@ -49,6 +49,8 @@ class Component {
   // before it is destroyed or its scene unloads).
   virtual void onActivated() {}
   virtual void onDeactivated() {}
+  // The owner or one of its ancestors changed parent while the owner stayed active.
+  virtual void onReparented() {}
   // Called once every component of the scene exists and every field is set, before activation.
   virtual void onSceneReady() {}
   // The named list of bindings this component fires ("onClick", "events", ...), or null; the

@@ -105,8 +105,9 @@ void SceneObject::rotate(Vec3 degrees) {
   editLocal(*this, [&](Pose& l) { l.rotation = (l.rotation * Quat::euler(degrees)).normalized(); });
 }
 void SceneObject::rotateAbout(Vec3 ownAxis, float degrees) {
-  editLocal(*this,
-            [&](Pose& l) { l.rotation = (l.rotation * Quat::axisAngle(ownAxis, degrees)).normalized(); });
+  editLocal(*this, [&](Pose& l) {
+    l.rotation = (l.rotation * Quat::axisAngle(ownAxis, degrees)).normalized();
+  });
 }
 void SceneObject::translate(Vec3 ownOffset) {
   if (valid()) setPosition(position() + rotation() * ownOffset);

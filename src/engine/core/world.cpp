@@ -187,7 +187,8 @@ void World::enableScript(SceneScript& s) {
   SA::live(s) = true;
   SA::liveIndex(s) = live_.size();
   live_.push_back(&s);
-  if (!SA::begun(s) && std::find(pendingBegin_.begin(), pendingBegin_.end(), &s) == pendingBegin_.end())
+  if (!SA::begun(s) &&
+      std::find(pendingBegin_.begin(), pendingBegin_.end(), &s) == pendingBegin_.end())
     pendingBegin_.push_back(&s);
   s.onEnabled();
 }
@@ -413,6 +414,16 @@ void World::setParent(SceneObject o, SceneObject parent) {
   bool shouldBeActive = r->activeSelf && parentActive(*r);
   if (shouldBeActive && !r->activeInHierarchy) activateTree(o.index());
   if (!shouldBeActive && r->activeInHierarchy) deactivateTree(o.index());
+  if (shouldBeActive && r->activeInHierarchy) notifyReparented(o.index());
+}
+
+void World::notifyReparented(std::uint32_t index) {
+  SceneObject self = handleOf(index);
+  ObjectRecord* r = record(self);
+  for (std::size_t i = 0; r && i < r->components.size(); ++i, r = record(self))
+    r->components[i]->onReparented();
+  for (std::size_t i = 0; r && i < r->children.size(); ++i, r = record(self))
+    notifyReparented(r->children[i]);
 }
 
 // --- look-ups --------------------------------------------------------------------------------

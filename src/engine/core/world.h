@@ -47,7 +47,7 @@ struct ObjectRecord {
   std::uint32_t parent = kNoObject;
   std::vector<std::uint32_t> children;
   Pose local;
-  Pose world;               // cached; valid unless worldDirty
+  Pose world;  // cached; valid unless worldDirty
   bool worldDirty = true;
   std::uint32_t poseVersion = 0;  // changes whenever the world pose may have changed
   std::vector<std::unique_ptr<SceneScript>> scripts;
@@ -136,6 +136,7 @@ class World {
   void enableScript(SceneScript& s);
   void disableScript(SceneScript& s);
   void markDirty(std::uint32_t index);
+  void notifyReparented(std::uint32_t index);
   void freeTree(std::uint32_t index);
   void detach(std::uint32_t index);
   bool parentActive(const ObjectRecord& r) const;
@@ -143,7 +144,7 @@ class World {
   std::deque<ObjectRecord> objects_;  // a deque keeps records in place as the scene grows
   std::vector<std::uint32_t> freeSlots_;
   std::vector<std::uint32_t> roots_;
-  std::vector<SceneScript*> live_;     // nulls are gaps, compacted at the end of the frame
+  std::vector<SceneScript*> live_;  // nulls are gaps, compacted at the end of the frame
   std::vector<SceneScript*> pendingBegin_;
   std::vector<SceneObject> destroyRequests_;
   std::vector<std::pair<SceneObject, SceneScript*>> removeRequests_;

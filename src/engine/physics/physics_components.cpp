@@ -1,4 +1,10 @@
+// The physics components: joining and leaving the simulation, the body's calls from scripts, and
+// the checks content loading makes on their values.
 #include "engine/physics/physics_components.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 #include "engine/core/world.h"
 #include "engine/physics/convert.h"
@@ -12,6 +18,14 @@ namespace {
 PhysicsScene* currentScene() {
   PhysicsWorld* p = PhysicsWorld::current();
   return p ? &p->scene() : nullptr;
+}
+
+// The first of the named sizes that is negative, as a problem of that field.
+std::optional<ComponentProblem> negativeField(
+    std::initializer_list<std::pair<const char*, float>> sizes) {
+  for (auto [field, value] : sizes)
+    if (value < 0) return ComponentProblem{field, "must not be negative"};
+  return std::nullopt;
 }
 
 bool ownerActive(const Component& c) {
@@ -33,6 +47,13 @@ void ColliderComponent::onDeactivated() {
   if (record_) scene_->remove(*this);
 }
 
+// The body a collider belongs to may have changed: it leaves and joins again.
+void ColliderComponent::onReparented() {
+  if (!record_) return;
+  onDeactivated();
+  onActivated();
+}
+
 // Disabling ends the collider's pairs as deactivation does.
 void ColliderComponent::setEnabled(bool enabled) {
   enabled_ = enabled;
@@ -52,6 +73,13 @@ void BodyComponent::onActivated() {
 
 void BodyComponent::onDeactivated() {
   if (record_) scene_->remove(*this);
+}
+
+// Its colliders below may have changed: it leaves and joins again.
+void BodyComponent::onReparented() {
+  if (!record_) return;
+  onDeactivated();
+  onActivated();
 }
 
 // An inactive body reads still and takes no pushes. Angular velocities are in radians per second.
@@ -85,6 +113,28 @@ void BodyComponent::addForce(Vec3 force) {
 
 void BodyComponent::addImpulse(Vec3 impulse) {
   if (record_ && dynamic()) record_->rigid->applyCentralImpulse(toBt(impulse));
+}
+
+std::optional<ComponentProblem> BoxCollider::problem() const {
+  return negativeField({{"size", std::min({size.x, size.y, size.z})}});
+}
+
+std::optional<ComponentProblem> SphereCollider::problem() const {
+  return negativeField({{"radius", radius}});
+}
+
+std::optional<ComponentProblem> CapsuleCollider::problem() const {
+  if (direction < 0 || direction > 2)
+    return ComponentProblem{"direction", "must be 0, 1 or 2 (the x, y or z axis)"};
+  return negativeField({{"radius", radius}, {"height", height}});
+}
+
+std::optional<ComponentProblem> CylinderCollider::problem() const {
+  return negativeField({{"radius", radius}, {"height", height}});
+}
+
+std::optional<ComponentProblem> BodyComponent::problem() const {
+  return negativeField({{"mass", mass}, {"drag", drag}, {"angularDrag", angularDrag}});
 }
 
 void registerPhysicsComponents() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/component.h"
 #include "platform/math.h"
@@ -32,6 +33,7 @@ class ColliderComponent : public Component {
   ComponentKind kind() const override { return ComponentKind::Collider; }
   void onActivated() override;
   void onDeactivated() override;
+  void onReparented() override;
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
   virtual ColliderShape shape(Vec3 worldScale) const = 0;
@@ -58,6 +60,7 @@ class BoxCollider : public ColliderComponent {
   explicit BoxCollider(Vec3 boxSize = {1, 1, 1}, bool isTrigger = false, Vec3 centre = {})
       : ColliderComponent(isTrigger, centre), size(boxSize) {}
   ColliderShape shape(Vec3 worldScale) const override;
+  std::optional<ComponentProblem> problem() const override;
   static void describe(Describe<BoxCollider, Component>& d) {
     describeCommon(d);
     d.field("size", &BoxCollider::size);
@@ -71,6 +74,7 @@ class SphereCollider : public ColliderComponent {
   explicit SphereCollider(float r = 0.5f, bool isTrigger = false, Vec3 centre = {})
       : ColliderComponent(isTrigger, centre), radius(r) {}
   ColliderShape shape(Vec3 worldScale) const override;
+  std::optional<ComponentProblem> problem() const override;
   static void describe(Describe<SphereCollider, Component>& d) {
     describeCommon(d);
     d.field("radius", &SphereCollider::radius);
@@ -87,6 +91,7 @@ class CapsuleCollider : public ColliderComponent {
                            Vec3 centre = {})
       : ColliderComponent(isTrigger, centre), radius(r), height(h), direction(axis) {}
   ColliderShape shape(Vec3 worldScale) const override;
+  std::optional<ComponentProblem> problem() const override;
   static void describe(Describe<CapsuleCollider, Component>& d) {
     describeCommon(d);
     d.field("radius", &CapsuleCollider::radius)
@@ -104,6 +109,7 @@ class CylinderCollider : public ColliderComponent {
   explicit CylinderCollider(float r = 0.5f, float h = 2, bool isTrigger = false, Vec3 centre = {})
       : ColliderComponent(isTrigger, centre), radius(r), height(h) {}
   ColliderShape shape(Vec3 worldScale) const override;
+  std::optional<ComponentProblem> problem() const override;
   static void describe(Describe<CylinderCollider, Component>& d) {
     describeCommon(d);
     d.field("radius", &CylinderCollider::radius).field("height", &CylinderCollider::height);
@@ -125,7 +131,9 @@ class BodyComponent : public Component {
   ComponentKind kind() const override { return ComponentKind::Body; }
   void onActivated() override;
   void onDeactivated() override;
+  void onReparented() override;
   bool dynamic() const { return mass > 0 && !kinematic; }
+  std::optional<ComponentProblem> problem() const override;
 
   Vec3 velocity() const;
   void setVelocity(Vec3 v);

@@ -228,7 +228,9 @@ void PhysicsScene::standAlone(ColliderRecord& c, const Pose& pose) {
 }
 
 // Bodies re-enter Bullet whole: a fresh compound of their solids, placed relative to the body's
-// object, whose origin is the centre of mass.
+// object, whose origin is the centre of mass. The layout and the solids' scale are taken when a
+// collider joins or leaves the body; moving a child collider against its body later does not
+// reshape it.
 void PhysicsScene::rebuild(BodyRecord& b) {
   btRigidBody& rigid = *b.rigid;
   if (b.inWorld) dynamics_.removeRigidBody(&rigid);

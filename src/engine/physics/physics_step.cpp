@@ -26,7 +26,7 @@ void PhysicsScene::pushPoses(float seconds) {
     btTransform t = toBt(p.position, p.rotation);
     if (!b->dynamic && seconds > 0)
       b->kinematicVelocity = (p.position - fromBt(b->written.getOrigin())) / seconds;
-    b->rigid->setWorldTransform(t);
+    if (b->inWorld) b->rigid->setWorldTransform(t);
     b->written = t;
     b->poseVersion = b->node->poseVersion;
   }
@@ -34,6 +34,7 @@ void PhysicsScene::pushPoses(float seconds) {
     if (c->loose && c->node->poseVersion != c->poseVersion) pushLoose(*c);
 }
 
+// A standalone collider whose world scale changed gets a new shape.
 void PhysicsScene::pushLoose(ColliderRecord& c) {
   const Pose& p = world_.worldPose(c.object);
   c.poseVersion = c.node->poseVersion;
@@ -48,6 +49,7 @@ void PhysicsScene::pushLoose(ColliderRecord& c) {
   standAlone(c, p);
 }
 
+// Dynamic bodies' poses go back to their objects; children follow through the hierarchy.
 void PhysicsScene::pullPoses() {
   for (auto& b : bodies_) {
     const btTransform& t = b->rigid->getWorldTransform();

@@ -4,8 +4,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,7 +37,7 @@ struct EngineOptions {
   bool memoryStore = false;
   std::uint64_t seed = 0;
   float dt = 1.0f / 60.0f;  // headless frame length
-  bool echoLog = false;      // diagnostic lines also go to standard error
+  bool echoLog = false;     // diagnostic lines also go to standard error
 };
 
 class Engine {
