@@ -1,5 +1,22 @@
 // The physics of the loaded scene: one fixed step at a time, ray and sphere queries, and the
 // zone and hit hooks its colliders raise. Built on Bullet, which stays out of this header.
+//
+// Rules scripts rely on:
+// - A collider belongs to the Body on its own object or, failing that, on its nearest ancestor;
+//   colliders of one body never report each other. A Body is dynamic with mass > 0, kinematic
+//   when so switched (it follows its transform, and holds still from the switch on; switched
+//   back it starts from rest), and colliders with no body are static. Inactive objects and
+//   disabled colliders take no part. Bodies never sleep.
+// - Zones: a trigger and another collider, at least one of the two with a body. onZoneEnter in
+//   the step the shapes begin to touch, onZoneStay in every step they do (the first included),
+//   onZoneExit when they stop, or when either collider is destroyed, deactivated, disabled or
+//   unloaded. Both sides hear it, each given the other collider's own object.
+// - Hits: onHit once when two solid colliders begin to touch and one belongs to a dynamic body;
+//   both sides hear it, given the other body's object (a body-less collider's own object) and
+//   the pair's impulse.
+// - Hooks go to the scripts on the collider's object and, when its body sits on an ancestor, to
+//   the scripts on the body's object too. Events are gathered per collider pair and dispatched
+//   after the step in a fixed order; changes hooks make take effect when the dispatch ends.
 #pragma once
 
 #include <memory>
