@@ -8,21 +8,17 @@
 namespace dv::engine {
 
 namespace {
-AnimationSystem* gCurrent = nullptr;
-
 template <class T>
 T at(const std::vector<T>& list, int i, T fallback) {
   return i >= 0 && static_cast<std::size_t>(i) < list.size() ? list[i] : fallback;
 }
 }  // namespace
 
-AnimationSystem::AnimationSystem(World& world) : world_(world), previous_(gCurrent) {
-  gCurrent = this;
-}
+AnimationSystem::AnimationSystem(World& world) : world_(world) {}
 
-AnimationSystem::~AnimationSystem() { gCurrent = previous_; }
+AnimationSystem::~AnimationSystem() = default;
 
-AnimationSystem* AnimationSystem::current() { return gCurrent; }
+AnimationSystem* AnimationSystem::current() { return running(); }
 
 void AnimationSystem::update(float scaledSeconds) {
   // Players that become active meanwhile wait for the next update.

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/anim/animation_player.h"
+#include "engine/core/running.h"
 #include "platform/scene_object.h"
 #include "platform/scene_script.h"
 
@@ -26,12 +27,10 @@ namespace dv::engine {
 
 class World;
 
-class AnimationSystem {
+class AnimationSystem : public Running<AnimationSystem> {
  public:
   explicit AnimationSystem(World& world);
   ~AnimationSystem();
-  AnimationSystem(const AnimationSystem&) = delete;
-  AnimationSystem& operator=(const AnimationSystem&) = delete;
 
   // The animation system of the running engine, or null.
   static AnimationSystem* current();
@@ -60,7 +59,6 @@ class AnimationSystem {
 
   World& world_;
   std::vector<AnimationPlayerComponent*> players_;  // of active objects; nulls are gaps
-  AnimationSystem* previous_ = nullptr;
 };
 
 void registerAnimationComponents();

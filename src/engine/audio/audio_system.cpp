@@ -8,18 +8,12 @@
 
 namespace dv::engine {
 
-namespace {
-AudioSystem* gCurrent = nullptr;
-}
-
 AudioSystem::AudioSystem(Clock& clock, std::unique_ptr<AudioBackend> backend)
-    : clock_(clock), backend_(std::move(backend)), previous_(gCurrent) {
-  gCurrent = this;
-}
+    : clock_(clock), backend_(std::move(backend)) {}
 
-AudioSystem::~AudioSystem() { gCurrent = previous_; }
+AudioSystem::~AudioSystem() = default;
 
-AudioSystem* AudioSystem::current() { return gCurrent; }
+AudioSystem* AudioSystem::current() { return running(); }
 
 void AudioSystem::update(float unscaledSeconds) {
   std::erase_if(playing_, [&](SoundSourceComponent* s) {

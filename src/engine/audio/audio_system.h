@@ -19,15 +19,14 @@
 #include "engine/audio/null_audio_backend.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/clock.h"
+#include "engine/core/running.h"
 
 namespace dv::engine {
 
-class AudioSystem {
+class AudioSystem : public Running<AudioSystem> {
  public:
   AudioSystem(Clock& clock, std::unique_ptr<AudioBackend> backend);
   ~AudioSystem();
-  AudioSystem(const AudioSystem&) = delete;
-  AudioSystem& operator=(const AudioSystem&) = delete;
 
   // The audio system of the running engine, or null.
   static AudioSystem* current();
@@ -50,7 +49,6 @@ class AudioSystem {
   std::unique_ptr<AudioBackend> backend_;
   std::vector<SoundSourceComponent*> playing_;
   VoiceId nextVoice_ = 1;
-  AudioSystem* previous_ = nullptr;
 };
 
 void registerAudioComponents();

@@ -8,7 +8,6 @@
 namespace dv::engine {
 
 namespace {
-World* gCurrent = nullptr;
 using SA = ScriptAccess;
 
 // Splits "a/b/c" into its first name and the rest.
@@ -19,16 +18,13 @@ std::pair<std::string_view, std::string_view> splitFirst(std::string_view path) 
 }
 }  // namespace
 
-World::World() : previous_(gCurrent) { gCurrent = this; }
+World::World() = default;
 
-World::~World() {
-  clear();
-  gCurrent = previous_;
-}
+World::~World() { clear(); }
 
 World& World::current() {
-  assert(gCurrent && "no engine is running");
-  return *gCurrent;
+  assert(running() && "no engine is running");
+  return *running();
 }
 
 bool World::isLive(const SceneScript& s) { return SA::live(s); }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/running.h"
 #include "engine/core/scheduler.h"
 #include "platform/math.h"
 #include "platform/scene_object.h"
@@ -54,12 +55,10 @@ struct ObjectRecord {
   std::vector<std::unique_ptr<Component>> components;
 };
 
-class World {
+class World : public Running<World> {
  public:
   World();
   ~World();
-  World(const World&) = delete;
-  World& operator=(const World&) = delete;
 
   // The world that SceneObject handles resolve against.
   static World& current();
@@ -154,7 +153,6 @@ class World {
   std::size_t liveObjects_ = 0;
   bool sceneStarted_ = false;
   Scheduler scheduler_;
-  World* previous_ = nullptr;
 };
 
 }  // namespace dv::engine

@@ -6,16 +6,9 @@
 
 namespace dv::engine {
 
-namespace {
-VirtualInput* gCurrent = nullptr;
-}
-
-VirtualInput::VirtualInput() : previous_(gCurrent) { gCurrent = this; }
-VirtualInput::~VirtualInput() { gCurrent = previous_; }
-
 VirtualInput& VirtualInput::current() {
-  assert(gCurrent && "no engine is running");
-  return *gCurrent;
+  assert(running() && "no engine is running");
+  return *running();
 }
 
 float VirtualInput::value(std::string_view name) const {

@@ -5,15 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/running.h"
+
 namespace dv::engine {
 
-class VirtualInput {
+class VirtualInput : public Running<VirtualInput> {
  public:
-  VirtualInput();
-  ~VirtualInput();
-  VirtualInput(const VirtualInput&) = delete;
-  VirtualInput& operator=(const VirtualInput&) = delete;
-
   static VirtualInput& current();
   float value(std::string_view name) const;
   void set(std::string_view name, float value);
@@ -21,7 +18,6 @@ class VirtualInput {
 
  private:
   std::map<std::string, float, std::less<>> values_;
-  VirtualInput* previous_ = nullptr;
 };
 
 }  // namespace dv::engine

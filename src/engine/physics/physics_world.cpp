@@ -4,20 +4,11 @@
 
 namespace dv::engine {
 
-namespace {
-PhysicsWorld* currentWorld = nullptr;
-}
+PhysicsWorld::PhysicsWorld(World& world) : scene_(std::make_unique<PhysicsScene>(world)) {}
 
-PhysicsWorld::PhysicsWorld(World& world)
-    : scene_(std::make_unique<PhysicsScene>(world)), previous_(currentWorld) {
-  currentWorld = this;
-}
+PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsWorld::~PhysicsWorld() {
-  if (currentWorld == this) currentWorld = previous_;
-}
-
-PhysicsWorld* PhysicsWorld::current() { return currentWorld; }
+PhysicsWorld* PhysicsWorld::current() { return running(); }
 
 void PhysicsWorld::step(float seconds) { scene_->step(seconds); }
 

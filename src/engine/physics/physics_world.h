@@ -22,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/running.h"
 #include "platform/math.h"
 #include "platform/scene_object.h"
 
@@ -38,12 +39,10 @@ struct RaycastHit {
   float distance = 0;
 };
 
-class PhysicsWorld {
+class PhysicsWorld : public Running<PhysicsWorld> {
  public:
   explicit PhysicsWorld(World& world);
   ~PhysicsWorld();
-  PhysicsWorld(const PhysicsWorld&) = delete;
-  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
   // The most recently constructed physics world still alive, or null.
   static PhysicsWorld* current();
@@ -60,7 +59,6 @@ class PhysicsWorld {
 
  private:
   std::unique_ptr<PhysicsScene> scene_;
-  PhysicsWorld* previous_ = nullptr;
 };
 
 // Registers the collider and body component types; the runtime calls it once.

@@ -15,7 +15,6 @@
 namespace dv::engine {
 
 namespace {
-Engine* gCurrent = nullptr;
 
 // Component types register once per process, whatever number of engines it runs.
 void registerComponentTypes() {
@@ -31,9 +30,7 @@ void registerComponentTypes() {
 
 }  // namespace
 
-Engine::Engine(EngineOptions options)
-    : options_(std::move(options)), random_(options_.seed), previous_(gCurrent) {
-  gCurrent = this;
+Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(options_.seed) {
   registerComponentTypes();
   log_.setEcho(options_.echoLog);
   if (options_.memoryStore) {
@@ -63,12 +60,11 @@ Engine::~Engine() {
   audio_.reset();
   physics_.reset();
   world_.reset();
-  gCurrent = previous_;
 }
 
 Engine& Engine::current() {
-  assert(gCurrent && "no engine is running");
-  return *gCurrent;
+  assert(running() && "no engine is running");
+  return *running();
 }
 
 bool Engine::loadBuildList() {

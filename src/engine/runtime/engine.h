@@ -15,6 +15,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/running.h"
 #include "engine/core/world.h"
 #include "engine/input/virtual_input.h"
 #include "platform/settings_store.h"
@@ -40,12 +41,10 @@ struct EngineOptions {
   bool echoLog = false;     // diagnostic lines also go to standard error
 };
 
-class Engine {
+class Engine : public Running<Engine> {
  public:
   explicit Engine(EngineOptions options = {});
   ~Engine();
-  Engine(const Engine&) = delete;
-  Engine& operator=(const Engine&) = delete;
 
   static Engine& current();
 
@@ -101,7 +100,6 @@ class Engine {
   std::unique_ptr<AnimationSystem> animation_;
   std::unique_ptr<Content> content_;
   std::unique_ptr<SceneManager> scenes_;
-  Engine* previous_ = nullptr;
 };
 
 }  // namespace dv::engine

@@ -10,7 +10,6 @@
 namespace dv::engine {
 
 namespace {
-UiSystem* gCurrent = nullptr;
 constexpr float kDragThreshold = 5;
 
 bool isRaycastTarget(const World& world, SceneObject o) {
@@ -37,9 +36,9 @@ struct UiSystem::PointerEvent {
   std::vector<Binding> PointerEventsComponent::*bindings;
 };
 
-UiSystem::UiSystem(World& world) : world_(world), previous_(gCurrent) { gCurrent = this; }
-UiSystem::~UiSystem() { gCurrent = previous_; }
-UiSystem* UiSystem::current() { return gCurrent; }
+UiSystem::UiSystem(World& world) : world_(world) {}
+UiSystem::~UiSystem() = default;
+UiSystem* UiSystem::current() { return running(); }
 
 void UiSystem::setScreenSize(Vec2 size) {
   if (size.x >= 1 && size.y >= 1) screen_ = size;

@@ -26,6 +26,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/running.h"
 #include "engine/ui/layout.h"
 #include "platform/math.h"
 #include "platform/scene_object.h"
@@ -36,12 +37,10 @@ namespace dv::engine {
 class World;
 class PointerEventsComponent;
 
-class UiSystem {
+class UiSystem : public Running<UiSystem> {
  public:
   explicit UiSystem(World& world);
   ~UiSystem();
-  UiSystem(const UiSystem&) = delete;
-  UiSystem& operator=(const UiSystem&) = delete;
 
   // The UI system of the running engine, or null.
   static UiSystem* current();
@@ -89,7 +88,6 @@ class UiSystem {
   Vec2 screen_ = kReferenceCanvas;
   int targetFrameRate_ = -1;
   std::map<int, Press> presses_;
-  UiSystem* previous_ = nullptr;
 };
 
 void registerUiComponents();
