@@ -78,6 +78,7 @@ class SceneScript {
   bool created_ = false;        // onCreate has run
   bool live_ = false;           // between onEnabled and onDisabled: gets frame hooks
   bool begun_ = false;          // onBegin has run
+  bool queued_ = false;         // waiting in the engine's list for its onBegin
   int order_ = 0;               // execution order of its type
   std::uint64_t sequence_ = 0;  // document order
   std::size_t liveIndex_ = 0;   // place in the engine's list of live scripts

@@ -183,10 +183,14 @@ void World::enableScript(SceneScript& s) {
   SA::live(s) = true;
   SA::liveIndex(s) = live_.size();
   live_.push_back(&s);
-  if (!SA::begun(s) &&
-      std::find(pendingBegin_.begin(), pendingBegin_.end(), &s) == pendingBegin_.end())
-    pendingBegin_.push_back(&s);
+  if (!SA::begun(s)) queueBegin(s);
   s.onEnabled();
+}
+
+void World::queueBegin(SceneScript& s) {
+  if (SA::queued(s)) return;
+  SA::queued(s) = true;
+  pendingBegin_.push_back(&s);
 }
 
 void World::disableScript(SceneScript& s) {
@@ -226,6 +230,7 @@ void World::beginPending() {
   std::vector<SceneScript*> due;
   std::erase_if(pendingBegin_, [&](SceneScript* s) {
     if (!SA::live(*s)) return false;  // waits until it is enabled again
+    SA::queued(*s) = false;
     due.push_back(s);
     return true;
   });
@@ -234,10 +239,9 @@ void World::beginPending() {
     return SA::sequence(*a) < SA::sequence(*b);
   });
   for (SceneScript* s : due) {
-    // An earlier onBegin may have disabled or destroyed this one.
+    // An earlier onBegin may have disabled this one (destroying waits for the frame's end).
     if (!SA::live(*s)) {
-      if (std::find(pendingBegin_.begin(), pendingBegin_.end(), s) == pendingBegin_.end())
-        pendingBegin_.push_back(s);
+      queueBegin(*s);
       continue;
     }
     SA::begun(*s) = true;
@@ -277,7 +281,7 @@ void World::flushDestroys() {
       if (it == r->scripts.end()) continue;
       disableScript(*script);
       scheduler_.stopOwnedBy(*script);
-      std::erase(pendingBegin_, script);
+      if (SA::queued(*script)) std::erase(pendingBegin_, script);
       if ((r = record(o))) {
         it = std::find_if(r->scripts.begin(), r->scripts.end(),
                           [&](auto& p) { return p.get() == script; });
@@ -299,7 +303,9 @@ void World::flushDestroys() {
 void World::detach(std::uint32_t index) {
   ObjectRecord& r = objects_[index];
   auto& siblings = r.parent == kNoObject ? roots_ : objects_[r.parent].children;
-  std::erase(siblings, index);
+  // Trees are freed last child first: searching from the back keeps a teardown linear.
+  auto it = std::find(siblings.rbegin(), siblings.rend(), index);
+  if (it != siblings.rend()) siblings.erase(std::next(it).base());
   r.parent = kNoObject;
 }
 
@@ -314,7 +320,7 @@ void World::freeTree(std::uint32_t index) {
   for (auto& s : r->scripts) {
     if (SA::live(*s)) live_[SA::liveIndex(*s)] = nullptr;
     scheduler_.stopOwnedBy(*s);
-    std::erase(pendingBegin_, s.get());
+    if (SA::queued(*s)) std::erase(pendingBegin_, s.get());
   }
   // Move the parts out first: their destructors may look the object up and must find it gone.
   auto scripts = std::move(r->scripts);

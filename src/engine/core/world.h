@@ -133,6 +133,7 @@ class World : public Running<World> {
   void activateTree(std::uint32_t index);
   void deactivateTree(std::uint32_t index);
   void enableScript(SceneScript& s);
+  void queueBegin(SceneScript& s);
   void disableScript(SceneScript& s);
   void markDirty(std::uint32_t index);
   void notifyReparented(std::uint32_t index);
