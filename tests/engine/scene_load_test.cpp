@@ -9,6 +9,7 @@
 #include "engine/runtime/scene_manager.h"
 #include "platform/fields.h"
 #include "platform/runtime.h"
+#include "platform/scene_object.h"
 
 namespace dv {
 namespace {
@@ -21,6 +22,10 @@ std::vector<std::string> frames;  // "label@frame" for every onFrame
 class SceneProbe : public SceneScript {
  public:
   std::string label;
+  void onEnabled() override {
+    if (label == "second" && Scenes::activeName() == "Second" && !loadOnEnable.empty())
+      Scenes::load(loadOnEnable);
+  }
   void onFrame() override {
     frames.push_back(label + "@" + std::to_string(Time::frameCount()));
     if (Time::frameCount() != loadAt) return;
@@ -31,6 +36,7 @@ class SceneProbe : public SceneScript {
     label += "+";  // the caller runs on in the old scene after asking
   }
   static inline long loadAt = -1;
+  static inline std::string loadOnEnable;
   static inline bool async = true;
   static inline std::string next;
   static void describe(Describe<SceneProbe>& d) { d.field("label", &SceneProbe::label); }
@@ -42,6 +48,7 @@ class SceneLoadTest : public testing::Test {
   SceneLoadTest() {
     frames.clear();
     SceneProbe::loadAt = -1;
+    SceneProbe::loadOnEnable.clear();
     EXPECT_TRUE(engine.loadBuildList());
     EXPECT_TRUE(engine.loadScene("First"));
   }
@@ -75,6 +82,13 @@ TEST_F(SceneLoadTest, SynchronousLoadFromAHookWaitsForTheEndOfTheFrame) {
   loadAt(2, "Second", false);
   engine.runFrames(3);
   EXPECT_EQ(frames, (Frames{"first@1", "first@2", "second@3"}));
+}
+
+TEST_F(SceneLoadTest, ALoadAskedForWhileAnotherStartsFollowsIt) {
+  SceneProbe::loadOnEnable = "SecondAgain";  // asked by Second's probe before its scene is done
+  EXPECT_TRUE(engine.loadScene("Second"));
+  EXPECT_EQ(Scenes::activeName(), "SecondAgain");
+  EXPECT_EQ(findObject("Probe").script<SceneProbe>()->label, "second");
 }
 
 TEST_F(SceneLoadTest, ReloadByBuildIndexAndUnknownNames) {

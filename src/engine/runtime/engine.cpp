@@ -88,8 +88,8 @@ void Engine::frame() { frame(options_.dt); }
 
 void Engine::frame(float unscaledSeconds) {
   clock_.advance(unscaledSeconds);
-  scenes_->startOfFrame();
   scenes_->setInFrame(true);
+  scenes_->startOfFrame();
   world_->beginPending();
   fixedSteps();
   world_->forEachLive(&SceneScript::onFrame);

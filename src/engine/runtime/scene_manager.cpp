@@ -30,6 +30,9 @@ bool SceneManager::loadNow(std::string_view name) {
     report(error);
     return false;
   }
+  // Teardown and start hooks are script code: a load they ask for waits for this one to finish.
+  bool outermost = !inFrame_;
+  inFrame_ = true;
   World& world = engine_.world();
   world.clear();
   engine_.log().clear();
@@ -38,6 +41,8 @@ bool SceneManager::loadNow(std::string_view name) {
   engine_.quietMoment();
   engine_.content().instantiate(*doc, world);
   world.startScene();
+  inFrame_ = !outermost;
+  if (outermost) endOfFrame();
   return true;
 }
 
