@@ -7,6 +7,7 @@
 
 #include "engine/runtime/engine.h"
 #include "engine/runtime/scene_manager.h"
+#include "engine/ui/ui_system.h"
 #include "platform/fields.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
@@ -42,6 +43,18 @@ class SceneProbe : public SceneScript {
   static void describe(Describe<SceneProbe>& d) { d.field("label", &SceneProbe::label); }
 };
 DV_SCRIPT(SceneProbe);
+
+// A button's action that loads the next scene and goes on using itself afterwards.
+class SceneGo : public SceneScript {
+ public:
+  int clicks = 0;
+  void Go() {
+    Scenes::load("Second");
+    ++clicks;
+  }
+  static void describe(Describe<SceneGo>& d) { d.action("Go", &SceneGo::Go); }
+};
+DV_SCRIPT(SceneGo);
 
 class SceneLoadTest : public testing::Test {
  protected:
@@ -89,6 +102,17 @@ TEST_F(SceneLoadTest, ALoadAskedForWhileAnotherStartsFollowsIt) {
   EXPECT_TRUE(engine.loadScene("Second"));
   EXPECT_EQ(Scenes::activeName(), "SecondAgain");
   EXPECT_EQ(findObject("Probe").script<SceneProbe>()->label, "second");
+}
+
+TEST_F(SceneLoadTest, AClickThatLoadsASceneFinishesBeforeTheSceneGoes) {
+  engine.frame();
+  Vec2 centre = engine.ui().centreOf(findObject("Canvas/Go"));
+  engine.dispatch([&] {
+    engine.ui().pointerDown(centre, 0);
+    engine.ui().pointerUp(centre, 0);
+    EXPECT_EQ(findObject("Canvas/Go").script<SceneGo>()->clicks, 1);
+  });
+  EXPECT_EQ(Scenes::activeName(), "Second");
 }
 
 TEST_F(SceneLoadTest, ReloadByBuildIndexAndUnknownNames) {
