@@ -5,9 +5,15 @@ namespace dv::console {
 namespace {
 
 // Frame counts and durations cannot run backwards.
-void requireNotNegative(double value, std::string_view what) {
+// A play runs at most a day of game time in one command: more is a typo, not a test.
+constexpr double kOneDay = 24 * 60 * 60;
+
+void requireWithin(double value, double most, std::string_view what) {
   if (value < 0)
     stop(Result::error(std::string(what) + " cannot be negative, got " + number(value)));
+  if (value > most)
+    stop(Result::error(std::string(what) + " is more than a day of play (" + number(most) +
+                       "), got " + number(value)));
 }
 
 }  // namespace
@@ -18,13 +24,13 @@ Result load(Context& c, const Args& a) {
 }
 
 Result frames(Context& c, const Args& a) {
-  requireNotNegative(a.number(0), "frames: N");
+  requireWithin(a.number(0), kOneDay / c.engine.options().dt, "frames: N");
   c.engine.runFrames(a.integer(0));
   return Result::ok();
 }
 
 Result seconds(Context& c, const Args& a) {
-  requireNotNegative(a.number(0), "seconds: S");
+  requireWithin(a.number(0), kOneDay, "seconds: S");
   c.engine.runSeconds(a.real(0));
   return Result::ok();
 }

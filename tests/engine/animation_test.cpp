@@ -141,6 +141,16 @@ TEST_F(AnimationTest, ALoopingClipFiresItsEventsOnEveryPassInTimeOrder) {
   EXPECT_NEAR(anim.clipTime(), 0.3f, 1e-3f);
 }
 
+TEST_F(AnimationTest, ATinyLoopingClipDoesNotHoldTheFrameUp) {
+  player->lengths = {1e-10f, 1.0f};
+  player->defaultClip = "idle";
+  event("idle", 0.0f, "Mark1");
+  world.startScene();
+  engine.runFrames(3);
+  EXPECT_TRUE(anim.isPlaying());
+  EXPECT_LE(count("mark1"), 6) << "an event fires at most twice in one update";
+}
+
 TEST_F(AnimationTest, AnEventThatPlaysAClipTakesEffectAtOnce) {
   event("idle", 0.2f, "PlayFade");
   event("idle", 0.3f, "Mark1");

@@ -219,6 +219,7 @@ TEST_F(ConsoleTest, LinesThatCannotRunSayWhatToFix) {
       {"frames two", "frames: N must be a whole number, got 'two' (usage: frames N)"},
       {"frames 1.5", "frames: N must be a whole number, got '1.5'"},
       {"frames -1", "frames: N cannot be negative, got -1"},
+      {"seconds 1e30", "seconds: S is more than a day of play"},
       {"seconds abc", "seconds: S must be a number, got 'abc'"},
       {"seconds nan", "seconds: S must be a number, got 'nan'"},
       {"set Coins 99999999999", "set: INT must be a whole number, got '99999999999'"},

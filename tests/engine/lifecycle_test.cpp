@@ -1,6 +1,7 @@
 // Script lifecycle, look-ups, destroy deferral and empty handles on scenes built in code.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,44 @@ TEST_F(LifecycleTest, ScriptActivatedDuringAFrameWaitsForItsBegin) {
   EXPECT_EQ(take(), (Journal{"later:create", "later:enabled"}));
   engine.frame();
   EXPECT_EQ(take(), (Journal{"later:begin", "later:fixed", "later:frame"}));
+}
+
+TEST_F(LifecycleTest, AScriptToggledBeforeItsBeginBeginsOnce) {
+  world().setExecutionOrder({{"Manager", -10}});
+  // A manager that hides every panel at begin and shows the current one again.
+  struct Manager : SceneScript {
+    SceneObject panel;
+    void onBegin() override {
+      panel.setActive(false);
+      panel.setActive(true);
+    }
+  };
+  SceneObject panel = object("Panel");
+  probe(panel, "panel");
+  auto m = std::make_unique<Manager>();
+  m->panel = panel;
+  world().addScript(object("M"), std::move(m), "Manager");
+  world().startScene();
+  engine.runFrames(2);
+  Journal j = take();
+  EXPECT_EQ(std::count(j.begin(), j.end(), "panel:begin"), 1) << testing::PrintToString(j);
+}
+
+TEST_F(LifecycleTest, AnObjectReactivatedWhileItGoesDownComesBackWhole) {
+  struct Stubborn : SceneScript {
+    void onDisabled() override { object().setActive(true); }
+  };
+  SceneObject o = object("O");
+  world().addScript(o, std::make_unique<Stubborn>(), "Stubborn");
+  probe(o, "sibling");
+  world().startScene();
+  engine.frame();
+  take();
+  o.setActive(false);
+  engine.frame();
+  EXPECT_TRUE(o.activeInHierarchy());
+  Journal j = take();
+  EXPECT_EQ(j.back(), "sibling:frame") << testing::PrintToString(j);
 }
 
 TEST_F(LifecycleTest, LookupsFindOnlyActiveObjects) {

@@ -235,6 +235,31 @@ TEST_F(PhysicsTest, AColliderMovedUnderABodyBelongsToItFromThen) {
   EXPECT_EQ(heard["Sensor"], (Journal{"exit:Car"})) << "a car's own zone does not see the car";
 }
 
+TEST_F(PhysicsTest, AZoneActivatedInAFixedStepBeginsBeforeItHearsAnything) {
+  struct Late : SceneScript {
+    Journal said;
+    void onBegin() override { said.push_back("begin"); }
+    void onZoneEnter(SceneObject o) override { said.push_back("enter:" + o.name()); }
+  };
+  struct Waker : SceneScript {
+    SceneObject target;
+    void onFixedStep() override { target.setActive(true); }
+  };
+  SceneObject car = object("Car");
+  add<BodyComponent>(car, 1.0f, true);
+  box(car, {1, 1, 1});
+  SceneObject zone = object("Zone");
+  box(zone, {3, 3, 3}, true);
+  world().record(zone)->activeSelf = false;
+  auto& late = static_cast<Late&>(world().addScript(zone, std::make_unique<Late>(), "Late"));
+  auto waker = std::make_unique<Waker>();
+  waker->target = zone;
+  world().addScript(object("Waker"), std::move(waker), "Waker");
+  world().startScene();
+  frames(1);
+  EXPECT_EQ(late.said, (Journal{"begin", "enter:Car"}));
+}
+
 struct ReactCase {
   const char* name;
   std::function<void(SceneObject zone, SceneObject car)> react;

@@ -2,6 +2,7 @@
 // what survives a load.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,27 @@ TEST_F(SceneLoadTest, ASecondRequestReplacesThePendingOne) {
   Scenes::loadAsync("SecondAgain");
   engine.runFrames(3);
   EXPECT_EQ(Scenes::activeName(), "SecondAgain");
+}
+
+TEST_F(SceneLoadTest, TheLaterOfASynchronousAndAnAsynchronousRequestWins) {
+  loadAt(1, "Second", false);
+  engine.frame();
+  Scenes::loadAsync("SecondAgain");  // between frames the synchronous one is already done
+  engine.runFrames(3);
+  EXPECT_EQ(Scenes::activeName(), "SecondAgain");
+
+  struct Both : SceneScript {
+    void onBegin() override {
+      Scenes::load("First");
+      Scenes::loadAsync("Second");
+    }
+  };
+  SceneObject o = engine.world().create("Both");
+  engine.world().addScript(o, std::make_unique<Both>(), "Both");
+  engine.world().join(o);
+  engine.runFrames(4);
+  EXPECT_EQ(Scenes::activeName(), "Second");
+  EXPECT_EQ(std::count(frames.begin(), frames.end(), "first@6"), 0) << "First never loaded";
 }
 
 TEST_F(SceneLoadTest, SynchronousLoadFromAHookWaitsForTheEndOfTheFrame) {

@@ -34,6 +34,10 @@ std::optional<ComponentProblem> AnimationPlayerComponent::problem() const {
   if (lengths.size() != clips.size())
     return ComponentProblem{
         "lengths", count(lengths.size(), "lengths") + " for " + count(clips.size(), "clips")};
+  for (float length : lengths)
+    if (!(length >= 0))
+      return ComponentProblem{"lengths",
+                              "a clip length must be 0 or more, not " + std::to_string(length)};
   if (!loops.empty() && loops.size() != clips.size())
     return ComponentProblem{
         "loops", count(loops.size(), "loop flags") + " for " + count(clips.size(), "clips")};

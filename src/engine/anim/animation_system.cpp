@@ -1,5 +1,7 @@
 #include "engine/anim/animation_system.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <utility>
 
@@ -98,7 +100,9 @@ void AnimationSystem::advance(AnimationPlayerComponent& player, float seconds) {
       return;
     }
     from = 0;
-    to -= length;
+    // Whole passes within one update fire their events once, not once a pass: a tiny looping
+    // clip must not hold the frame up.
+    to = std::fmod(to - length, length);
     fromStart = true;
   }
 }

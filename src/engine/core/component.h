@@ -46,7 +46,7 @@ class Component {
   SceneObject owner() const { return owner_; }
 
   // The owner became active in hierarchy (also at scene start), or stopped being so (also just
-  // before it is destroyed or its scene unloads).
+  // before it is destroyed or its scene unloads). The world calls them strictly in turn.
   virtual void onActivated() {}
   virtual void onDeactivated() {}
   // The owner or one of its ancestors changed parent while the owner stayed active.
@@ -62,6 +62,7 @@ class Component {
  private:
   friend class World;
   SceneObject owner_;
+  bool active_ = false;  // between the world's onActivated and onDeactivated
 };
 
 using ComponentType = TypeInfo<Component>;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "engine/core/script_access.h"
 
@@ -134,7 +135,8 @@ void World::activateTree(std::uint32_t index) {
   SceneObject self = handleOf(index);
   r->activeInHierarchy = true;
   for (std::size_t i = 0; i < r->components.size(); ++i) {
-    r->components[i]->onActivated();
+    Component& c = *r->components[i];
+    if (!std::exchange(c.active_, true)) c.onActivated();
     if (!(r = record(self)) || !r->activeInHierarchy) return;
   }
   for (std::size_t i = 0; i < r->scripts.size(); ++i) {
@@ -158,18 +160,21 @@ void World::deactivateTree(std::uint32_t index) {
   if (!r || !r->activeInHierarchy) return;
   SceneObject self = handleOf(index);
   r->activeInHierarchy = false;
+  // A hook may activate the object again; that activation restores every part, so stop here.
+  auto stillGoing = [&] { return (r = record(self)) && !r->activeInHierarchy; };
   for (std::size_t i = 0; i < r->children.size(); ++i) {
     deactivateTree(r->children[i]);
-    if (!(r = record(self))) return;
+    if (!stillGoing()) return;
   }
   for (std::size_t i = 0; i < r->scripts.size(); ++i) {
     disableScript(*r->scripts[i]);
     scheduler_.stopOwnedBy(*r->scripts[i]);
-    if (!(r = record(self))) return;
+    if (!stillGoing()) return;
   }
   for (std::size_t i = 0; i < r->components.size(); ++i) {
-    r->components[i]->onDeactivated();
-    if (!(r = record(self))) return;
+    Component& c = *r->components[i];
+    if (std::exchange(c.active_, false)) c.onDeactivated();
+    if (!stillGoing()) return;
   }
 }
 
@@ -223,9 +228,9 @@ void World::setScriptEnabled(SceneScript& s, bool enabled) {
 void World::beginPending() {
   if (pendingBegin_.empty()) return;
   std::vector<SceneScript*> due;
+  // Scripts stay queued until their onBegin runs, so one re-enabled meanwhile is not queued twice.
   std::erase_if(pendingBegin_, [&](SceneScript* s) {
     if (!SA::live(*s)) return false;  // waits until it is enabled again
-    SA::queued(*s) = false;
     due.push_back(s);
     return true;
   });
@@ -236,9 +241,10 @@ void World::beginPending() {
   for (SceneScript* s : due) {
     // An earlier onBegin may have disabled this one (destroying waits for the frame's end).
     if (!SA::live(*s)) {
-      queueBegin(*s);
+      pendingBegin_.push_back(s);
       continue;
     }
+    SA::queued(*s) = false;
     SA::begun(*s) = true;
     s->onBegin();
   }

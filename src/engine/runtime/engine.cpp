@@ -109,6 +109,8 @@ void Engine::fixedSteps() {
   // The slack absorbs float rounding so that a 1/60 s frame is exactly one step.
   while (accumulator_ + 1e-6f >= kStep && steps < kMaxSteps) {
     world_->forEachLive(&SceneScript::onFixedStep);
+    // Scripts activated by the last hooks begin before they can hear a zone or a hit.
+    world_->beginPending();
     physics_->step(kStep);
     accumulator_ -= kStep;
     ++steps;
@@ -130,13 +132,12 @@ void Engine::runFrames(int n) {
 }
 
 void Engine::runSeconds(float unscaledSeconds) {
-  // Whole frames of the headless length, the last one shortened to land on the total.
-  double left = unscaledSeconds;
-  while (left > 1e-6) {
-    float dt = static_cast<float>(std::min<double>(left, options_.dt));
-    frame(dt);
-    left -= dt;
-  }
+  // Whole frames of the headless length, then one shorter frame to land on the total.
+  double frames = unscaledSeconds / options_.dt;
+  long whole = static_cast<long>(frames + 1e-6);
+  runFrames(static_cast<int>(whole));
+  float rest = static_cast<float>((frames - static_cast<double>(whole)) * options_.dt);
+  if (rest > 1e-6f) frame(rest);
 }
 
 }  // namespace dv::engine

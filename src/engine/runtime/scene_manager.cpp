@@ -58,6 +58,7 @@ void SceneManager::load(std::string_view name) {
 
 void SceneManager::loadAsync(std::string_view name) {
   if (!known(name)) return;
+  deferred_.reset();  // the later request wins
   pendingAsync_ = std::string(name);
   // The current scene runs the rest of this frame and the whole of the next one.
   asyncDueFrame_ = engine_.clock().frame + 2;
