@@ -5,15 +5,16 @@ namespace dv::console {
 namespace {
 
 // Frame counts and durations cannot run backwards.
-// A play runs at most a day of game time in one command: more is a typo, not a test.
-constexpr double kOneDay = 24 * 60 * 60;
+// One command runs at most a day of play at 60 frames a second, whatever --dt: more is a typo,
+// not a test.
+constexpr double kMostFrames = 24 * 60 * 60 * 60;
 
-void requireWithin(double value, double most, std::string_view what) {
+void requireWithin(double value, double frameLength, std::string_view what) {
   if (value < 0)
     stop(Result::error(std::string(what) + " cannot be negative, got " + number(value)));
-  if (value > most)
-    stop(Result::error(std::string(what) + " is more than a day of play (" + number(most) +
-                       "), got " + number(value)));
+  if (value / frameLength > kMostFrames)
+    stop(Result::error(std::string(what) + " is more than a day of play (" + number(kMostFrames) +
+                       " frames), got " + number(value)));
 }
 
 }  // namespace
@@ -24,13 +25,13 @@ Result load(Context& c, const Args& a) {
 }
 
 Result frames(Context& c, const Args& a) {
-  requireWithin(a.number(0), kOneDay / c.engine.options().dt, "frames: N");
+  requireWithin(a.number(0), 1, "frames: N");
   c.engine.runFrames(a.integer(0));
   return Result::ok();
 }
 
 Result seconds(Context& c, const Args& a) {
-  requireWithin(a.number(0), kOneDay, "seconds: S");
+  requireWithin(a.number(0), c.engine.options().dt, "seconds: S");
   c.engine.runSeconds(a.real(0));
   return Result::ok();
 }

@@ -161,6 +161,49 @@ TEST_F(LifecycleTest, AnObjectReactivatedWhileItGoesDownComesBackWhole) {
   EXPECT_EQ(j.back(), "sibling:frame") << testing::PrintToString(j);
 }
 
+TEST_F(LifecycleTest, AChildLeavingItsParentInAHookHidesNoSiblingFromTheWalk) {
+  // The first child leaves its parent from inside the walk; its sibling must still be reached.
+  struct Leaver : SceneScript {
+    bool onEnable = false;
+    void onEnabled() override {
+      if (onEnable) object().setParent({});
+    }
+    void onDisabled() override {
+      if (!onEnable) object().setParent({});
+    }
+  };
+  auto family = [&](const char* name, bool active, bool leaveOnEnable) {
+    SceneObject parent = object(name, {}, active);
+    auto leaver = std::make_unique<Leaver>();
+    leaver->onEnable = leaveOnEnable;
+    world().addScript(object("Leaver", parent), std::move(leaver), "Leaver");
+    SceneObject sibling = object("Sibling", parent);
+    probe(sibling, name);
+    return std::pair{parent, sibling};
+  };
+  auto [waking, wakingSibling] = family("waking", false, true);
+  auto [sleeping, sleepingSibling] = family("sleeping", true, false);
+  world().startScene();
+  take();
+
+  waking.setActive(true);
+  EXPECT_TRUE(wakingSibling.activeInHierarchy());
+  sleeping.setActive(false);
+  EXPECT_FALSE(sleepingSibling.activeInHierarchy());
+  EXPECT_EQ(take(), (Journal{"waking:create", "waking:enabled", "sleeping:disabled"}));
+}
+
+TEST_F(LifecycleTest, PartsAddedToAnActiveObjectStartWhenItJoins) {
+  SceneObject o = object("O");
+  world().startScene();
+  engine.frame();
+  probe(o, "late");
+  world().join(o);
+  engine.frame();
+  EXPECT_EQ(take(),
+            (Journal{"late:create", "late:enabled", "late:begin", "late:fixed", "late:frame"}));
+}
+
 TEST_F(LifecycleTest, LookupsFindOnlyActiveObjects) {
   SceneObject cars = object("Cars");
   SceneObject test = object("test", cars);

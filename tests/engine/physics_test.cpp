@@ -2,6 +2,8 @@
 // made from inside hooks, the kinematic switch, collider shapes and the queries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -216,6 +218,70 @@ TEST_F(PhysicsTest, CollidersOfOneBodyNeverMeetAndTheBodyHearsItsChildren) {
   EXPECT_EQ(heard["Sensor"], (Journal{"enter:Gate", "stay:Gate", "stay:Gate"}));
   EXPECT_EQ(heard["Car"], heard["Sensor"]);
   EXPECT_EQ(heard["Gate"], (Journal{"enter:Sensor", "stay:Sensor", "stay:Sensor"}));
+}
+
+TEST_F(PhysicsTest, AColliderAddedToAnActiveObjectJoinsWithIt) {
+  SceneObject zone = object("Zone");
+  box(zone, {4, 4, 4}, true);
+  probe(zone);
+  SceneObject car = object("Car");
+  add<BodyComponent>(car, 1.0f, true);
+  world().startScene();
+  frames(1);
+  box(car, {1, 1, 1});
+  world().join(car);
+  frames(2);
+  EXPECT_EQ(heard["Zone"], (Journal{"enter:Car", "stay:Car", "stay:Car"}));
+}
+
+TEST_F(PhysicsTest, AScriptEnabledInAZoneHookHearsNothingBeforeItsBegin) {
+  struct Late : PhysicsProbe {
+    bool begun = false;
+    void onBegin() override { begun = true; }
+    void onZoneEnter(SceneObject o) override {
+      EXPECT_TRUE(begun) << "enter before begin";
+      PhysicsProbe::onZoneEnter(o);
+    }
+    void onZoneStay(SceneObject o) override {
+      EXPECT_TRUE(begun) << "stay before begin";
+      PhysicsProbe::onZoneStay(o);
+    }
+  };
+  SceneObject zone = object("Zone");
+  box(zone, {4, 4, 4}, true);
+  SceneObject car = object("Car");
+  box(car, {1, 1, 1});
+  add<BodyComponent>(car, 1.0f, true);
+  auto& late = static_cast<Late&>(world().addScript(zone, std::make_unique<Late>(), "Late"));
+  late.setEnabled(false);
+  probe(car).onEnter = [&](SceneObject, SceneObject) { late.setEnabled(true); };
+  world().startScene();
+  frames(3);
+  EXPECT_TRUE(late.begun);
+}
+
+TEST_F(PhysicsTest, ReparentingABodyKeepsItsMotionAndItsContacts) {
+  SceneObject ground = object("Ground");
+  box(ground, {10, 1, 10});
+  SceneObject group = object("Group");
+  SceneObject ball = object("Ball", {0, 1, 0});
+  add<SphereCollider>(ball, 0.5f);
+  BodyComponent& body = add<BodyComponent>(ball, 1.0f, false);
+  probe(ball);
+  SceneObject faller = object("Faller", {20, 100, 0});
+  add<SphereCollider>(faller, 0.5f);
+  BodyComponent& falling = add<BodyComponent>(faller, 1.0f, false);
+  world().startScene();
+  frames(120);
+  auto hits = [&] { return std::count(heard["Ball"].begin(), heard["Ball"].end(), "hit:Ground"); };
+  ASSERT_EQ(hits(), 1);
+  Vec3 fallingBefore = falling.velocity();
+  ball.setParent(group);
+  faller.setParent(group);
+  frames(10);
+  EXPECT_EQ(hits(), 1) << "a resting ball moved under another parent did not crash again";
+  EXPECT_NEAR(body.velocity().y, 0, 0.1f);
+  EXPECT_LT(falling.velocity().y, fallingBefore.y) << "it kept falling";
 }
 
 TEST_F(PhysicsTest, AColliderMovedUnderABodyBelongsToItFromThen) {

@@ -12,6 +12,7 @@ struct ScriptAccess {
   static bool& live(SceneScript& s) { return s.live_; }
   static bool live(const SceneScript& s) { return s.live_; }
   static bool& begun(SceneScript& s) { return s.begun_; }
+  static bool begun(const SceneScript& s) { return s.begun_; }
   static bool& queued(SceneScript& s) { return s.queued_; }
   static int& order(SceneScript& s) { return s.order_; }
   static std::uint64_t& sequence(SceneScript& s) { return s.sequence_; }

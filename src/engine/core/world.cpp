@@ -24,6 +24,7 @@ World& World::current() {
 }
 
 bool World::isLive(const SceneScript& s) { return SA::live(s); }
+bool World::hasBegun(const SceneScript& s) { return SA::begun(s); }
 
 // --- building --------------------------------------------------------------------------------
 
@@ -109,7 +110,11 @@ void World::startScene() {
 
 void World::join(SceneObject o) {
   ObjectRecord* r = record(o);
-  if (sceneStarted_ && r && parentActive(*r)) activateTree(o.index());
+  if (!sceneStarted_ || !r || !parentActive(*r)) return;
+  if (r->activeInHierarchy)
+    startParts(o.index());
+  else
+    activateTree(o.index());
 }
 
 void World::clear() {
@@ -132,12 +137,21 @@ bool World::parentActive(const ObjectRecord& r) const {
 void World::activateTree(std::uint32_t index) {
   ObjectRecord* r = recordAt(index);
   if (!r || !r->activeSelf || r->activeInHierarchy || r->destroyRequested) return;
-  SceneObject self = handleOf(index);
   r->activeInHierarchy = true;
+  startParts(index);
+}
+
+// Starts what of an active object is not running yet: its components, its scripts (onCreate the
+// first time, onEnabled when enabled), and its children. Each part starts once, so this also
+// brings in parts added to an object that was already active.
+void World::startParts(std::uint32_t index) {
+  SceneObject self = handleOf(index);
+  ObjectRecord* r = recordAt(index);
+  auto stillGoing = [&] { return (r = record(self)) && r->activeInHierarchy; };
   for (std::size_t i = 0; i < r->components.size(); ++i) {
     Component& c = *r->components[i];
     if (!std::exchange(c.active_, true)) c.onActivated();
-    if (!(r = record(self)) || !r->activeInHierarchy) return;
+    if (!stillGoing()) return;
   }
   for (std::size_t i = 0; i < r->scripts.size(); ++i) {
     SceneScript& s = *r->scripts[i];
@@ -145,13 +159,18 @@ void World::activateTree(std::uint32_t index) {
       SA::created(s) = true;
       s.onCreate();
     }
-    if (!(r = record(self)) || !r->activeInHierarchy) return;
+    if (!stillGoing()) return;
     if (SA::enabled(s)) enableScript(s);
-    if (!(r = record(self)) || !r->activeInHierarchy) return;
+    if (!stillGoing()) return;
   }
-  for (std::size_t i = 0; i < r->children.size(); ++i) {
-    activateTree(r->children[i]);
-    if (!(r = record(self)) || !r->activeInHierarchy) return;
+  for (std::uint32_t child : childrenOf(index)) {
+    ObjectRecord* c = recordAt(child);
+    if (!c || c->parent != index) continue;  // moved away by a hook meanwhile
+    if (c->activeInHierarchy)
+      startParts(child);
+    else
+      activateTree(child);
+    if (!stillGoing()) return;
   }
 }
 
@@ -162,8 +181,8 @@ void World::deactivateTree(std::uint32_t index) {
   r->activeInHierarchy = false;
   // A hook may activate the object again; that activation restores every part, so stop here.
   auto stillGoing = [&] { return (r = record(self)) && !r->activeInHierarchy; };
-  for (std::size_t i = 0; i < r->children.size(); ++i) {
-    deactivateTree(r->children[i]);
+  for (std::uint32_t child : childrenOf(index)) {
+    if (const ObjectRecord* c = recordAt(child); c && c->parent == index) deactivateTree(child);
     if (!stillGoing()) return;
   }
   for (std::size_t i = 0; i < r->scripts.size(); ++i) {
@@ -176,6 +195,11 @@ void World::deactivateTree(std::uint32_t index) {
     if (std::exchange(c.active_, false)) c.onDeactivated();
     if (!stillGoing()) return;
   }
+}
+
+// A copy: hooks run during a walk may re-parent children.
+std::vector<std::uint32_t> World::childrenOf(std::uint32_t index) const {
+  return objects_[index].children;
 }
 
 void World::enableScript(SceneScript& s) {

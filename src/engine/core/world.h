@@ -75,7 +75,7 @@ class World : public Running<World> {
   void setExecutionOrder(std::map<std::string, int, std::less<>> order);
   // Runs the scene start: components' onSceneReady, then activation with onCreate/onEnabled.
   void startScene();
-  // Brings an object built during play into the running scene (activation hooks if active).
+  // Brings an object built during play, or parts added to one, into the running scene.
   void join(SceneObject o);
   // Tears the whole scene down: deactivation hooks, then every object is freed.
   void clear();
@@ -112,25 +112,29 @@ class World : public Running<World> {
   // Every object in document order (depth first from the roots); `visit` may not change the tree.
   void forEachObject(const std::function<void(SceneObject)>& visit) const;
 
-  // Calls `hook` on each live script of the object (for zone, hit and pointer events).
+  // Calls `hook` on each live script of the object (pointer and animation events, which may
+  // come before a script's onBegin), or with `begunOnly` on each that has begun too (zones, hits).
   template <class Fn>
-  void dispatch(SceneObject o, Fn&& hook) {
+  void dispatch(SceneObject o, Fn&& hook, bool begunOnly = false) {
     ObjectRecord* r = record(o);
     if (!r || !r->activeInHierarchy) return;
     for (std::size_t i = 0; i < r->scripts.size(); ++i) {
       SceneScript* s = r->scripts[i].get();
-      if (isLive(*s)) hook(*s);
+      if (isLive(*s) && (!begunOnly || hasBegun(*s))) hook(*s);
       r = record(o);  // a hook may have destroyed or deactivated it
       if (!r || !r->activeInHierarchy) return;
     }
   }
   static bool isLive(const SceneScript& s);
+  static bool hasBegun(const SceneScript& s);
 
   Scheduler& scheduler() { return scheduler_; }
   std::size_t objectCount() const { return liveObjects_; }
 
  private:
   void activateTree(std::uint32_t index);
+  void startParts(std::uint32_t index);
+  std::vector<std::uint32_t> childrenOf(std::uint32_t index) const;
   void deactivateTree(std::uint32_t index);
   void enableScript(SceneScript& s);
   void queueBegin(SceneScript& s);

@@ -89,8 +89,9 @@ void deliverTo(World& world, const PairSide& self, const PairSide& other, const 
         return s.onHit(Hit{other.body == SceneObject{} ? other.collider : other.body, e.impulse});
     }
   };
-  world.dispatch(self.collider, hook);
-  if (self.body != SceneObject{} && self.body != self.collider) world.dispatch(self.body, hook);
+  world.dispatch(self.collider, hook, true);
+  if (self.body != SceneObject{} && self.body != self.collider)
+    world.dispatch(self.body, hook, true);
 }
 
 }  // namespace

@@ -47,11 +47,9 @@ void ColliderComponent::onDeactivated() {
   if (record_) scene_->remove(*this);
 }
 
-// The body a collider belongs to may have changed: it leaves and joins again.
+// The body a collider belongs to may have changed.
 void ColliderComponent::onReparented() {
-  if (!record_) return;
-  onDeactivated();
-  onActivated();
+  if (record_) scene_->reclaim(*this);
 }
 
 // Disabling ends the collider's pairs as deactivation does.
@@ -73,13 +71,6 @@ void BodyComponent::onActivated() {
 
 void BodyComponent::onDeactivated() {
   if (record_) scene_->remove(*this);
-}
-
-// Its colliders below may have changed: it leaves and joins again.
-void BodyComponent::onReparented() {
-  if (!record_) return;
-  onDeactivated();
-  onActivated();
 }
 
 // An inactive body reads still and takes no pushes. Angular velocities are in radians per second.

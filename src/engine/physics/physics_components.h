@@ -131,7 +131,6 @@ class BodyComponent : public Component {
   ComponentKind kind() const override { return ComponentKind::Body; }
   void onActivated() override;
   void onDeactivated() override;
-  void onReparented() override;
   bool dynamic() const { return mass > 0 && !kinematic; }
   std::optional<ComponentProblem> problem() const override;
 

@@ -103,6 +103,12 @@ void PhysicsScene::add(BodyComponent& b) {
   dirty_ = true;
 }
 
+void PhysicsScene::reclaim(ColliderComponent& c) {
+  if (!c.record_) return;
+  c.record_->resolve = true;
+  dirty_ = true;
+}
+
 void PhysicsScene::remove(BodyComponent& b) {
   if (!b.record_) return;
   b.record_->leaving = true;

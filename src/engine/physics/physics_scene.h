@@ -25,6 +25,9 @@ class PhysicsScene {
   void remove(ColliderComponent& c);
   void add(BodyComponent& b);
   void remove(BodyComponent& b);
+  // The collider's parent chain changed: its body is looked up again at the next sync, and its
+  // pairs go on unless that body changed.
+  void reclaim(ColliderComponent& c);
   void motionChanged(BodyRecord& b);
 
   void step(float seconds);

@@ -134,9 +134,9 @@ void Engine::runFrames(int n) {
 void Engine::runSeconds(float unscaledSeconds) {
   // Whole frames of the headless length, then one shorter frame to land on the total.
   double frames = unscaledSeconds / options_.dt;
-  long whole = static_cast<long>(frames + 1e-6);
-  runFrames(static_cast<int>(whole));
-  float rest = static_cast<float>((frames - static_cast<double>(whole)) * options_.dt);
+  auto whole = static_cast<std::int64_t>(frames + 1e-6);
+  for (std::int64_t i = 0; i < whole; ++i) frame();
+  auto rest = static_cast<float>((frames - static_cast<double>(whole)) * options_.dt);
   if (rest > 1e-6f) frame(rest);
 }
 
