@@ -41,7 +41,6 @@ SceneObject World::create(std::string_view name, SceneObject parent) {
   r = ObjectRecord{};
   r.generation = nextGeneration_++;
   r.name = name;
-  ++liveObjects_;
   SceneObject handle(index, r.generation);
   if (ObjectRecord* p = record(parent)) {
     r.parent = parent.index();
@@ -351,7 +350,6 @@ void World::freeTree(std::uint32_t index) {
   auto scripts = std::move(r->scripts);
   auto components = std::move(r->components);
   *r = ObjectRecord{};
-  --liveObjects_;
   freeSlots_.push_back(index);
   components.clear();
   scripts.clear();

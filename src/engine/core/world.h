@@ -129,7 +129,6 @@ class World : public Running<World> {
   static bool hasBegun(const SceneScript& s);
 
   Scheduler& scheduler() { return scheduler_; }
-  std::size_t objectCount() const { return liveObjects_; }
 
  private:
   void activateTree(std::uint32_t index);
@@ -155,7 +154,6 @@ class World : public Running<World> {
   std::map<std::string, int, std::less<>> executionOrder_;
   std::uint64_t nextSequence_ = 0;
   std::uint32_t nextGeneration_ = 1;
-  std::size_t liveObjects_ = 0;
   bool sceneStarted_ = false;
   Scheduler scheduler_;
 };

@@ -30,7 +30,6 @@ class SceneManager {
 
   const std::string& activeName() const { return activeName_; }
   int activeIndex() const { return activeIndex_; }
-  bool loadPending() const { return pendingAsync_.has_value() || deferred_.has_value(); }
 
   // Each distinct error is reported once, on standard error and in this list.
   void report(const std::string& error);
