@@ -67,6 +67,7 @@ TEST(VocabularyTest, KeysAreDistinctAndOnlyTheTypedTextIsAString) {
   for (const auto& key : keys::all) {
     names.insert(key.name);
     EXPECT_EQ(key.type == KeyType::String, key.name == "tutorialTextKeyName") << key.name;
+    EXPECT_EQ(key.missing(), key.type == KeyType::String ? "" : "0") << key.name;
   }
   EXPECT_EQ(names.size(), keys::all.size());
 }

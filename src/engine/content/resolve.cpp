@@ -30,7 +30,8 @@ void flatten(DocNode& node, int parent, FlatScene& flat) {
 
 class Resolver {
  public:
-  Resolver(FlatScene& flat, TypeProbes& probes) : flat_(flat), probes_(probes) {}
+  Resolver(FlatScene& flat, TypeProbes& probes)
+      : flat_(flat), probes_(probes), noObjects_(flat.objects.size()) {}
 
   void resolveObject(int index) {
     for (DocComponent& c : flat_.objects[index].components) {
@@ -89,9 +90,8 @@ class Resolver {
   void checkOwnRules(const DocComponent& c, int owner) {
     if (c.fields.empty() && c.bindings.empty()) return;  // a type's defaults keep its rules
     std::unique_ptr<Component> probe = c.type->create();
-    std::vector<SceneObject> none(flat_.objects.size());
     for (const DocField& f : c.fields)
-      c.type->field(f.name)->set(*probe, toFieldValue(f.value, none));
+      c.type->field(f.name)->set(*probe, toFieldValue(f.value, noObjects_));
     for (const DocBindingList& list : c.bindings)
       probe->bindings(list.name)->resize(list.bindings.size());
     auto problem = probe->problem();
@@ -154,6 +154,7 @@ class Resolver {
 
   FlatScene& flat_;
   TypeProbes& probes_;
+  const std::vector<SceneObject> noObjects_;  // what references name in a probe: nothing
 };
 
 }  // namespace
