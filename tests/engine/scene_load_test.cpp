@@ -108,9 +108,12 @@ TEST_F(SceneLoadTest, TheLaterOfASynchronousAndAnAsynchronousRequestWins) {
   SceneObject o = engine.world().create("Both");
   engine.world().addScript(o, std::make_unique<Both>(), "Both");
   engine.world().join(o);
+  std::size_t before = frames.size();
   engine.runFrames(4);
   EXPECT_EQ(Scenes::activeName(), "Second");
-  EXPECT_EQ(std::count(frames.begin(), frames.end(), "first@6"), 0) << "First never loaded";
+  EXPECT_TRUE(std::none_of(frames.begin() + static_cast<long>(before), frames.end(),
+                           [](const std::string& f) { return f.starts_with("first"); }))
+      << "First never loaded: " << testing::PrintToString(frames);
 }
 
 TEST_F(SceneLoadTest, SynchronousLoadFromAHookWaitsForTheEndOfTheFrame) {
