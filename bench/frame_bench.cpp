@@ -1,14 +1,18 @@
-// One engine frame of N moving objects, each with a small script and a kinematic body carrying a
-// trigger box, beside a bare loop doing the same arithmetic over N plain structs. Counter x_bare
-// is the frame's cost over the bare loop's, timed in the same run.
+// One engine frame of N objects, each with a small script and a trigger box, beside raw Bullet
+// doing the same in the same run (same broadphase, same pair walk, the same arithmetic in a plain
+// loop). Moving: kinematic bodies circling. Static: body-less solid boxes whose script runs but
+// never moves them. Counter x_bullet is the engine frame's cost over the raw one; the growth
+// benchmark gives the log-log slope of the static frame's cost against N.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "bench/raw_bullet.h"
 #include "engine/physics/physics_components.h"
 #include "engine/runtime/engine.h"
 #include "platform/runtime.h"
@@ -18,51 +22,35 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr float kTurnRate = 1.5f;    // radians per second
-constexpr float kSpacing = 4;        // metres between circle centres: no two boxes ever meet
-constexpr float kFrame = 1.0f / 60;  // the headless frame length
-
-// The arithmetic both loops do: one step along a unit circle.
-Vec3 circleStep(Vec3 centre, float& angle, float dt) {
-  angle += kTurnRate * dt;
-  return centre + Vec3{std::cos(angle), 0, std::sin(angle)};
-}
+constexpr float kFrame = 1.0f / 60;  // the headless frame length, seconds
 
 class Circler : public SceneScript {
  public:
   Vec3 centre;
   float angle = 0;
-  void onFrame() override { object().setPosition(circleStep(centre, angle, Time::delta())); }
+  void onFrame() override { object().setPosition(bench::circleStep(centre, angle, Time::delta())); }
 };
 
-struct Plain {
+// Does the circler's arithmetic and keeps the result, but never moves its object.
+class Counter : public SceneScript {
+ public:
   Vec3 centre;
   float angle = 0;
-  Vec3 position;
+  Vec3 seen;
+  void onFrame() override { seen = bench::circleStep(centre, angle, Time::delta()); }
 };
 
-// Circle centres on a square grid.
-std::vector<Plain> plainMovers(std::int64_t n) {
-  auto side = static_cast<std::int64_t>(std::ceil(std::sqrt(static_cast<double>(n))));
-  std::vector<Plain> movers;
-  for (std::int64_t i = 0; i < n; ++i) {
-    Vec3 centre{kSpacing * static_cast<float>(i % side), 0,
-                kSpacing * static_cast<float>(i / side)};
-    movers.push_back({centre, 0.1f * static_cast<float>(i), centre});
-  }
-  return movers;
-}
-
-void buildScene(World& world, std::int64_t n) {
-  for (const Plain& p : plainMovers(n)) {
-    SceneObject o = world.create("Mover");
+template <class Script>
+void buildScene(World& world, std::int64_t n, bool moving) {
+  for (const bench::Plain& p : bench::plainMovers(n)) {
+    SceneObject o = world.create(moving ? "Mover" : "Post");
     o.setPosition(p.centre);
-    world.addComponent(o, std::make_unique<BodyComponent>(1.0f, true));
-    world.addComponent(o, std::make_unique<BoxCollider>(Vec3{1, 1, 1}, true));
-    auto script = std::make_unique<Circler>();
+    if (moving) world.addComponent(o, std::make_unique<BodyComponent>(1.0f, true));
+    world.addComponent(o, std::make_unique<BoxCollider>(Vec3{1, 1, 1}, moving));
+    auto script = std::make_unique<Script>();
     script->centre = p.centre;
     script->angle = p.angle;
-    world.addScript(o, std::move(script), "Circler");
+    world.addScript(o, std::move(script), moving ? "Circler" : "Counter");
   }
   world.startScene();
 }
@@ -71,38 +59,89 @@ double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void bareFrame(std::vector<Plain>& movers, float dt) {
-  for (Plain& p : movers) p.position = circleStep(p.centre, p.angle, dt);
-  benchmark::ClobberMemory();
-}
-
-double bareSeconds(std::int64_t n, benchmark::IterationCount frames) {
-  std::vector<Plain> movers = plainMovers(n);
+double rawSeconds(std::int64_t n, bool moving, benchmark::IterationCount frames) {
+  bench::RawScene raw(n, moving);
+  raw.frame(kFrame);  // as the engine's first frame, placing everything
   auto start = Clock::now();
-  for (benchmark::IterationCount i = 0; i < frames; ++i) bareFrame(movers, kFrame);
+  for (benchmark::IterationCount i = 0; i < frames; ++i) raw.frame(kFrame);
   return secondsSince(start);
 }
 
-void EngineFrame(benchmark::State& state) {
-  std::int64_t n = state.range(0);
-  Engine engine({.memoryStore = true});
-  buildScene(engine.world(), n);
-  engine.frame();  // the first step places every body
-  auto start = Clock::now();
-  for (auto _ : state) engine.frame();
-  double seconds = secondsSince(start);
-  state.SetItemsProcessed(state.iterations() * n);
-  state.counters["x_bare"] = seconds / bareSeconds(n, state.iterations());
+// Nanoseconds a static frame took at each N, for the growth benchmark that runs after them.
+std::map<std::int64_t, double>& staticFrameNs() {
+  static std::map<std::int64_t, double> ns;
+  return ns;
 }
 
-void BareLoop(benchmark::State& state) {
-  std::vector<Plain> movers = plainMovers(state.range(0));
-  for (auto _ : state) bareFrame(movers, kFrame);
+void measureFrames(benchmark::State& state, bool moving) {
+  std::int64_t n = state.range(0);
+  double seconds = 0;
+  {
+    Engine engine({.memoryStore = true});
+    if (moving)
+      buildScene<Circler>(engine.world(), n, true);
+    else
+      buildScene<Counter>(engine.world(), n, false);
+    engine.frame();  // the first step places every body
+    auto start = Clock::now();
+    for (auto _ : state) engine.frame();
+    seconds = secondsSince(start);
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+  auto frames = static_cast<double>(state.iterations());
+  state.counters["x_bullet"] = seconds / rawSeconds(n, moving, state.iterations());
+  state.counters["ns_per_object"] = 1e9 * seconds / frames / static_cast<double>(n);
+  if (!moving) staticFrameNs()[n] = 1e9 * seconds / frames;
+}
+
+void MovingFrame(benchmark::State& state) { measureFrames(state, true); }
+void StaticFrame(benchmark::State& state) { measureFrames(state, false); }
+
+void RawFrame(benchmark::State& state) {
+  bench::RawScene raw(state.range(0), state.range(1) != 0);
+  raw.frame(kFrame);
+  for (auto _ : state) raw.frame(kFrame);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-BENCHMARK(EngineFrame)->Name("Frame/engine")->Arg(100)->Arg(1000)->Arg(10000);
-BENCHMARK(BareLoop)->Name("Frame/bare")->Arg(100)->Arg(1000)->Arg(10000);
+double slope(std::int64_t n0, std::int64_t n1) {
+  auto& ns = staticFrameNs();
+  if (!ns.contains(n0) || !ns.contains(n1)) return 0;
+  return std::log(ns[n1] / ns[n0]) / std::log(static_cast<double>(n1) / static_cast<double>(n0));
+}
+
+// Reads the static frames measured above: how the frame's cost grows with N.
+void StaticGrowth(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(staticFrameNs().size());
+  state.counters["slope_100_1k"] = slope(100, 1000);
+  state.counters["slope_1k_10k"] = slope(1000, 10000);
+  state.counters["slope_10k_100k"] = slope(10000, 100000);
+  state.counters["slope_100_100k"] = slope(100, 100000);
+}
+
+// The largest scenes get a fixed number of frames, so the whole run stays short.
+void sizes(benchmark::internal::Benchmark* b) {
+  b->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(MovingFrame)->Name("Frame/moving")->Apply(sizes);
+BENCHMARK(MovingFrame)
+    ->Name("Frame/moving")
+    ->Arg(100000)
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(StaticFrame)->Name("Frame/static")->Apply(sizes);
+BENCHMARK(StaticFrame)
+    ->Name("Frame/static")
+    ->Arg(100000)
+    ->Iterations(60)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(StaticGrowth)->Name("Frame/static/growth")->Iterations(1);
+BENCHMARK(RawFrame)
+    ->Name("Frame/bullet")
+    ->ArgsProduct({{100, 10000}, {1, 0}})
+    ->ArgNames({"n", "moving"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace dv::engine
