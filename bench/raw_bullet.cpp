@@ -2,7 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace dv::bench {
 
@@ -22,6 +24,7 @@ std::vector<Plain> plainMovers(std::int64_t n) {
   return movers;
 }
 
+// Objects go into the broadphase in a shuffled order, which keeps its tree balanced.
 RawScene::RawScene(std::int64_t n, bool moving) : moving_(moving), movers_(plainMovers(n)) {
   dynamics_.setForceUpdateAllAabbs(false);
   for (const Plain& p : movers_) {
@@ -30,9 +33,14 @@ RawScene::RawScene(std::int64_t n, bool moving) : moving_(moving), movers_(plain
     o->getWorldTransform().setOrigin({p.centre.x, p.centre.y, p.centre.z});
     if (moving)
       o->setCollisionFlags(o->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-    dynamics_.addCollisionObject(o.get());
-    o->forceActivationState(ISLAND_SLEEPING);
     objects_.push_back(std::move(o));
+  }
+  std::vector<btCollisionObject*> order;
+  for (auto& o : objects_) order.push_back(o.get());
+  std::shuffle(order.begin(), order.end(), std::mt19937(1));
+  for (btCollisionObject* o : order) {
+    dynamics_.addCollisionObject(o);
+    o->forceActivationState(ISLAND_SLEEPING);
   }
 }
 

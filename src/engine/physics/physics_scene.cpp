@@ -135,6 +135,7 @@ void PhysicsScene::sync() {
     if (!b->placed) claimSubtree(b->object);
   resolveColliders();
   rebuildBodies();
+  admitLoose();
 }
 
 void PhysicsScene::dropLeavingBodies() {
@@ -229,8 +230,27 @@ void PhysicsScene::standAlone(ColliderRecord& c, const Pose& pose) {
   if (c.trigger)
     c.loose->setCollisionFlags(c.loose->getCollisionFlags() |
                                btCollisionObject::CF_NO_CONTACT_RESPONSE);
-  dynamics_.addCollisionObject(c.loose.get());
-  c.loose->forceActivationState(ISLAND_SLEEPING);
+  entering_.push_back(&c);
+}
+
+// Bullet's broadphase tree grows one leaf at a time, each placed by proximity: fed a scene in
+// document order (rows of a grid) it grows deep and lopsided, and a 100k-collider load took
+// seconds a frame. Spread over the scene in a scrambled but fixed order it stays balanced.
+void PhysicsScene::admitLoose() {
+  auto spread = [](const ColliderRecord* c) {
+    std::uint64_t x = c->key + 0x9e3779b97f4a7c15ull;  // splitmix64's finaliser
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+  };
+  std::sort(
+      entering_.begin(), entering_.end(),
+      [&](const ColliderRecord* a, const ColliderRecord* b) { return spread(a) < spread(b); });
+  for (ColliderRecord* c : entering_) {
+    dynamics_.addCollisionObject(c->loose.get());
+    c->loose->forceActivationState(ISLAND_SLEEPING);
+  }
+  entering_.clear();
 }
 
 // Bodies re-enter Bullet whole: a fresh compound of their solids, placed relative to the body's

@@ -31,6 +31,7 @@ class PhysicsScene {
   void motionChanged(BodyRecord& b);
 
   void step(float seconds);
+  void settle();
   bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& out, bool hitTriggers);
   std::vector<SceneObject> overlapSphere(Vec3 centre, float radius);
 
@@ -55,6 +56,7 @@ class PhysicsScene {
   void attach(ColliderRecord& c, BodyRecord* body);
   void detach(ColliderRecord& c);
   void standAlone(ColliderRecord& c, const Pose& pose);
+  void admitLoose();
   void rebuild(BodyRecord& b);
   void setMotion(BodyRecord& b);
 
@@ -75,6 +77,7 @@ class PhysicsScene {
 
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
+  std::vector<ColliderRecord*> entering_;  // standalone colliders built, not yet in Bullet
   ContactTracker contacts_;
   std::vector<PairEvent> events_;
   bool dirty_ = false;

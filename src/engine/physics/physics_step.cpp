@@ -13,6 +13,13 @@ void PhysicsScene::step(float seconds) {
   deliver();
 }
 
+// Bullet's broadphase moves a collider that has not moved for two passes from its tree of movers
+// to its tree of still ones, one leaf at a time: two passes now do that for a whole scene.
+void PhysicsScene::settle() {
+  sync();
+  for (int pass = 0; pass < 2; ++pass) broadphase_.calculateOverlappingPairs(&dispatcher_);
+}
+
 // Only objects whose pose version moved since the last exchange are pushed. A dynamic body moved
 // by a script is placed there and keeps its velocity. A kinematic body's velocity is the one its
 // transform implies over the last step.
@@ -47,6 +54,7 @@ void PhysicsScene::pushLoose(ColliderRecord& c) {
   c.scale = p.scale;
   c.shape = makeShape(c.component->shape(p.scale));
   standAlone(c, p);
+  admitLoose();
 }
 
 // Dynamic bodies' poses go back to their objects; children follow through the hierarchy.

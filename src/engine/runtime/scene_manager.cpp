@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "engine/content/content.h"
+#include "engine/physics/physics_world.h"
 #include "engine/runtime/engine.h"
 
 namespace dv::engine {
@@ -41,6 +42,7 @@ bool SceneManager::loadNow(std::string_view name) {
   engine_.quietMoment();
   engine_.content().instantiate(*doc, world);
   world.startScene();
+  engine_.physics().settle();
   inFrame_ = !outermost;
   if (outermost) endOfFrame();
   return true;
