@@ -5,6 +5,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/physics/convert.h"
+#include "engine/physics/tuning.h"
 
 namespace dv::engine {
 
@@ -49,6 +50,7 @@ PhysicsScene::PhysicsScene(World& world) : world_(world) {
   // Only bodies refresh their bounds each step; standalone colliders do when they are pushed.
   dynamics_.setForceUpdateAllAabbs(false);
   broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
+  tuneBroadphase(broadphase_);
 }
 
 PhysicsScene::~PhysicsScene() {

@@ -64,6 +64,8 @@ class PhysicsScene {
   void pushLoose(ColliderRecord& c);
   void pullPoses();
   void gatherContacts();
+  btTransform placeOf(const ColliderRecord& c) const;
+  bool apart(const ColliderRecord& a, const ColliderRecord& b) const;
   void deliver();
 
   World& world_;

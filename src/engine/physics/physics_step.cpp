@@ -1,3 +1,10 @@
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+
+#include <algorithm>
+
 #include "engine/physics/convert.h"
 #include "engine/physics/physics_scene.h"
 
@@ -80,7 +87,33 @@ void PhysicsScene::gatherContacts() {
         contacts_.touch(*a, *b, pt.getDistance(), pt.getAppliedImpulse());
     }
   }
+  contacts_.dropApartZones(
+      [this](const ColliderRecord& a, const ColliderRecord& b) { return apart(a, b); });
   contacts_.endStep(events_);
+}
+
+// Where a collider's shape stands in Bullet now: on its own, or as a child of its body's compound.
+btTransform PhysicsScene::placeOf(const ColliderRecord& c) const {
+  if (c.loose) return c.loose->getWorldTransform();
+  const BodyRecord& b = *c.body;
+  auto child = std::find(b.solids.begin(), b.solids.end(), &c) - b.solids.begin();
+  return b.rigid->getWorldTransform() * b.compound->getChildTransform(static_cast<int>(child));
+}
+
+// The shapes' own distance, not the points Bullet keeps: a pair whose bounds still overlap in
+// the broadphase may hold points from steps before.
+bool PhysicsScene::apart(const ColliderRecord& a, const ColliderRecord& b) const {
+  auto* shapeA = static_cast<const btConvexShape*>(a.shape.get());
+  auto* shapeB = static_cast<const btConvexShape*>(b.shape.get());
+  btVoronoiSimplexSolver simplex;
+  btGjkEpaPenetrationDepthSolver depth;
+  btGjkPairDetector gjk(shapeA, shapeB, &simplex, &depth);
+  btGjkPairDetector::ClosestPointInput in;
+  in.m_transformA = placeOf(a);
+  in.m_transformB = placeOf(b);
+  btPointCollector out;
+  gjk.getClosestPoints(in, out, nullptr);
+  return out.m_hasResult && out.m_distance > 0;
 }
 
 // Hooks may add, remove or move objects; what they change reaches Bullet at the next sync, and
