@@ -6,8 +6,6 @@
 #include <cmath>
 #include <random>
 
-#include "engine/physics/tuning.h"
-
 namespace dv::bench {
 
 Vec3 circleStep(Vec3 centre, float& angle, float dt) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/tuning.h"
 #include "platform/math.h"
 
 namespace dv::bench {
@@ -40,7 +41,7 @@ class RawScene {
  private:
   bool moving_;
   std::vector<Plain> movers_;
-  btDefaultCollisionConfiguration config_;
+  btDefaultCollisionConfiguration config_{engine::collisionPools()};
   btCollisionDispatcher dispatcher_{&config_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;

@@ -5,7 +5,6 @@
 
 #include "engine/core/clock.h"
 #include "engine/physics/convert.h"
-#include "engine/physics/tuning.h"
 
 namespace dv::engine {
 

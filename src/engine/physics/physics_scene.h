@@ -10,6 +10,7 @@
 #include "engine/physics/contacts.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/records.h"
+#include "engine/physics/tuning.h"
 
 namespace dv::engine {
 
@@ -69,7 +70,7 @@ class PhysicsScene {
   void deliver();
 
   World& world_;
-  btDefaultCollisionConfiguration config_;
+  btDefaultCollisionConfiguration config_{collisionPools()};
   Dispatcher dispatcher_{&config_};
   btDbvtBroadphase broadphase_;
   PairFilter filter_;

@@ -9,6 +9,18 @@ namespace dv::engine {
 // motion, so the tree is refitted only when it leaves them.
 inline constexpr btScalar kBroadphasePrediction = 0.5f;
 
+// Bullet fills pools of 4,096 contact manifolds and pair algorithms up front by default, most
+// of a play's start-up page faults; a scene needs far fewer, and Bullet takes the rest from the
+// heap when a pool runs out.
+inline constexpr int kPoolEntries = 256;
+
+inline btDefaultCollisionConstructionInfo collisionPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = kPoolEntries;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kPoolEntries;
+  return info;
+}
+
 inline void tuneBroadphase(btDbvtBroadphase& broadphase) {
   broadphase.m_prediction = kBroadphasePrediction;
 }
