@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/math.h"
 #include "platform/routine.h"
@@ -82,6 +83,18 @@ class SceneScript {
   int order_ = 0;               // execution order of its type
   std::uint64_t sequence_ = 0;  // document order
   std::size_t liveIndex_ = 0;   // place in the engine's list of live scripts
+  bool fixedStep_ = true;       // its type has its own onFixedStep
+  std::size_t fixedIndex_ = 0;  // place in the engine's list of live scripts with a fixed step
 };
+
+// Whether the script type has an onFixedStep of its own; the engine's fixed step passes over
+// the others.
+template <class T>
+inline constexpr bool hasFixedStep = [] {
+  if constexpr (requires { &T::onFixedStep; })
+    return !std::is_same_v<decltype(&T::onFixedStep), void (SceneScript::*)()>;
+  else
+    return true;  // one of its own, out of reach
+}();
 
 }  // namespace dv

@@ -71,7 +71,7 @@ SceneObject World::handleOf(std::uint32_t index) const {
 }
 
 SceneScript& World::addScript(SceneObject o, std::unique_ptr<SceneScript> script,
-                              std::string_view typeName) {
+                              std::string_view typeName, bool fixedStep) {
   ObjectRecord* r = record(o);
   assert(r);
   SceneScript& s = *script;
@@ -79,6 +79,7 @@ SceneScript& World::addScript(SceneObject o, std::unique_ptr<SceneScript> script
   auto order = executionOrder_.find(typeName);
   SA::order(s) = order == executionOrder_.end() ? 0 : order->second;
   SA::sequence(s) = nextSequence_++;
+  SA::fixedStep(s) = fixedStep;
   r->scripts.push_back(std::move(script));
   return s;
 }
@@ -121,6 +122,7 @@ void World::clear() {
   scheduler_.clear();
   while (!roots_.empty()) freeTree(roots_.back());
   live_.clear();
+  fixed_.clear();
   pendingBegin_.clear();
   destroyRequests_.clear();
   removeRequests_.clear();
@@ -206,6 +208,10 @@ void World::enableScript(SceneScript& s) {
   SA::live(s) = true;
   SA::liveIndex(s) = live_.size();
   live_.push_back(&s);
+  if (SA::fixedStep(s)) {
+    SA::fixedIndex(s) = fixed_.size();
+    fixed_.push_back(&s);
+  }
   if (!SA::begun(s)) queueBegin(s);
   s.onEnabled();
 }
@@ -219,7 +225,7 @@ void World::queueBegin(SceneScript& s) {
 void World::disableScript(SceneScript& s) {
   if (!SA::live(s)) return;
   SA::live(s) = false;
-  live_[SA::liveIndex(s)] = nullptr;
+  forget(s);
   s.onDisabled();
 }
 
@@ -281,6 +287,13 @@ void World::forEachLive(void (SceneScript::*hook)()) {
   }
 }
 
+void World::fixedStep() {
+  for (std::size_t i = 0, n = fixed_.size(); i < n; ++i) {
+    SceneScript* s = fixed_[i];
+    if (s && SA::begun(*s)) s->onFixedStep();
+  }
+}
+
 void World::requestDestroy(SceneObject o) {
   ObjectRecord* r = record(o);
   if (!r || r->destroyRequested) return;
@@ -322,6 +335,13 @@ void World::flushDestroys() {
   }
   std::erase(live_, nullptr);
   for (std::size_t i = 0; i < live_.size(); ++i) SA::liveIndex(*live_[i]) = i;
+  std::erase(fixed_, nullptr);
+  for (std::size_t i = 0; i < fixed_.size(); ++i) SA::fixedIndex(*fixed_[i]) = i;
+}
+
+void World::forget(SceneScript& s) {
+  live_[SA::liveIndex(s)] = nullptr;
+  if (SA::fixedStep(s)) fixed_[SA::fixedIndex(s)] = nullptr;
 }
 
 void World::detach(std::uint32_t index) {
@@ -342,7 +362,7 @@ void World::freeTree(std::uint32_t index) {
   }
   detach(index);
   for (auto& s : r->scripts) {
-    if (SA::live(*s)) live_[SA::liveIndex(*s)] = nullptr;
+    if (SA::live(*s)) forget(*s);
     scheduler_.stopOwnedBy(*s);
     if (SA::queued(*s)) std::erase(pendingBegin_, s.get());
   }

@@ -68,8 +68,14 @@ class World : public Running<World> {
   ObjectRecord* record(SceneObject o);
   const ObjectRecord* record(SceneObject o) const;
   ObjectRecord* recordAt(std::uint32_t index);
+  // `fixedStep` false for a type without its own onFixedStep, which the fixed step passes over.
   SceneScript& addScript(SceneObject o, std::unique_ptr<SceneScript> script,
-                         std::string_view typeName);
+                         std::string_view typeName, bool fixedStep = true);
+  template <class T>
+  T& addScript(SceneObject o, std::unique_ptr<T> script, std::string_view typeName) {
+    return static_cast<T&>(
+        addScript(o, std::unique_ptr<SceneScript>(std::move(script)), typeName, hasFixedStep<T>));
+  }
   Component& addComponent(SceneObject o, std::unique_ptr<Component> component);
   // Execution order per script type name; types not named run at 0.
   void setExecutionOrder(std::map<std::string, int, std::less<>> order);
@@ -83,6 +89,8 @@ class World : public Running<World> {
   // --- the frame (runtime) ---
   void beginPending();
   void forEachLive(void (SceneScript::*hook)());
+  // onFixedStep for each live script whose type has one, in the same order.
+  void fixedStep();
   void flushDestroys();
 
   // --- object operations behind SceneObject ---
@@ -138,6 +146,7 @@ class World : public Running<World> {
   void enableScript(SceneScript& s);
   void queueBegin(SceneScript& s);
   void disableScript(SceneScript& s);
+  void forget(SceneScript& s);  // leaves the live lists
   void markDirty(std::uint32_t index);
   void notifyReparented(std::uint32_t index);
   void freeTree(std::uint32_t index);
@@ -147,7 +156,8 @@ class World : public Running<World> {
   std::deque<ObjectRecord> objects_;  // a deque keeps records in place as the scene grows
   std::vector<std::uint32_t> freeSlots_;
   std::vector<std::uint32_t> roots_;
-  std::vector<SceneScript*> live_;  // nulls are gaps, compacted at the end of the frame
+  std::vector<SceneScript*> live_;   // nulls are gaps, compacted at the end of the frame
+  std::vector<SceneScript*> fixed_;  // the live ones with a fixed step, kept the same way
   std::vector<SceneScript*> pendingBegin_;
   std::vector<SceneObject> destroyRequests_;
   std::vector<std::pair<SceneObject, SceneScript*>> removeRequests_;

@@ -108,7 +108,7 @@ void Engine::fixedSteps() {
   int steps = 0;
   // The slack absorbs float rounding so that a 1/60 s frame is exactly one step.
   while (accumulator_ + 1e-6f >= kStep && steps < kMaxSteps) {
-    world_->forEachLive(&SceneScript::onFixedStep);
+    world_->fixedStep();
     // Scripts activated by the last hooks begin before they can hear a zone or a hit.
     world_->beginPending();
     physics_->step(kStep);
