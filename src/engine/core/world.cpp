@@ -124,6 +124,7 @@ void World::clear() {
   live_.clear();
   fixed_.clear();
   pendingBegin_.clear();
+  moved_.clear();
   destroyRequests_.clear();
   removeRequests_.clear();
   sceneStarted_ = false;

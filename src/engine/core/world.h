@@ -51,6 +51,7 @@ struct ObjectRecord {
   Pose world;  // cached; valid unless worldDirty
   bool worldDirty = true;
   std::uint32_t poseVersion = 0;  // changes whenever the world pose may have changed
+  bool moved = false;             // listed for the next takeMoved
   std::vector<std::unique_ptr<SceneScript>> scripts;
   std::vector<std::unique_ptr<Component>> components;
 };
@@ -103,6 +104,9 @@ class World : public Running<World> {
   void setLocalPose(SceneObject o, const Pose& local);
   void setWorldPosition(SceneObject o, Vec3 p);
   void setWorldRotation(SceneObject o, Quat q);
+  // Swaps in the indices of the objects whose world pose may have changed since the last call,
+  // each once (physics pushes only those). An index may since name a freed or new object.
+  void takeMoved(std::vector<std::uint32_t>& out);
   SceneObject handleOf(std::uint32_t index) const;
   SceneObject find(std::string_view path) const;
   // The same walk, whatever the active state (content references, the console's activate).
@@ -159,6 +163,7 @@ class World : public Running<World> {
   std::vector<SceneScript*> live_;   // nulls are gaps, compacted at the end of the frame
   std::vector<SceneScript*> fixed_;  // the live ones with a fixed step, kept the same way
   std::vector<SceneScript*> pendingBegin_;
+  std::vector<std::uint32_t> moved_;
   std::vector<SceneObject> destroyRequests_;
   std::vector<std::pair<SceneObject, SceneScript*>> removeRequests_;
   std::map<std::string, int, std::less<>> executionOrder_;

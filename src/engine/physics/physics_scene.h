@@ -81,6 +81,7 @@ class PhysicsScene {
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
   std::vector<ColliderRecord*> entering_;  // standalone colliders built, not yet in Bullet
+  std::vector<std::uint32_t> moved_;       // objects moved since the last push
   ContactTracker contacts_;
   std::vector<PairEvent> events_;
   bool dirty_ = false;

@@ -44,8 +44,17 @@ void PhysicsScene::pushPoses(float seconds) {
     b->written = t;
     b->poseVersion = b->node->poseVersion;
   }
-  for (auto& c : colliders_)
-    if (c->loose && c->node->poseVersion != c->poseVersion) pushLoose(*c);
+  // Colliders standing alone are looked at only when their object moved, so a still one costs
+  // nothing a step.
+  world_.takeMoved(moved_);
+  for (std::uint32_t index : moved_) {
+    ObjectRecord* r = world_.recordAt(index);
+    for (std::size_t i = 0; r && i < r->components.size(); ++i) {
+      if (r->components[i]->kind() != ComponentKind::Collider) continue;
+      ColliderRecord* c = static_cast<ColliderComponent&>(*r->components[i]).record_;
+      if (c && c->loose && c->node->poseVersion != c->poseVersion) pushLoose(*c);
+    }
+  }
 }
 
 // A standalone collider whose world scale changed gets a new shape.
