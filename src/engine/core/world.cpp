@@ -123,6 +123,7 @@ void World::clear() {
   while (!roots_.empty()) freeTree(roots_.back());
   live_.clear();
   fixed_.clear();
+  gaps_ = false;
   pendingBegin_.clear();
   moved_.clear();
   destroyRequests_.clear();
@@ -334,6 +335,12 @@ void World::flushDestroys() {
       if (record(o)) freeTree(o.index());
     }
   }
+  closeGaps();
+}
+
+// Only a frame that took scripts out pays for closing the lists.
+void World::closeGaps() {
+  if (!std::exchange(gaps_, false)) return;
   std::erase(live_, nullptr);
   for (std::size_t i = 0; i < live_.size(); ++i) SA::liveIndex(*live_[i]) = i;
   std::erase(fixed_, nullptr);
@@ -341,6 +348,7 @@ void World::flushDestroys() {
 }
 
 void World::forget(SceneScript& s) {
+  gaps_ = true;
   live_[SA::liveIndex(s)] = nullptr;
   if (SA::fixedStep(s)) fixed_[SA::fixedIndex(s)] = nullptr;
 }

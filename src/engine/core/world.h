@@ -151,6 +151,7 @@ class World : public Running<World> {
   void queueBegin(SceneScript& s);
   void disableScript(SceneScript& s);
   void forget(SceneScript& s);  // leaves the live lists
+  void closeGaps();
   void markDirty(std::uint32_t index);
   void notifyReparented(std::uint32_t index);
   void freeTree(std::uint32_t index);
@@ -162,6 +163,7 @@ class World : public Running<World> {
   std::vector<std::uint32_t> roots_;
   std::vector<SceneScript*> live_;   // nulls are gaps, compacted at the end of the frame
   std::vector<SceneScript*> fixed_;  // the live ones with a fixed step, kept the same way
+  bool gaps_ = false;                // either list holds a null
   std::vector<SceneScript*> pendingBegin_;
   std::vector<std::uint32_t> moved_;
   std::vector<SceneObject> destroyRequests_;

@@ -148,6 +148,7 @@ void PhysicsScene::dropLeavingBodies() {
       m->resolve = true;
     }
   }
+  std::erase_if(sliding_, [](const BodyRecord* b) { return b->leaving; });
   eraseLeaving(bodies_);
 }
 

@@ -62,6 +62,7 @@ class PhysicsScene {
   void setMotion(BodyRecord& b);
 
   void pushPoses(float seconds);
+  void pushBody(BodyRecord& b, float seconds);
   void pushLoose(ColliderRecord& c);
   void pullPoses();
   void gatherContacts();
@@ -82,6 +83,7 @@ class PhysicsScene {
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
   std::vector<ColliderRecord*> entering_;  // standalone colliders built, not yet in Bullet
   std::vector<std::uint32_t> moved_;       // objects moved since the last push
+  std::vector<BodyRecord*> sliding_;       // kinematic bodies given a velocity by the last push
   ContactTracker contacts_;
   std::vector<PairEvent> events_;
   bool dirty_ = false;

@@ -27,34 +27,39 @@ void PhysicsScene::settle() {
   for (int pass = 0; pass < 2; ++pass) broadphase_.calculateOverlappingPairs(&dispatcher_);
 }
 
-// Only objects whose pose version moved since the last exchange are pushed. A dynamic body moved
-// by a script is placed there and keeps its velocity. A kinematic body's velocity is the one its
-// transform implies over the last step.
+// Only objects the world lists as moved are looked at, so a still collider or body costs nothing
+// a step, and of those only the ones whose pose version changed since the last exchange are
+// pushed. A dynamic body moved by a script is placed there and keeps its velocity. A kinematic
+// body's velocity is the one its transform implies over the last step.
 void PhysicsScene::pushPoses(float seconds) {
-  for (auto& b : bodies_) {
-    if (b->node->poseVersion == b->poseVersion) {
-      b->kinematicVelocity = {};
-      continue;
-    }
-    const Pose& p = world_.worldPose(b->object);
-    btTransform t = toBt(p.position, p.rotation);
-    if (!b->dynamic && seconds > 0)
-      b->kinematicVelocity = (p.position - fromBt(b->written.getOrigin())) / seconds;
-    if (b->inWorld) b->rigid->setWorldTransform(t);
-    b->written = t;
-    b->poseVersion = b->node->poseVersion;
-  }
-  // Colliders standing alone are looked at only when their object moved, so a still one costs
-  // nothing a step.
+  for (BodyRecord* b : sliding_) b->kinematicVelocity = {};
+  sliding_.clear();
   world_.takeMoved(moved_);
   for (std::uint32_t index : moved_) {
     ObjectRecord* r = world_.recordAt(index);
     for (std::size_t i = 0; r && i < r->components.size(); ++i) {
-      if (r->components[i]->kind() != ComponentKind::Collider) continue;
-      ColliderRecord* c = static_cast<ColliderComponent&>(*r->components[i]).record_;
-      if (c && c->loose && c->node->poseVersion != c->poseVersion) pushLoose(*c);
+      Component& part = *r->components[i];
+      if (part.kind() == ComponentKind::Body) {
+        BodyRecord* b = static_cast<BodyComponent&>(part).record_;
+        if (b && b->placed && b->node->poseVersion != b->poseVersion) pushBody(*b, seconds);
+      } else if (part.kind() == ComponentKind::Collider) {
+        ColliderRecord* c = static_cast<ColliderComponent&>(part).record_;
+        if (c && c->loose && c->node->poseVersion != c->poseVersion) pushLoose(*c);
+      }
     }
   }
+}
+
+void PhysicsScene::pushBody(BodyRecord& b, float seconds) {
+  const Pose& p = world_.worldPose(b.object);
+  btTransform t = toBt(p.position, p.rotation);
+  if (!b.dynamic && seconds > 0) {
+    b.kinematicVelocity = (p.position - fromBt(b.written.getOrigin())) / seconds;
+    sliding_.push_back(&b);
+  }
+  if (b.inWorld) b.rigid->setWorldTransform(t);
+  b.written = t;
+  b.poseVersion = b.node->poseVersion;
 }
 
 // A standalone collider whose world scale changed gets a new shape.
