@@ -23,6 +23,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr float kFrame = 1.0f / 60;  // the headless frame length, seconds
+constexpr int kSettleSteps = 120;    // frames before a still scene is measured
 
 class Circler : public SceneScript {
  public:
@@ -59,50 +60,49 @@ double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double rawSeconds(std::int64_t n, bool moving, benchmark::IterationCount frames) {
-  bench::RawScene raw(n, moving);
-  raw.frame(kFrame);  // as the engine's first frame, placing everything
-  auto start = Clock::now();
-  for (benchmark::IterationCount i = 0; i < frames; ++i) raw.frame(kFrame);
-  return secondsSince(start);
-}
-
 // Nanoseconds a static frame took at each N, for the growth benchmark that runs after them.
 std::map<std::int64_t, double>& staticFrameNs() {
   static std::map<std::int64_t, double> ns;
   return ns;
 }
 
+// Engine and raw frames alternate, so that a busy machine slows both alike; the benchmark's own
+// time is the engine's.
 void measureFrames(benchmark::State& state, bool moving) {
   std::int64_t n = state.range(0);
-  double seconds = 0;
-  {
-    Engine engine({.memoryStore = true});
-    if (moving)
-      buildScene<Circler>(engine.world(), n, true);
-    else
-      buildScene<Counter>(engine.world(), n, false);
-    engine.frame();  // the first step places every body
+  Engine engine({.memoryStore = true});
+  if (moving)
+    buildScene<Circler>(engine.world(), n, true);
+  else
+    buildScene<Counter>(engine.world(), n, false);
+  bench::RawScene raw(n, moving);
+  // Bullet spends the first hundred steps after objects come to rest rebalancing its tree; the
+  // frames measured come after (a scene load does that work at once).
+  int warmup = moving ? 1 : kSettleSteps;
+  for (int i = 0; i < warmup; ++i) {
+    engine.frame();
+    raw.frame(kFrame);
+  }
+  double engineSeconds = 0, rawSeconds = 0;
+  for (auto _ : state) {
     auto start = Clock::now();
-    for (auto _ : state) engine.frame();
-    seconds = secondsSince(start);
+    engine.frame();
+    double frame = secondsSince(start);
+    engineSeconds += frame;
+    state.SetIterationTime(frame);
+    start = Clock::now();
+    raw.frame(kFrame);
+    rawSeconds += secondsSince(start);
   }
   state.SetItemsProcessed(state.iterations() * n);
   auto frames = static_cast<double>(state.iterations());
-  state.counters["x_bullet"] = seconds / rawSeconds(n, moving, state.iterations());
-  state.counters["ns_per_object"] = 1e9 * seconds / frames / static_cast<double>(n);
-  if (!moving) staticFrameNs()[n] = 1e9 * seconds / frames;
+  state.counters["x_bullet"] = engineSeconds / rawSeconds;
+  state.counters["ns_per_object"] = 1e9 * engineSeconds / frames / static_cast<double>(n);
+  if (!moving) staticFrameNs()[n] = 1e9 * engineSeconds / frames;
 }
 
 void MovingFrame(benchmark::State& state) { measureFrames(state, true); }
 void StaticFrame(benchmark::State& state) { measureFrames(state, false); }
-
-void RawFrame(benchmark::State& state) {
-  bench::RawScene raw(state.range(0), state.range(1) != 0);
-  raw.frame(kFrame);
-  for (auto _ : state) raw.frame(kFrame);
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-}
 
 double slope(std::int64_t n0, std::int64_t n1) {
   auto& ns = staticFrameNs();
@@ -121,7 +121,7 @@ void StaticGrowth(benchmark::State& state) {
 
 // The largest scenes get a fixed number of frames, so the whole run stays short.
 void sizes(benchmark::internal::Benchmark* b) {
-  b->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+  b->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 }
 
 BENCHMARK(MovingFrame)->Name("Frame/moving")->Apply(sizes);
@@ -129,19 +129,16 @@ BENCHMARK(MovingFrame)
     ->Name("Frame/moving")
     ->Arg(100000)
     ->Iterations(30)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(StaticFrame)->Name("Frame/static")->Apply(sizes);
 BENCHMARK(StaticFrame)
     ->Name("Frame/static")
     ->Arg(100000)
     ->Iterations(60)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(StaticGrowth)->Name("Frame/static/growth")->Iterations(1);
-BENCHMARK(RawFrame)
-    ->Name("Frame/bullet")
-    ->ArgsProduct({{100, 10000}, {1, 0}})
-    ->ArgNames({"n", "moving"})
-    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace dv::engine

@@ -55,7 +55,7 @@ PhysicsScene::PhysicsScene(World& world) : world_(world) {
 PhysicsScene::~PhysicsScene() {
   for (auto& c : colliders_) {
     if (c->component) c->component->scene_ = nullptr, c->component->record_ = nullptr;
-    if (c->loose) dynamics_.removeCollisionObject(c->loose.get());
+    if (c->loose) leaveBroadphase(*c->loose);
   }
   for (auto& b : bodies_) {
     if (b->component) b->component->scene_ = nullptr, b->component->record_ = nullptr;
@@ -211,7 +211,7 @@ void PhysicsScene::attach(ColliderRecord& c, BodyRecord* body) {
 }
 
 void PhysicsScene::detach(ColliderRecord& c) {
-  if (c.loose) dynamics_.removeCollisionObject(c.loose.get());
+  if (c.loose) leaveBroadphase(*c.loose);
   c.loose.reset();
   if (BodyRecord* b = c.body) {
     std::erase(b->members, &c);
@@ -249,10 +249,30 @@ void PhysicsScene::admitLoose() {
       entering_.begin(), entering_.end(),
       [&](const ColliderRecord* a, const ColliderRecord* b) { return spread(a) < spread(b); });
   for (ColliderRecord* c : entering_) {
-    dynamics_.addCollisionObject(c->loose.get());
+    enterBroadphase(*c->loose);
     c->loose->forceActivationState(ISLAND_SLEEPING);
   }
   entering_.clear();
+}
+
+// Standalone colliders live in Bullet's broadphase only, outside the world's list of objects, so
+// the passes Bullet makes over that list every step (activation, islands, bounds) never visit
+// them and a still one costs nothing a step. Pairs, the narrow phase, rays and contact tests all
+// start from the broadphase. These two do what the world's own add and remove do there.
+void PhysicsScene::enterBroadphase(btCollisionObject& o) {
+  btVector3 lo, hi;
+  o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+  o.setBroadphaseHandle(broadphase_.createProxy(lo, hi, o.getCollisionShape()->getShapeType(), &o,
+                                                btBroadphaseProxy::DefaultFilter,
+                                                btBroadphaseProxy::AllFilter, &dispatcher_));
+}
+
+void PhysicsScene::leaveBroadphase(btCollisionObject& o) {
+  btBroadphaseProxy* proxy = o.getBroadphaseHandle();
+  if (!proxy) return;
+  broadphase_.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &dispatcher_);
+  broadphase_.destroyProxy(proxy, &dispatcher_);
+  o.setBroadphaseHandle(nullptr);
 }
 
 // Bodies re-enter Bullet whole: a fresh compound of their solids, placed relative to the body's

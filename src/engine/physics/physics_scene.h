@@ -58,6 +58,8 @@ class PhysicsScene {
   void detach(ColliderRecord& c);
   void standAlone(ColliderRecord& c, const Pose& pose);
   void admitLoose();
+  void enterBroadphase(btCollisionObject& o);
+  void leaveBroadphase(btCollisionObject& o);
   void rebuild(BodyRecord& b);
   void setMotion(BodyRecord& b);
 

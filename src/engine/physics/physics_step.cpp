@@ -21,10 +21,14 @@ void PhysicsScene::step(float seconds) {
 }
 
 // Bullet's broadphase moves a collider that has not moved for two passes from its tree of movers
-// to its tree of still ones, one leaf at a time: two passes now do that for a whole scene.
+// to its tree of still ones, one leaf at a time, then spends the next hundred steps rebalancing
+// that tree a share at a time: two passes do the first now for a whole scene, and the tree is
+// rebuilt in one go instead of the second.
 void PhysicsScene::settle() {
   sync();
   for (int pass = 0; pass < 2; ++pass) broadphase_.calculateOverlappingPairs(&dispatcher_);
+  broadphase_.m_sets[1].optimizeTopDown();
+  broadphase_.m_fixedleft = 0;
 }
 
 // Only objects the world lists as moved are looked at, so a still collider or body costs nothing
@@ -71,7 +75,7 @@ void PhysicsScene::pushLoose(ColliderRecord& c) {
     dynamics_.updateSingleAabb(c.loose.get());
     return;
   }
-  dynamics_.removeCollisionObject(c.loose.get());
+  leaveBroadphase(*c.loose);
   c.scale = p.scale;
   c.shape = makeShape(c.component->shape(p.scale));
   standAlone(c, p);
