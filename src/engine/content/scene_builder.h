@@ -56,6 +56,7 @@ class SceneBuilder {
 
   std::filesystem::path dir_;
   TypeProbes& probes_;
+  JsonArena arena_;  // the files' trees below live in it
   std::map<std::string, Json> files_;
   std::vector<std::string> prefabChain_;  // the prefabs being read, outermost first
   int nextScope_ = 0;
