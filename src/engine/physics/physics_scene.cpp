@@ -100,6 +100,7 @@ void PhysicsScene::add(BodyComponent& b) {
   r->rigid->setUserPointer(r.get());
   b.scene_ = this;
   b.record_ = r.get();
+  placedAt(r->object).body = r.get();
   bodies_.push_back(std::move(r));
   dirty_ = true;
 }
@@ -147,6 +148,7 @@ void PhysicsScene::dropLeavingBodies() {
       detach(*m);
       m->resolve = true;
     }
+    if (Placed& p = placedAt(b->object); p.body == b.get()) p.body = nullptr;
   }
   std::erase_if(sliding_, [](const BodyRecord* b) { return b->leaving; });
   eraseLeaving(bodies_);
@@ -204,14 +206,21 @@ void PhysicsScene::attach(ColliderRecord& c, BodyRecord* body) {
   c.placed = true;
   c.poseVersion = c.node->poseVersion;
   if (body) body->members.push_back(&c);
-  if (body && !c.trigger)
+  if (body && !c.trigger) {
     body->rebuild = true;
-  else
-    standAlone(c, pose);
+    return;
+  }
+  standAlone(c, pose);
+  ColliderRecord** end = &placedAt(c.object).loose;
+  while (*end) end = &(*end)->nextLoose;
+  *end = &c;
 }
 
 void PhysicsScene::detach(ColliderRecord& c) {
-  if (c.loose) leaveBroadphase(*c.loose);
+  if (c.loose) {
+    leaveBroadphase(*c.loose);
+    unlinkLoose(c);
+  }
   c.loose.reset();
   if (BodyRecord* b = c.body) {
     std::erase(b->members, &c);
@@ -222,6 +231,18 @@ void PhysicsScene::detach(ColliderRecord& c) {
   }
   c.body = nullptr;
   c.placed = false;
+}
+
+PhysicsScene::Placed& PhysicsScene::placedAt(SceneObject o) {
+  if (o.index() >= placed_.size()) placed_.resize(o.index() + 1);
+  return placed_[o.index()];
+}
+
+void PhysicsScene::unlinkLoose(ColliderRecord& c) {
+  ColliderRecord** at = &placedAt(c.object).loose;
+  while (*at && *at != &c) at = &(*at)->nextLoose;
+  if (*at) *at = c.nextLoose;
+  c.nextLoose = nullptr;
 }
 
 void PhysicsScene::standAlone(ColliderRecord& c, const Pose& pose) {

@@ -46,6 +46,11 @@ class PhysicsScene {
   struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
   };
+  // What the pose push needs of each object, by object index, so it never walks components.
+  struct Placed {
+    BodyRecord* body = nullptr;
+    ColliderRecord* loose = nullptr;  // the first standalone collider; the rest are linked
+  };
 
   void sync();
   void dropLeavingBodies();
@@ -57,6 +62,8 @@ class PhysicsScene {
   void attach(ColliderRecord& c, BodyRecord* body);
   void detach(ColliderRecord& c);
   void standAlone(ColliderRecord& c, const Pose& pose);
+  Placed& placedAt(SceneObject o);
+  void unlinkLoose(ColliderRecord& c);
   void admitLoose();
   void enterBroadphase(btCollisionObject& o);
   void leaveBroadphase(btCollisionObject& o);
@@ -85,7 +92,8 @@ class PhysicsScene {
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
   std::vector<ColliderRecord*> entering_;  // standalone colliders built, not yet in Bullet
   std::vector<std::uint32_t> moved_;       // objects moved since the last push
-  std::vector<BodyRecord*> sliding_;       // kinematic bodies given a velocity by the last push
+  std::vector<Placed> placed_;
+  std::vector<BodyRecord*> sliding_;  // kinematic bodies given a velocity by the last push
   ContactTracker contacts_;
   std::vector<PairEvent> events_;
   bool dirty_ = false;

@@ -40,17 +40,12 @@ void PhysicsScene::pushPoses(float seconds) {
   sliding_.clear();
   world_.takeMoved(moved_);
   for (std::uint32_t index : moved_) {
-    ObjectRecord* r = world_.recordAt(index);
-    for (std::size_t i = 0; r && i < r->components.size(); ++i) {
-      Component& part = *r->components[i];
-      if (part.kind() == ComponentKind::Body) {
-        BodyRecord* b = static_cast<BodyComponent&>(part).record_;
-        if (b && b->placed && b->node->poseVersion != b->poseVersion) pushBody(*b, seconds);
-      } else if (part.kind() == ComponentKind::Collider) {
-        ColliderRecord* c = static_cast<ColliderComponent&>(part).record_;
-        if (c && c->loose && c->node->poseVersion != c->poseVersion) pushLoose(*c);
-      }
-    }
+    if (index >= placed_.size()) continue;
+    const Placed& at = placed_[index];
+    if (BodyRecord* b = at.body; b && b->placed && b->node->poseVersion != b->poseVersion)
+      pushBody(*b, seconds);
+    for (ColliderRecord* c = at.loose; c; c = c->nextLoose)
+      if (c->node->poseVersion != c->poseVersion) pushLoose(*c);
   }
 }
 
