@@ -1,8 +1,9 @@
 // One engine frame of N objects, each with a small script and a trigger box, beside raw Bullet
 // doing the same in the same run (same broadphase, same pair walk, the same arithmetic in a plain
 // loop). Moving: kinematic bodies circling. Static: body-less solid boxes whose script runs but
-// never moves them. Counter x_bullet is the engine frame's cost over the raw one; the growth
-// benchmark gives the log-log slope of the static frame's cost against N.
+// never moves them. Counter x_bullet is the engine frame's cost over raw Bullet set up as the
+// engine sets it up (broadphase look-ahead, pool sizes), x_bullet_default over raw Bullet left at
+// its defaults; the growth benchmark gives the log-log slope of the static frame's cost against N.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -75,15 +76,16 @@ void measureFrames(benchmark::State& state, bool moving) {
     buildScene<Circler>(engine.world(), n, true);
   else
     buildScene<Counter>(engine.world(), n, false);
-  bench::RawScene raw(n, moving);
+  bench::RawScene raw(n, moving, true), plain(n, moving, false);
   // Bullet spends the first hundred steps after objects come to rest rebalancing its tree; the
   // frames measured come after (a scene load does that work at once).
   int warmup = moving ? 1 : kSettleSteps;
   for (int i = 0; i < warmup; ++i) {
     engine.frame();
     raw.frame(kFrame);
+    plain.frame(kFrame);
   }
-  double engineSeconds = 0, rawSeconds = 0;
+  double engineSeconds = 0, rawSeconds = 0, plainSeconds = 0;
   for (auto _ : state) {
     auto start = Clock::now();
     engine.frame();
@@ -93,10 +95,14 @@ void measureFrames(benchmark::State& state, bool moving) {
     start = Clock::now();
     raw.frame(kFrame);
     rawSeconds += secondsSince(start);
+    start = Clock::now();
+    plain.frame(kFrame);
+    plainSeconds += secondsSince(start);
   }
   state.SetItemsProcessed(state.iterations() * n);
   auto frames = static_cast<double>(state.iterations());
   state.counters["x_bullet"] = engineSeconds / rawSeconds;
+  state.counters["x_bullet_default"] = engineSeconds / plainSeconds;
   state.counters["ns_per_object"] = 1e9 * engineSeconds / frames / static_cast<double>(n);
   if (!moving) staticFrameNs()[n] = 1e9 * engineSeconds / frames;
 }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <random>
 
+#include "engine/physics/tuning.h"
+
 namespace dv::bench {
 
 Vec3 circleStep(Vec3 centre, float& angle, float dt) {
@@ -26,9 +28,12 @@ std::vector<Plain> plainMovers(std::int64_t n) {
 
 // Bullet is set up as the engine sets it up; objects go into the broadphase in a shuffled order,
 // which keeps its tree balanced.
-RawScene::RawScene(std::int64_t n, bool moving) : moving_(moving), movers_(plainMovers(n)) {
+RawScene::RawScene(std::int64_t n, bool moving, bool tuned)
+    : moving_(moving),
+      movers_(plainMovers(n)),
+      config_(tuned ? engine::collisionPools() : btDefaultCollisionConstructionInfo()) {
   dynamics_.setForceUpdateAllAabbs(false);
-  engine::tuneBroadphase(broadphase_);
+  if (tuned) engine::tuneBroadphase(broadphase_);
   for (const Plain& p : movers_) {
     auto o = std::make_unique<btCollisionObject>();
     o->setCollisionShape(&box_);

@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/physics/tuning.h"
 #include "platform/math.h"
 
 namespace dv::bench {
@@ -31,7 +30,8 @@ std::vector<Plain> plainMovers(std::int64_t n);
 
 class RawScene {
  public:
-  RawScene(std::int64_t n, bool moving);
+  // `tuned`: Bullet set up as the engine sets it up, else left at its defaults.
+  RawScene(std::int64_t n, bool moving, bool tuned);
   ~RawScene();
   RawScene(const RawScene&) = delete;
   RawScene& operator=(const RawScene&) = delete;
@@ -41,7 +41,7 @@ class RawScene {
  private:
   bool moving_;
   std::vector<Plain> movers_;
-  btDefaultCollisionConfiguration config_{engine::collisionPools()};
+  btDefaultCollisionConfiguration config_;
   btCollisionDispatcher dispatcher_{&config_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
