@@ -61,8 +61,8 @@ class GeneratedContent {
     dir_ = (fs::temp_directory_path() / "devriye-load-XXXXXX").string();
     if (!mkdtemp(dir_.data())) return;
     fs::create_directories(fs::path(dir_) / "scenes");
-    std::ofstream(fs::path(dir_) / "build.json")
-        << "{\"scenes\": [{\"name\": \"" << kScene << "\", \"file\": \"scenes/big.json\"}]}\n";
+    std::ofstream(fs::path(dir_) / "build.json") << "{\"scenes\": [{\"name\": \"" << kScene
+                                                 << "\", \"file\": \"scenes/generated.json\"}]}\n";
     std::ofstream(scenePath()) << sceneText(n);
     ok_ = true;
   }
@@ -72,7 +72,7 @@ class GeneratedContent {
   }
   bool ok() const { return ok_; }
   fs::path dir() const { return dir_; }
-  fs::path scenePath() const { return fs::path(dir_) / "scenes" / "big.json"; }
+  fs::path scenePath() const { return fs::path(dir_) / "scenes" / "generated.json"; }
 
  private:
   std::string dir_;
@@ -89,21 +89,23 @@ double rawParseSeconds(const fs::path& file) {
   return secondsSince(start);
 }
 
+// The fastest of several tries of each, alternating, so that a busy machine does not decide.
 void Prepare(benchmark::State& state) {
   GeneratedContent content(state.range(0));
   if (!content.ok()) return state.SkipWithError("cannot make a temporary folder");
   Engine engine({.contentDir = content.dir(), .memoryStore = true});
   if (!engine.loadBuildList()) return state.SkipWithError("the build list did not load");
-  double prepared = 0, raw = 0;
+  double prepared = 1e9, raw = 1e9;
   for (auto _ : state) {
     auto start = Clock::now();
     ContentError error;
     auto doc = engine.content().prepare(kScene, error);
-    prepared += secondsSince(start);
+    prepared = std::min(prepared, secondsSince(start));
     if (!doc) return state.SkipWithError(error.text().c_str());
-    raw += rawParseSeconds(content.scenePath());
+    raw = std::min(raw, rawParseSeconds(content.scenePath()));
   }
   state.counters["x_parse"] = prepared / raw;
+  state.counters["prepare_ms"] = 1e3 * prepared;
 }
 
 void LoadThenFrames(benchmark::State& state) {
@@ -126,12 +128,8 @@ void LoadThenFrames(benchmark::State& state) {
   state.counters["longest_frame_ms"] = 1e3 * longest;
 }
 
-BENCHMARK(Prepare)
-    ->Name("Load/prepare")
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Prepare)->Name("Load/prepare")->Arg(10000)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(Prepare)->Name("Load/prepare")->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadThenFrames)
     ->Name("Load/frames")
     ->Arg(10000)

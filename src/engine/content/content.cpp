@@ -45,7 +45,9 @@ std::shared_ptr<const SceneDoc> Content::prepare(std::string_view sceneName, Con
     loader::SceneBuilder builder(dir_, probes);
     auto roots = builder.readScene(build_.files[index], {loader::kBuildFile, ""},
                                    loader::indexed("scenes", index) + ".file");
-    return std::make_shared<const SceneDoc>(loader::resolveScene(std::move(roots), probes));
+    SceneDoc doc = loader::resolveScene(std::move(roots), probes);
+    doc.files = builder.takeFileNames();
+    return std::make_shared<const SceneDoc>(std::move(doc));
   } catch (const loader::LoadFailure& f) {
     error = f.error;
     return nullptr;
