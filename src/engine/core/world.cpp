@@ -38,7 +38,7 @@ SceneObject World::create(std::string_view name, SceneObject parent) {
     objects_.emplace_back();
   }
   ObjectRecord& r = objects_[index];
-  r = ObjectRecord{};
+  r = ObjectRecord{.moved = r.moved};  // the slot may still be listed as moved
   r.generation = nextGeneration_++;
   r.name = name;
   SceneObject handle(index, r.generation);
@@ -378,7 +378,7 @@ void World::freeTree(std::uint32_t index) {
   // Move the parts out first: their destructors may look the object up and must find it gone.
   auto scripts = std::move(r->scripts);
   auto components = std::move(r->components);
-  *r = ObjectRecord{};
+  *r = ObjectRecord{.moved = r->moved};
   freeSlots_.push_back(index);
   components.clear();
   scripts.clear();

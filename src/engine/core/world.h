@@ -51,7 +51,7 @@ struct ObjectRecord {
   Pose world;  // cached; valid unless worldDirty
   bool worldDirty = true;
   std::uint32_t poseVersion = 0;  // changes whenever the world pose may have changed
-  bool moved = false;             // listed for the next takeMoved
+  bool moved = false;             // the slot is listed for the next takeMoved
   std::vector<std::unique_ptr<SceneScript>> scripts;
   std::vector<std::unique_ptr<Component>> components;
 };
