@@ -89,23 +89,25 @@ double rawParseSeconds(const fs::path& file) {
   return secondsSince(start);
 }
 
-// The fastest of several tries of each, alternating, so that a busy machine does not decide.
+// The fastest of several tries of each. The raw parses run first, then the prepares: each runs
+// after its own kind, since what the one before left in the heap changes the next one's speed.
 void Prepare(benchmark::State& state) {
   GeneratedContent content(state.range(0));
   if (!content.ok()) return state.SkipWithError("cannot make a temporary folder");
   Engine engine({.contentDir = content.dir(), .memoryStore = true});
   if (!engine.loadBuildList()) return state.SkipWithError("the build list did not load");
   double prepared = 1e9, raw = 1e9;
-  for (auto _ : state) {
+  for (auto _ : state) raw = std::min(raw, rawParseSeconds(content.scenePath()));
+  for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) {
     auto start = Clock::now();
     ContentError error;
     auto doc = engine.content().prepare(kScene, error);
     prepared = std::min(prepared, secondsSince(start));
     if (!doc) return state.SkipWithError(error.text().c_str());
-    raw = std::min(raw, rawParseSeconds(content.scenePath()));
   }
   state.counters["x_parse"] = prepared / raw;
   state.counters["prepare_ms"] = 1e3 * prepared;
+  state.counters["parse_ms"] = 1e3 * raw;
 }
 
 void LoadThenFrames(benchmark::State& state) {
