@@ -32,7 +32,7 @@ const std::vector<std::pair<std::string, std::string>> kLibraries = {
     {"GL/", "render"},
     {"glad/", "render"},
     {"imgui", "ui"},
-    {"AL/", "audio"},
+    {"AL/", "audio_device"},
 };
 
 // Engine folders each engine folder may include besides itself; the runtime assembles them all.
@@ -41,6 +41,7 @@ const std::map<std::string, std::set<std::string>> kEngineDeps = {
     {"store", {"core"}},
     {"physics", {"core"}},
     {"audio", {"core"}},
+    {"audio_device", {"core", "audio"}},
     {"ui", {"core"}},
     {"anim", {"core"}},
     {"input", {"core"}},
@@ -152,6 +153,9 @@ TEST(LayeringTest, TheCheckCatchesEachKindOfBreak) {
       {{"src", "engine", "content"}, {"sqlite3.h", true}, false},
       {{"src", "engine", "core"}, {"engine/physics/physics_world.h", false}, false},
       {{"src", "engine", "physics"}, {"flow/fps.h", false}, false},
+      {{"src", "engine", "audio_device"}, {"AL/al.h", true}, true},
+      {{"src", "engine", "audio"}, {"AL/al.h", true}, false},
+      {{"src", "engine", "runtime"}, {"engine/audio_device/openal_backend.h", false}, false},
       {{"app"}, {"engine/runtime/engine.h", false}, true},
       {{"app"}, {"nlohmann/json.hpp", true}, false},
   };

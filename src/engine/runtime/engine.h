@@ -26,6 +26,7 @@ class Content;
 class PhysicsWorld;
 class UiSystem;
 class AudioSystem;
+class AudioBackend;
 class AnimationSystem;
 class SceneManager;
 class SqliteSettingsStore;
@@ -39,6 +40,8 @@ struct EngineOptions {
   std::uint64_t seed = 0;
   float dt = 1.0f / 60.0f;  // headless frame length
   bool echoLog = false;     // diagnostic lines also go to standard error
+  // Opens the sound device (the window passes openDeviceAudio); null, or no device, runs silent.
+  std::unique_ptr<AudioBackend> (*openAudio)() = nullptr;
 };
 
 class Engine : public Running<Engine> {
