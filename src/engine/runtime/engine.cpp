@@ -89,6 +89,8 @@ void Engine::quietMoment() {
   if (sqliteStore_) sqliteStore_->checkpoint();
 }
 
+bool Engine::storeHeldElsewhere() const { return sqliteStore_ && sqliteStore_->heldElsewhere(); }
+
 bool Engine::loadScene(std::string_view name) { return scenes_->loadNow(name); }
 
 const std::vector<std::string>& Engine::contentErrors() const { return scenes_->errors(); }

@@ -68,6 +68,9 @@ class Engine : public Running<Engine> {
   // A moment where a stall costs no frame (a scene load): the store syncs its log to disk.
   void quietMoment();
 
+  // Another running copy of the game holds the data folder: this one's settings stay in memory.
+  bool storeHeldElsewhere() const;
+
   // Content errors since start, each reported once.
   const std::vector<std::string>& contentErrors() const;
 
