@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace dv::console {
 
@@ -9,6 +10,12 @@ std::optional<double> parseNumber(std::string_view s) {
   double value = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
   if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) return {};
+  return value;
+}
+
+std::optional<double> parseFloat(std::string_view s) {
+  std::optional<double> value = parseNumber(s);
+  if (value && std::fabs(*value) > std::numeric_limits<float>::max()) return {};
   return value;
 }
 

@@ -70,7 +70,8 @@ bool isStandard(const Include& inc) {
          inc.header.find('.') == std::string::npos;
 }
 
-// The operating system's own headers, which the engine may use where it meets the platform.
+// The operating system's own headers, which the engine and the app may use where they meet the
+// platform (files, processes, the terminal).
 bool isSystem(const Include& inc) {
   static const std::set<std::string> kHeaders = {"unistd.h", "pwd.h",   "fcntl.h", "signal.h",
                                                  "spawn.h",  "errno.h", "poll.h"};
@@ -112,7 +113,7 @@ std::string violation(const std::vector<std::string>& where, const Include& inc)
                ? ""
                : "engine/" + folder + " may not include engine/" + other;
   }
-  if (top == "app") return inc.angled ? "app includes a library header" : "";
+  if (top == "app") return inc.angled && !isSystem(inc) ? "app includes a library header" : "";
   return {};
 }
 
@@ -158,6 +159,7 @@ TEST(LayeringTest, TheCheckCatchesEachKindOfBreak) {
       {{"src", "engine", "runtime"}, {"engine/audio_device/openal_backend.h", false}, false},
       {{"app"}, {"engine/runtime/engine.h", false}, true},
       {{"app"}, {"nlohmann/json.hpp", true}, false},
+      {{"app", "console"}, {"unistd.h", true}, true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(violation(c.where, c.include).empty(), c.allowed) << c.include.header;
