@@ -297,7 +297,10 @@ void World::flushDestroys() {
   while (!destroyRequests_.empty() || !removeRequests_.empty()) {
     auto removals = std::move(removeRequests_);
     removeRequests_.clear();
-    for (auto [o, script] : removals) {
+    for (const auto& request : removals) {
+      // Named, not bound: a lambda may not capture a structured binding before clang 16.
+      SceneObject o = request.first;
+      SceneScript* script = request.second;
       ObjectRecord* r = record(o);
       if (!r) continue;
       auto it = std::find_if(r->scripts.begin(), r->scripts.end(),
