@@ -1,11 +1,9 @@
 // Fuzzes the content loader with a whole content folder as one input: the build list, scenes and
 // prefabs, each file after a line "@@ PATH". Content that checks clean is also loaded and played
 // for a few frames, so the scripts and the physics see it too.
-#include <unistd.h>
-
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +12,7 @@
 
 #include "engine/content/content.h"
 #include "engine/runtime/engine.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -22,20 +21,7 @@ namespace fs = std::filesystem;
 constexpr std::size_t kMostFiles = 16;
 constexpr std::string_view kHeader = "@@ ";
 
-// In memory where the system has it, so the files cost little to write.
-const fs::path& folder() {
-  static const fs::path dir = [] {
-    fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    return base / ("devriye-content-fuzz-" + std::to_string(getpid()));
-  }();
-  // Registered once the path exists, so it runs before the path is destroyed.
-  static const bool removedAtExit = std::atexit([] {
-                                      std::error_code ec;
-                                      fs::remove_all(folder(), ec);
-                                    }) == 0;
-  (void)removedAtExit;
-  return dir;
-}
+const fs::path& folder() { return dv::fuzz::scratchFolder("devriye-content-fuzz"); }
 
 // Paths the archive may write: plain relative names inside the folder.
 bool safePath(std::string_view path) {

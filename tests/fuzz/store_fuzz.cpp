@@ -1,8 +1,6 @@
 // Fuzzes the settings store's value handling: a run of writes, deletes, additions and reopenings
 // of the SQLite store, each checked against the store in memory. A difference is a finding.
 #include <fuzzer/FuzzedDataProvider.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -11,6 +9,7 @@
 
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -18,19 +17,7 @@ namespace fs = std::filesystem;
 using dv::engine::MemorySettingsStore;
 using dv::engine::SqliteSettingsStore;
 
-const fs::path& folder() {
-  static const fs::path dir = [] {
-    fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    return base / ("devriye-store-fuzz-" + std::to_string(getpid()));
-  }();
-  // Registered once the path exists, so it runs before the path is destroyed.
-  static const bool removedAtExit = std::atexit([] {
-                                      std::error_code ec;
-                                      fs::remove_all(folder(), ec);
-                                    }) == 0;
-  (void)removedAtExit;
-  return dir;
-}
+const fs::path& folder() { return dv::fuzz::scratchFolder("devriye-store-fuzz"); }
 
 // The store on disk, the same values kept in memory, and every key either has seen.
 struct Stores {
