@@ -45,8 +45,9 @@ const std::map<std::string, std::set<std::string>> kEngineDeps = {
     {"ui", {"core"}},
     {"anim", {"core"}},
     {"input", {"core"}},
-    {"content", {"core", "audio"}},
-    {"runtime", {"core", "store", "physics", "audio", "ui", "anim", "input", "content"}},
+    {"render", {"core"}},
+    {"content", {"core", "audio", "render"}},
+    {"runtime", {"core", "store", "physics", "audio", "ui", "anim", "input", "content", "render"}},
 };
 
 struct Include {
@@ -66,8 +67,10 @@ std::vector<Include> includesOf(const fs::path& file) {
 }
 
 bool isStandard(const Include& inc) {
-  return inc.angled && inc.header.find('/') == std::string::npos &&
-         inc.header.find('.') == std::string::npos;
+  // experimental/coroutine stands in for <coroutine> where the C++ library is older.
+  return inc.angled && ((inc.header.find('/') == std::string::npos &&
+                         inc.header.find('.') == std::string::npos) ||
+                        inc.header == "experimental/coroutine");
 }
 
 // The operating system's own headers, which the engine and the app may use where they meet the

@@ -28,6 +28,7 @@ class UiSystem;
 class AudioSystem;
 class AudioBackend;
 class AnimationSystem;
+class VisualSystem;
 class SceneManager;
 class SqliteSettingsStore;
 
@@ -86,6 +87,7 @@ class Engine : public Running<Engine> {
   UiSystem& ui() { return *ui_; }
   AudioSystem& audio() { return *audio_; }
   AnimationSystem& animation() { return *animation_; }
+  VisualSystem& visuals() { return *visuals_; }
   VirtualInput& input() { return input_; }
 
  private:
@@ -104,6 +106,7 @@ class Engine : public Running<Engine> {
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<UiSystem> ui_;
   std::unique_ptr<AnimationSystem> animation_;
+  std::unique_ptr<VisualSystem> visuals_;
   std::unique_ptr<Content> content_;
   std::unique_ptr<SceneManager> scenes_;
 };
