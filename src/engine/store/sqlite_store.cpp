@@ -127,19 +127,21 @@ void SqliteSettingsStore::recover(const SqliteError& error) {
 // Loads what the file holds, if it can be read, and leaves it as it is; says so in one line.
 void SqliteSettingsStore::readOnly(bool othersWrite, const std::string& why) {
   auto access = othersWrite ? SqliteFile::Access::Read : SqliteFile::Access::Immutable;
-  std::string loaded = "it is not there yet";
-  if (fs::exists(path_) && isReadable(path_)) {
+  std::error_code ec;
+  std::string file = path_.string(), outcome;
+  if (!fs::exists(path_, ec)) {
+    outcome = "there are no saves at " + file + " yet";
+  } else if (!isReadable(path_)) {
+    outcome = file + " cannot be read, so the game starts without its saves";
+  } else {
     try {
       memory_ = SqliteFile(path_, access).load();
-      loaded = "its values are loaded";
+      outcome = "the saves in " + file + " are loaded and the file is left as it is";
     } catch (const SqliteError& error) {
-      loaded = std::string("it could not be read: ") + error.what();
+      outcome = file + " could not be read (" + error.what() + ") and is left as it is";
     }
-  } else if (fs::exists(path_)) {
-    loaded = "it cannot be read, so the game starts without its saves";
   }
-  std::cerr << "settings: " << why << "; " << path_.string() << " is left as it is (" << loaded
-            << ")\n";
+  std::cerr << "settings: " << why << "; " << outcome << "\n";
 }
 
 void SqliteSettingsStore::fallBack(const std::string& reason) {
