@@ -1,5 +1,6 @@
 // The engine services a scene script may call: scenes, time, global audio volume, the screen,
-// the random source and the diagnostic log. All of it runs on the main thread.
+// the random source, the diagnostic log, the application itself and the build's configuration.
+// All of it runs on the main thread.
 #pragma once
 
 #include <string>
@@ -59,6 +60,20 @@ struct Random {
 struct Log {
   // Writes one line to the diagnostic log.
   static void write(std::string_view line);
+};
+
+struct Application {
+  // Opens a web address (a store page) with the platform's handler, never through a shell;
+  // headless runs record it instead.
+  static void openUrl(std::string_view url);
+  // Asks the application to end once this frame is over.
+  static void quit();
+};
+
+struct Config {
+  // A value of the build's configuration (content/config.json: the store host, package and
+  // developer ids); the empty string for a key it does not have.
+  static std::string value(std::string_view key);
 };
 
 }  // namespace dv

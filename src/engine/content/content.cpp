@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/content/build_list.h"
+#include "engine/content/config.h"
 #include "engine/content/resolve.h"
 
 namespace dv::engine {
@@ -27,10 +28,16 @@ Content::~Content() = default;
 std::optional<ContentError> Content::loadBuildList() {
   try {
     build_ = loader::readBuildList(dir_);
+    config_ = loader::readConfig(dir_);
     return std::nullopt;
   } catch (const loader::LoadFailure& f) {
     return f.error;
   }
+}
+
+std::string Content::config(std::string_view key) const {
+  auto it = config_.find(key);
+  return it == config_.end() ? std::string() : it->second;
 }
 
 std::shared_ptr<const SceneDoc> Content::prepare(std::string_view sceneName, ContentError& error) {

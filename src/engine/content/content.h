@@ -41,9 +41,11 @@ class Content {
   ~Content();
 
   const std::filesystem::path& dir() const { return dir_; }
-  // Reads build.json. Returns the error, if any; the list read before then stays.
+  // Reads build.json and config.json. Returns the error, if any; what was read before stays.
   std::optional<ContentError> loadBuildList();
   const BuildList& buildList() const { return build_; }
+  // A configuration value, or the empty string.
+  std::string config(std::string_view key) const;
 
   // Parses and checks the scene of that build-list name.
   std::shared_ptr<const SceneDoc> prepare(std::string_view sceneName, ContentError& error);
@@ -57,6 +59,7 @@ class Content {
  private:
   std::filesystem::path dir_;
   BuildList build_;
+  std::map<std::string, std::string, std::less<>> config_;
 };
 
 }  // namespace dv::engine

@@ -41,6 +41,13 @@ struct EngineOptions {
   bool echoLog = false;     // diagnostic lines also go to standard error
 };
 
+// What the game has asked of the application: the addresses it opened, oldest first, and
+// whether it asked to quit. Headless runs record these instead of acting on them.
+struct AppRequests {
+  std::vector<std::string> openedUrls;
+  bool quit = false;
+};
+
 class Engine : public Running<Engine> {
  public:
   explicit Engine(EngineOptions options = {});
@@ -81,6 +88,7 @@ class Engine : public Running<Engine> {
   AudioSystem& audio() { return *audio_; }
   AnimationSystem& animation() { return *animation_; }
   VirtualInput& input() { return input_; }
+  AppRequests& requests() { return requests_; }
 
  private:
   void fixedSteps();
@@ -90,6 +98,7 @@ class Engine : public Running<Engine> {
   DiagnosticLog log_;
   RandomSource random_;
   VirtualInput input_;
+  AppRequests requests_;
   float accumulator_ = 0;
   std::unique_ptr<SettingsStore> store_;
   SqliteSettingsStore* sqliteStore_ = nullptr;  // store_ when it is on disk

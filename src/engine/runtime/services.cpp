@@ -1,6 +1,7 @@
 // The platform's engine services, answered by the running engine.
 #include <algorithm>
 
+#include "engine/content/content.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/scene_manager.h"
 #include "platform/runtime.h"
@@ -32,6 +33,13 @@ float Random::range(float minInclusive, float maxInclusive) {
 }
 
 void Log::write(std::string_view line) { Engine::current().log().write(line); }
+
+void Application::openUrl(std::string_view url) {
+  Engine::current().requests().openedUrls.emplace_back(url);
+}
+void Application::quit() { Engine::current().requests().quit = true; }
+
+std::string Config::value(std::string_view key) { return Engine::current().content().config(key); }
 
 SettingsStore& settings() { return Engine::current().store(); }
 
