@@ -10,8 +10,8 @@
 #include "garage/character_select.h"
 #include "garage/coin_text.h"
 #include "garage/garage.h"
-#include "garage_scene.h"
 #include "garage/store_links.h"
+#include "garage_scene.h"
 #include "platform/runtime.h"
 
 namespace dv {
@@ -60,9 +60,14 @@ TEST(GarageTest, CoinAmountsGroupThousandsWithCommasWhateverTheLocale) {
   };
   std::locale previous = std::locale::global(std::locale(std::locale::classic(), new DotGrouping));
   const std::pair<int, const char*> cases[] = {
-      {0, "0"},           {999, "999"},           {1000, "1,000"},
-      {17000, "17,000"},  {1234567, "1,234,567"}, {-2500, "-2,500"},
-      {INT_MAX, "2,147,483,647"}, {INT_MIN, "-2,147,483,648"},
+      {0, "0"},
+      {999, "999"},
+      {1000, "1,000"},
+      {17000, "17,000"},
+      {1234567, "1,234,567"},
+      {-2500, "-2,500"},
+      {INT_MAX, "2,147,483,647"},
+      {INT_MIN, "-2,147,483,648"},
   };
   for (auto [amount, shown] : cases) EXPECT_EQ(garage::groupedCoins(amount), shown) << amount;
   std::locale::global(previous);
@@ -223,7 +228,8 @@ TEST(GarageTest, BuyingACharacterSpendsItsPriceAndMakesItTheChoice) {
     FixtureScene s({{"ilkDefaCoin", 1}, {"coin", c.coin}});
     Garage& g = garageOf(s);
     auto& select = s.script<garage::CharacterSelect>("Garage");
-    for (int i = 0; i < c.rights; ++i) s.press([&] {
+    for (int i = 0; i < c.rights; ++i)
+      s.press([&] {
         select.GoRight();
         g.NextCharacter();
       });
