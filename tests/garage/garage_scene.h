@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/engine.h"
+#include "platform/fields.h"
 #include "platform/scene_object.h"
 #include "platform/settings_store.h"
 
@@ -37,6 +38,17 @@ class FixtureScene {
   template <class F>
   void press(F action) {
     engine_.dispatch(action);
+  }
+  // Calls an action by the name content binds it with, as a button bound to it would.
+  void call(const char* path, const char* type, const std::string& action) {
+    const TypeInfo<SceneScript>* info = scriptTypes().find(type);
+    ASSERT_NE(info, nullptr) << type;
+    const ActionInfo<SceneScript>* a = info->action(action);
+    ASSERT_NE(a, nullptr) << type << "." << action;
+    SceneObject o = findObjectAnyState(path);
+    for (std::size_t i = 0; i < o.scriptCount(); ++i)
+      if (info->isInstance(*o.scriptAt(i))) return press([&] { a->call(*o.scriptAt(i)); });
+    ADD_FAILURE() << "no " << type << " on " << path;
   }
   bool active(const char* path) { return findObjectAnyState(path).activeInHierarchy(); }
   std::string text(const char* path) { return findObjectAnyState(path).text().text(); }
