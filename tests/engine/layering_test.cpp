@@ -45,7 +45,9 @@ const std::map<std::string, std::set<std::string>> kEngineDeps = {
     {"anim", {"core"}},
     {"input", {"core"}},
     {"content", {"core", "audio"}},
-    {"runtime", {"core", "store", "physics", "audio", "ui", "anim", "input", "content"}},
+    {"services", {"core"}},
+    {"runtime",
+     {"core", "store", "physics", "audio", "ui", "anim", "input", "content", "services"}},
 };
 
 struct Include {

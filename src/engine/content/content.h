@@ -44,6 +44,10 @@ class Content {
   // Reads build.json. Returns the error, if any; the list read before then stays.
   std::optional<ContentError> loadBuildList();
   const BuildList& buildList() const { return build_; }
+  // Reads config.json (a missing file configures nothing). Returns the error, if any.
+  std::optional<ContentError> loadConfig();
+  // A configured text, or the empty string.
+  const std::string& config(std::string_view name) const;
 
   // Parses and checks the scene of that build-list name.
   std::shared_ptr<const SceneDoc> prepare(std::string_view sceneName, ContentError& error);
@@ -57,6 +61,7 @@ class Content {
  private:
   std::filesystem::path dir_;
   BuildList build_;
+  std::map<std::string, std::string, std::less<>> config_;
 };
 
 }  // namespace dv::engine
