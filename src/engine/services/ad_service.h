@@ -61,6 +61,7 @@ class AdService : public Running<AdService> {
   // Shown when any banner is, hidden when banners exist but none shows, none without banners.
   BannerState bannerState() const;
   const Interstitial* showingInterstitial() const;
+  const std::map<std::uint32_t, Banner>& banners() const { return banners_; }
   void clear();
 
  private:
