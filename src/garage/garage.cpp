@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "flow/number_format.h"
+#include "flow/store_pages.h"
 #include "flow/vocabulary.h"
-#include "garage/coin_text.h"
-#include "garage/store_links.h"
 #include "platform/runtime.h"
 #include "platform/settings_store.h"
 
@@ -45,7 +45,7 @@ void Garage::refresh() {
   Screen::setResolution(kScreenWidth, kScreenHeight, true);
   grantFirstVisitCoins();
   coinScore = settings().getInt(flow::keys::coin.name);
-  coinText.setText(groupedCoins(coinScore));
+  coinText.setText(flow::groupedCoins(coinScore));
   selectCharacter = std::clamp(selectCharacter, 0, 3);
   showCarOnDisplay();
   showCharacterOwnership(characterOwned(selectCharacter));
@@ -59,7 +59,7 @@ void Garage::grantFirstVisitCoins() {
 }
 
 void Garage::showBalance() {
-  coinText.setText(groupedCoins(settings().getInt(flow::keys::coin.name)));
+  coinText.setText(flow::groupedCoins(settings().getInt(flow::keys::coin.name)));
 }
 
 void Garage::showCarOnDisplay() {
@@ -91,8 +91,8 @@ void Garage::showCharacterOwnership(bool owned) {
 }
 
 void Garage::showPrices() {
-  priceText.setText(groupedCoins(fiyat));
-  priceTextChacter.setText(groupedCoins(fiyatCharacter));
+  priceText.setText(flow::groupedCoins(fiyat));
+  priceTextChacter.setText(flow::groupedCoins(fiyatCharacter));
 }
 
 void Garage::Next() {
@@ -181,12 +181,12 @@ void Garage::ExitGame() {
 
 void Garage::MoreGames() {
   click.play();
-  openStorePage(store::DeveloperPath, store::DeveloperIdKey);
+  flow::openDeveloperPage();
 }
 
 void Garage::RateGame() {
   click.play();
-  openStorePage(store::DetailsPath, store::RatePackageIdKey);
+  flow::openAppDetails(flow::configured::ratePackageId);
 }
 
 DV_SCRIPT(Garage);

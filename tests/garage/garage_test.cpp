@@ -2,15 +2,13 @@
 // modes, the level list on a returning chase, the store pages and the turntable.
 #include <gtest/gtest.h>
 
-#include <climits>
-#include <locale>
 #include <string>
 #include <vector>
 
+#include "engine/services/application_service.h"
+#include "flow/number_format.h"
 #include "garage/character_select.h"
-#include "garage/coin_text.h"
 #include "garage/garage.h"
-#include "garage/store_links.h"
 #include "garage_scene.h"
 #include "platform/runtime.h"
 
@@ -50,27 +48,6 @@ TEST(GarageTest, FirstVisitGrantsCoinsOnceAndShowsThemGrouped) {
     EXPECT_EQ(s.text("Canvas/Coin"), c.shown);
     EXPECT_EQ(garageOf(s).coinScore, c.coin);
   }
-}
-
-TEST(GarageTest, CoinAmountsGroupThousandsWithCommasWhateverTheLocale) {
-  // A locale that groups with dots must not leak into the pattern "#,##0".
-  struct DotGrouping : std::numpunct<char> {
-    char do_thousands_sep() const override { return '.'; }
-    std::string do_grouping() const override { return "\3"; }
-  };
-  std::locale previous = std::locale::global(std::locale(std::locale::classic(), new DotGrouping));
-  const std::pair<int, const char*> cases[] = {
-      {0, "0"},
-      {999, "999"},
-      {1000, "1,000"},
-      {17000, "17,000"},
-      {1234567, "1,234,567"},
-      {-2500, "-2,500"},
-      {INT_MAX, "2,147,483,647"},
-      {INT_MIN, "-2,147,483,648"},
-  };
-  for (auto [amount, shown] : cases) EXPECT_EQ(garage::groupedCoins(amount), shown) << amount;
-  std::locale::global(previous);
 }
 
 TEST(GarageTest, BrowsingStepsThroughAllSixCarsAndStopsAtTheEnds) {
@@ -171,7 +148,7 @@ TEST(GarageTest, BuyingACarSpendsItsPriceMarksItAndMakesItTheChoice) {
     EXPECT_EQ(s.key("car3"), c.mark);
     EXPECT_EQ(s.key("whichCar"), c.whichCar);
     EXPECT_EQ(s.active("Canvas/NotEnough"), c.notEnough);
-    EXPECT_EQ(s.text("Canvas/Coin"), garage::groupedCoins(c.coinAfter));
+    EXPECT_EQ(s.text("Canvas/Coin"), flow::groupedCoins(c.coinAfter));
     bool owned = c.mark == 1 || c.nexts == 0;
     EXPECT_EQ(s.active("Canvas/Car/Locked"), !owned);
     EXPECT_EQ(s.active("Canvas/Car/Buton1"), owned);
@@ -288,30 +265,15 @@ TEST(GarageTest, AReturningChaseOpensTheLevelListAtOnce) {
 TEST(GarageTest, StorePagesOpenTheConfiguredLinksAndExitQuits) {
   FixtureScene s;
   Garage& g = garageOf(s);
+  engine::ApplicationService& app = s.engine().application();
   s.press([&] { g.MoreGames(); });
+  EXPECT_EQ(app.lastUrl(),
+            "https://store.example.org/store/apps/developer?id=Devriye%20Games%20%26%20Co");
   s.press([&] { g.RateGame(); });
-  EXPECT_EQ(s.engine().requests().openedUrls,
-            (std::vector<std::string>{
-                "https://store.example.org/store/apps/developer?id=Devriye%20Games%20%26%20Co",
-                "https://store.example.org/store/apps/details?id=org.example.devriye"}));
-  EXPECT_FALSE(s.engine().requests().quit);
+  EXPECT_EQ(app.lastUrl(), "https://store.example.org/store/apps/details?id=org.example.devriye");
+  EXPECT_FALSE(app.quitRequested());
   s.press([&] { g.ExitGame(); });
-  EXPECT_TRUE(s.engine().requests().quit);
-}
-
-TEST(GarageTest, StoreLinksEncodeTheIdAndNeedAHostAndAnId) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"com.example.game", "https://h.example/p?id=com.example.game"},
-      {"a b&c=d/e?f#g", "https://h.example/p?id=a%20b%26c%3Dd%2Fe%3Ff%23g"},
-      {"Şoför_~-.", "https://h.example/p?id=%C5%9Eof%C3%B6r_~-."},
-  };
-  for (const auto& [id, link] : cases) EXPECT_EQ(garage::storeLink("h.example", "/p", id), link);
-  // A build without configuration opens nothing.
-  FixtureScene s({}, "Garage", DV_SOURCE_DIR "/tests/garage/fixtures/unconfigured");
-  Garage& g = garageOf(s);
-  s.press([&] { g.MoreGames(); });
-  s.press([&] { g.RateGame(); });
-  EXPECT_TRUE(s.engine().requests().openedUrls.empty());
+  EXPECT_TRUE(app.quitRequested());
 }
 
 TEST(GarageTest, TheTurntableTurnsTheCarsFortyDegreesASecond) {

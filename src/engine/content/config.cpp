@@ -9,8 +9,8 @@ std::map<std::string, std::string, std::less<>> readConfig(const std::filesystem
   if (!std::filesystem::exists(dir / kConfigFile)) return values;
   const Place at{kConfigFile, ""};
   Json config = readJsonFile(dir, kConfigFile, at, "");
-  requireObject(config, at, "", "configuration {\"key\": \"text\", ...}");
-  for (const auto& [key, value] : config.items()) values[key] = readString(value, at, key);
+  requireObject(config, at, "", "object of name -> text");
+  for (const auto& [name, value] : config.items()) values[name] = readString(value, at, name);
   return values;
 }
 

@@ -1,5 +1,5 @@
-// config.json: the build's configuration values (store host, package and developer ids), a flat
-// object of strings. The file is optional; a content folder without one configures nothing.
+// config.json: the build's configuration values (store host and ids, ad unit ids), each a name
+// and a text. A build without the file has no values.
 #pragma once
 
 #include <filesystem>

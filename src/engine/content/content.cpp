@@ -29,7 +29,6 @@ Content::~Content() = default;
 std::optional<ContentError> Content::loadBuildList() {
   try {
     build_ = loader::readBuildList(dir_);
-    config_ = loader::readConfig(dir_);
     loader::readLooks(dir_, looks_);
     return std::nullopt;
   } catch (const loader::LoadFailure& f) {
@@ -37,9 +36,19 @@ std::optional<ContentError> Content::loadBuildList() {
   }
 }
 
-std::string Content::config(std::string_view key) const {
-  auto it = config_.find(key);
-  return it == config_.end() ? std::string() : it->second;
+std::optional<ContentError> Content::loadConfig() {
+  try {
+    config_ = loader::readConfig(dir_);
+    return std::nullopt;
+  } catch (const loader::LoadFailure& f) {
+    return f.error;
+  }
+}
+
+const std::string& Content::config(std::string_view name) const {
+  static const std::string kNone;
+  auto it = config_.find(name);
+  return it == config_.end() ? kNone : it->second;
 }
 
 std::shared_ptr<const SceneDoc> Content::prepare(std::string_view sceneName, ContentError& error) {
@@ -61,6 +70,7 @@ std::shared_ptr<const SceneDoc> Content::prepare(std::string_view sceneName, Con
 
 std::vector<ContentError> Content::checkAll() {
   if (auto error = loadBuildList()) return {*error};
+  if (auto error = loadConfig()) return {*error};
   std::vector<ContentError> errors;
   std::set<std::string> checked;
   for (std::size_t i = 0; i < build_.names.size(); ++i) {

@@ -43,12 +43,14 @@ class Content {
   ~Content();
 
   const std::filesystem::path& dir() const { return dir_; }
-  // Reads build.json and config.json, then the shared materials and models. Returns the error,
-  // if any; what was read before then stays.
+  // Reads build.json, then the shared materials and models. Returns the error, if any; the list
+  // read before then stays.
   std::optional<ContentError> loadBuildList();
   const BuildList& buildList() const { return build_; }
-  // A configuration value, or the empty string.
-  std::string config(std::string_view key) const;
+  // Reads config.json (a missing file configures nothing). Returns the error, if any.
+  std::optional<ContentError> loadConfig();
+  // A configured text, or the empty string.
+  const std::string& config(std::string_view name) const;
   // The materials and models; the running ones while this content lives.
   Looks& looks() { return looks_; }
 

@@ -34,12 +34,9 @@ float Random::range(float minInclusive, float maxInclusive) {
 
 void Log::write(std::string_view line) { Engine::current().log().write(line); }
 
-void Application::openUrl(std::string_view url) {
-  Engine::current().requests().openedUrls.emplace_back(url);
+const std::string& Config::text(std::string_view name) {
+  return Engine::current().content().config(name);
 }
-void Application::quit() { Engine::current().requests().quit = true; }
-
-std::string Config::value(std::string_view key) { return Engine::current().content().config(key); }
 
 SettingsStore& settings() { return Engine::current().store(); }
 
