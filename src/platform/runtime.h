@@ -1,10 +1,13 @@
 // The engine services a scene script may call: scenes, time, global audio volume, the screen,
-// the random source, the diagnostic log, the application and the build's configuration. All of
-// it runs on the main thread.
+// The engine services a scene script may call: scenes, time, global audio volume, the screen,
+// shared materials, the random source, the diagnostic log, the application and the build's
+// configuration. All of it runs on the main thread.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "platform/math.h"
 
 namespace dv {
 
@@ -54,6 +57,16 @@ struct Screen {
   // -1 until something asks for a rate: the platform's own.
   static int targetFrameRate();
   static void setTargetFrameRate(int fps);
+};
+
+// The shared materials of content/materials.json: a colour set here shows on every mesh that
+// uses the material, until it is set again (scene loads keep it).
+struct Materials {
+  static bool exists(std::string_view name);
+  // White for an unknown name.
+  static Color color(std::string_view name);
+  // An unknown name changes nothing.
+  static void setColor(std::string_view name, Color c);
 };
 
 struct Random {

@@ -235,7 +235,7 @@ TEST_F(ConsoleTest, LinesThatCannotRunSayWhatToFix) {
       {"expect field Probe ConsoleProbe flag yes", "expect field: 'yes' is not a value"},
       {R"(expect field Probe ConsoleProbe offset "1 2")", "expect field: '1 2' is not a value"},
       {"expect playing Canvas", "Canvas has no sound source"},
-      {R"(expect text Probe "x")", "Probe has no text or input field"},
+      {R"(expect text Probe "x")", "Probe has no text, input field or 3D label"},
       {"expect color Probe 1 1 1 1", "Probe has no UI image"},
       {R"(type Canvas/Label "x")", "type: Canvas/Label has no input field"},
       {"press Probe", "Probe is not a UI element: it is under no canvas"},
@@ -243,8 +243,7 @@ TEST_F(ConsoleTest, LinesThatCannotRunSayWhatToFix) {
       {"load Nowhere",
        R"(scene "Nowhere" could not be loaded: content error: scene "Nowhere" is not in the build)"},
       {"call Probe ConsoleProbe wander", R"(content error: scene "Elsewhere" is not in the build)"},
-      {"expect material Road 1 1 1 1",
-       "expect material: shared materials (the renderer) are not built"},
+      {"expect material Road 1 1 1 1", R"(no material is called "Road")"},
       {"expect banner up", "expect banner: say shown, hidden or none, not \"up\""},
       {"screenshot shot.png", "screenshot needs the game window, which is not built yet"},
   };

@@ -44,10 +44,11 @@ const std::map<std::string, std::set<std::string>> kEngineDeps = {
     {"ui", {"core"}},
     {"anim", {"core"}},
     {"input", {"core"}},
-    {"content", {"core", "audio"}},
+    {"render", {"core"}},
+    {"content", {"core", "audio", "render"}},
     {"services", {"core"}},
     {"runtime",
-     {"core", "store", "physics", "audio", "ui", "anim", "input", "content", "services"}},
+     {"core", "store", "physics", "audio", "ui", "anim", "input", "content", "render", "services"}},
 };
 
 struct Include {

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/looks.h"
+
 namespace dv::engine {
 
 class World;
@@ -41,13 +43,16 @@ class Content {
   ~Content();
 
   const std::filesystem::path& dir() const { return dir_; }
-  // Reads build.json. Returns the error, if any; the list read before then stays.
+  // Reads build.json, then the shared materials and models. Returns the error, if any; the list
+  // read before then stays.
   std::optional<ContentError> loadBuildList();
   const BuildList& buildList() const { return build_; }
   // Reads config.json (a missing file configures nothing). Returns the error, if any.
   std::optional<ContentError> loadConfig();
   // A configured text, or the empty string.
   const std::string& config(std::string_view name) const;
+  // The materials and models; the running ones while this content lives.
+  Looks& looks() { return looks_; }
 
   // Parses and checks the scene of that build-list name.
   std::shared_ptr<const SceneDoc> prepare(std::string_view sceneName, ContentError& error);
@@ -62,6 +67,7 @@ class Content {
   std::filesystem::path dir_;
   BuildList build_;
   std::map<std::string, std::string, std::less<>> config_;
+  Looks looks_;
 };
 
 }  // namespace dv::engine
