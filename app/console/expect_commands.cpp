@@ -5,9 +5,9 @@
 
 #include "app/console/commands.h"
 #include "engine/runtime/scene_manager.h"
-#include "platform/runtime.h"
 #include "engine/services/ad_service.h"
 #include "engine/services/application_service.h"
+#include "platform/runtime.h"
 
 namespace dv::console {
 

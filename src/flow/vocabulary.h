@@ -84,6 +84,7 @@ inline constexpr std::string_view Garage = "Garage";
 inline constexpr std::string_view Oyun = "Oyun";
 inline constexpr std::string_view OyunYedek = "OyunYedek";
 inline constexpr std::string_view Menu = "Menu";
+inline constexpr std::array all = {Garage, Oyun, OyunYedek, Menu};
 }  // namespace scenes
 
 namespace tags {
@@ -96,10 +97,13 @@ inline constexpr std::string_view TutuklananCar = "TutuklananCar";
 inline constexpr std::string_view Bina = "Bina";
 inline constexpr std::string_view BotCarEnable = "BotCarEnable";
 inline constexpr std::string_view SpawnPoint = "SpawnPoint";
+inline constexpr std::array all = {Player,        Oyuncu, BotCar,       Human,     TrafikDur,
+                                   TutuklananCar, Bina,   BotCarEnable, SpawnPoint};
 }  // namespace tags
 
 namespace names {
 inline constexpr std::string_view BotCarTaxi = "BotCarTaxi";
+inline constexpr std::array all = {BotCarTaxi};
 }  // namespace names
 
 namespace clips {
@@ -109,6 +113,8 @@ inline constexpr std::string_view DireksiyonSag = "DireksiyonSag";
 inline constexpr std::string_view DireksiyonSagTers = "DireksiyonSagTers";
 inline constexpr std::string_view Bariyer = "Bariyer";
 inline constexpr std::string_view BariyerTers = "BariyerTers";
+inline constexpr std::array all = {DireksiyonSol,     DireksiyonSolTers, DireksiyonSag,
+                                   DireksiyonSagTers, Bariyer,           BariyerTers};
 }  // namespace clips
 
 // --- the police car rig ----------------------------------------------------------------------
@@ -131,6 +137,9 @@ inline constexpr std::string_view SagFren = "Lights/SagFren";
 inline constexpr std::string_view ReverseSol = "Lights/ReverseSol";
 inline constexpr std::string_view ReverseSag = "Lights/ReverseSag";
 inline constexpr std::string_view Camera2 = "Cameras/Camera2";
+inline constexpr std::array all = {InecegiYer, Tutuklanma, SinyalSol, SinyalSag,
+                                   Dortluler,  isiklar,    SolFren,   SagFren,
+                                   ReverseSol, ReverseSag, Camera2};
 }  // namespace rig
 
 // "Cars/test/PoliceCar" followed by k, for car k from 1 to 9.
