@@ -4,13 +4,17 @@
 
 namespace dv::garage {
 
-void MenuSlide::onBegin() {
+void MenuSlide::onBegin() { keepRestingPlace(); }
+
+// The first clip may start before onBegin, when the menu is shown: the place is taken then, once.
+void MenuSlide::keepRestingPlace() {
+  if (placed_) return;
   rest_ = object().rect().anchoredPosition();
   placed_ = true;
 }
 
 void MenuSlide::onAnimStateEnter(std::string_view) {
-  if (!placed_) onBegin();
+  keepRestingPlace();
   elapsed_ = 0;
   object().rect().setAnchoredPosition(rest_ + from);
 }

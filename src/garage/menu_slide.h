@@ -23,6 +23,8 @@ class MenuSlide : public SceneScript {
   }
 
  private:
+  void keepRestingPlace();
+
   Vec2 rest_;
   float elapsed_ = -1;  // seconds into the slide; negative when none runs
   bool placed_ = false;
