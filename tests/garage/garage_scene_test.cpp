@@ -38,6 +38,19 @@ TEST(GarageSceneTest, EachMenuSlidesInFromTheRightAndComesToRest) {
   }
 }
 
+TEST(GarageSceneTest, TheCameraGoalCirclesTheCarLookingAtIt) {
+  FixtureScene s({}, "Garage", kShipped);
+  SceneObject goal = findObject("CameraRig/Goal"), target = findObject("CameraRig/LookDefault");
+  auto flat = [&](Vec3 p) { return Vec3{p.x - target.position().x, 0, p.z - target.position().z}; };
+  Vec3 start = flat(goal.position());
+  s.engine().runFrames(60);  // a second: 2 metres along the way round
+  Vec3 now = flat(goal.position());
+  EXPECT_NEAR(now.length(), start.length(), 0.05);  // round the car, not away from it
+  EXPECT_NEAR(distance(now, start), 2, 0.05);
+  Vec3 towards = (target.position() - goal.position()).normalized();
+  EXPECT_GT(dot(goal.forward(), towards), 0.999f);
+}
+
 TEST(GarageSceneTest, EveryLockedLevelButtonIsCoveredByItsLock) {
   FixtureScene s({{"StartGO", 3}}, "Garage", kShipped);
   for (int n = 1; n <= 40; ++n) {
