@@ -1,4 +1,5 @@
-// The shared vocabulary: paths of the police car rig and the traffic car set, and the key table.
+// The shared vocabulary: paths of the police car rig and the traffic car set, the key table and
+// the sound names.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/content/content.h"
+#include "engine/audio/clips.h"
 #include "flow/vocabulary.h"
 
 namespace dv::flow {
@@ -145,6 +147,11 @@ TEST(VocabularyTest, TheCitysReadersKnowAllSixCars) {
   EXPECT_EQ(chosenCarPath(5, CarRange::CitySix), "Cars/test/PoliceCar6");
   EXPECT_EQ(chosenCarPath(6, CarRange::CitySix), std::nullopt);
   EXPECT_EQ(chosenCarPath(-1, CarRange::CitySix), std::nullopt);
+}
+
+TEST(VocabularyTest, EverySoundNameIsAClipTheEngineSynthesises) {
+  for (std::string_view name : sounds::kAll) EXPECT_TRUE(engine::isKnownClip(name)) << name;
+  EXPECT_EQ(std::size(sounds::kAll), engine::knownClips().size()) << "every clip has its name";
 }
 
 }  // namespace
