@@ -59,8 +59,8 @@ void ColdStart(benchmark::State& state) {
   double game = 0, hello = 0;
   long faults = 0;
   for (auto _ : state) {
-    Run g = spawnAndWait({DV_GAME_EXE, "--headless", "--play", play, "--content", DV_CONTENT_DIR,
-                          "--data-dir", dir});
+    Run g = spawnAndWait({DV_DEVRIYE, "--headless", "--play", play, "--content",
+                          DV_SOURCE_DIR "/content", "--data-dir", dir});
     Run h = spawnAndWait({DV_HELLO_EXE});
     if (!g.ok || !h.ok) {
       state.SkipWithError("a process failed");

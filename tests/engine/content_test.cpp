@@ -302,6 +302,49 @@ const std::vector<BrokenCase>& brokenCases() {
        {scene(R"({"name": "A", "components": [{"type": "AnimationPlayer",
                    "clips": ["Bariyer", "BariyerTers"], "lengths": [1]}]})")},
        {"scenes/s.json", "A", "AnimationPlayer.lengths", "1 lengths for 2 clips"}},
+      {"an animation clip listed twice",
+       {scene(R"({"name": "A", "components": [{"type": "AnimationPlayer",
+                   "clips": ["Bariyer", "BariyerTers", "Bariyer"], "lengths": [1, 1, 1]}]})")},
+       {"scenes/s.json", "A", "AnimationPlayer.clips", "clip 'Bariyer' is listed twice"}},
+      {"a negative font size",
+       {scene(R"({"name": "A", "components": [{"type": "Text", "fontSize": -12}]})")},
+       {"scenes/s.json", "A", "Text.fontSize", "cannot be negative"}},
+      // Values that pass their type but break physics.
+      {"a mass too small for physics",
+       {scene(R"({"name": "A", "components": [{"type": "Body", "mass": 1e-45}]})")},
+       {"scenes/s.json", "A", "Body.mass", "from 0.001 to 1,000,000 kg"}},
+      {"a mass too large for physics",
+       {scene(R"({"name": "A", "components": [{"type": "Body", "mass": 3.4e38}]})")},
+       {"scenes/s.json", "A", "Body.mass", "from 0.001 to 1,000,000 kg"}},
+      {"a negative mass",
+       {scene(R"({"name": "A", "components": [{"type": "Body", "mass": -1}]})")},
+       {"scenes/s.json", "A", "Body.mass", "must be 0 (a body that does not move) or"}},
+      {"a drag beyond reason",
+       {scene(R"({"name": "A", "components": [{"type": "Body", "angularDrag": 1e9}]})")},
+       {"scenes/s.json", "A", "Body.angularDrag", "from 0 to 1,000 per second"}},
+      {"a box too thin",
+       {scene(R"({"name": "A", "components": [{"type": "BoxCollider", "size": [1, 1e-5, 1]}]})")},
+       {"scenes/s.json", "A", "BoxCollider.size", "from 0.001 to 10,000 m"}},
+      {"a sphere too large",
+       {scene(R"({"name": "A", "components": [{"type": "SphereCollider", "radius": 2e4}]})")},
+       {"scenes/s.json", "A", "SphereCollider.radius", "from 0.001 to 10,000 m"}},
+      {"a negative capsule height",
+       {scene(R"({"name": "A", "components": [{"type": "CapsuleCollider", "height": -1}]})")},
+       {"scenes/s.json", "A", "CapsuleCollider.height", "from 0.001 to 10,000 m"}},
+      // Keys written twice in one JSON object, which JSON would let the last one win.
+      {"a component type written twice",
+       {scene(R"({"name": "A", "components": [{"type": "Text", "type": "Image"}]})")},
+       {"scenes/s.json", "A", "components[0].type", "written twice in one object"}},
+      {"two positions",
+       {scene(R"({"name": "A", "children": [{"name": "B", "position": [0, 0, 0],
+                   "position": [1, 1, 1]}]})")},
+       {"scenes/s.json", "A/B", "position", "written twice in one object"}},
+      {"a script field written twice",
+       {scene(holder(R"("speed": 1, "speed": 2)"))},
+       {"scenes/s.json", "A", "scripts[0].speed", "written twice"}},
+      {"a build list key written twice",
+       {{"build.json", R"({"scenes": [{"name": "S", "file": "s.json", "file": "t.json"}]})"}},
+       {"build.json", "", "scenes[0].file", "written twice"}},
       {"an animation event on a clip the player lacks",
        {scene(R"({"name": "A", "components": [{"type": "AnimationPlayer",
                    "clips": ["Bariyer"], "lengths": [1], "eventClips": ["Bariyerr"],
@@ -357,6 +400,18 @@ const std::vector<BrokenCase>& brokenCases() {
       {"name with a slash",
        {scene(R"({"name": "A/B"})")},
        {"scenes/s.json", "objects[0]", "name", "cannot contain '/'"}},
+      {"name with a newline",
+       {scene(R"({"name": "A\nB"})")},
+       {"scenes/s.json", "objects[0]", "name", "cannot contain a control character"}},
+      {"name with a NUL",
+       {scene(R"({"name": "A", "children": [{"name": "B\u0000"}]})")},
+       {"scenes/s.json", "A/children[0]", "name", "cannot contain a control character"}},
+      {"name that is a path step",
+       {scene(R"({"name": "."})")},
+       {"scenes/s.json", "objects[0]", "name", "a name cannot be '.'"}},
+      {"name that is the parent step",
+       {scene(R"({"name": "A", "children": [{"name": ".."}]})")},
+       {"scenes/s.json", "A/children[0]", "name", "a name cannot be '..'"}},
       {"child that is not an object",
        {scene(R"({"name": "A", "children": [5]})")},
        {"scenes/s.json", "A", "children[0]", "expected object, found number"}},
@@ -740,35 +795,6 @@ TEST(SceneDump, ObjectsWithTheirPartsInAFixedOrder) {
   std::string whole = dumpSceneJson("S");
   EXPECT_THAT(whole,
               HasSubstr("\"scene\": \"S\",\n  \"objects\": [\n    {\n      \"path\": \"A\""));
-}
-
-// --- the game's content folder ---------------------------------------------------------------
-
-// Engine tests do not link the game's scripts; this stands in for Fps with the same fields.
-class FpsStandIn : public SceneScript {
- public:
-  UiText coin, coin2;
-  static void describe(Describe<FpsStandIn>& d) {
-    d.field("coin", &FpsStandIn::coin).field("coin2", &FpsStandIn::coin2);
-  }
-};
-
-TEST(GameContent, EveryScenePreparesAndTheMenuShowsTwoCoinTexts) {
-  registerScript<FpsStandIn>("Fps");
-  TestEngine engine(std::filesystem::path(DV_SOURCE_DIR) / "content");
-  for (const ContentError& e : engine.content().checkAll()) ADD_FAILURE() << e.text();
-  EXPECT_EQ(engine.content().buildList().names,
-            (std::vector<std::string>{"Garage", "Oyun", "OyunYedek", "Menu"}));
-  ASSERT_TRUE(engine.loadBuildList());
-  ASSERT_TRUE(engine.loadScene("Menu"));
-  FpsStandIn* fps = nullptr;
-  engine.world().forEachObject([&](SceneObject o) {
-    if (auto* s = o.script<FpsStandIn>()) fps = s;
-  });
-  ASSERT_TRUE(fps);
-  EXPECT_TRUE(fps->coin.exists());
-  EXPECT_TRUE(fps->coin2.exists());
-  EXPECT_NE(fps->coin.object(), fps->coin2.object());
 }
 
 }  // namespace

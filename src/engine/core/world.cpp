@@ -296,6 +296,13 @@ void World::fixedStep() {
   }
 }
 
+void World::forEachLive(const std::function<void(SceneScript&)>& visit) {
+  for (std::size_t i = 0, n = live_.size(); i < n; ++i) {
+    SceneScript* s = live_[i];
+    if (s && SA::begun(*s)) visit(*s);
+  }
+}
+
 void World::requestDestroy(SceneObject o) {
   ObjectRecord* r = record(o);
   if (!r || r->destroyRequested) return;
@@ -312,7 +319,9 @@ void World::flushDestroys() {
   while (!destroyRequests_.empty() || !removeRequests_.empty()) {
     auto removals = std::move(removeRequests_);
     removeRequests_.clear();
-    for (auto [o, script] : removals) {
+    for (const auto& removal : removals) {
+      SceneObject o = removal.first;
+      SceneScript* script = removal.second;  // a plain local: lambdas below capture it
       ObjectRecord* r = record(o);
       if (!r) continue;
       auto it = std::find_if(r->scripts.begin(), r->scripts.end(),

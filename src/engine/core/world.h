@@ -92,6 +92,7 @@ class World : public Running<World> {
   void forEachLive(void (SceneScript::*hook)());
   // onFixedStep for each live script whose type has one, in the same order.
   void fixedStep();
+  void forEachLive(const std::function<void(SceneScript&)>& visit);
   void flushDestroys();
 
   // --- object operations behind SceneObject ---

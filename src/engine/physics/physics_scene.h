@@ -74,6 +74,7 @@ class PhysicsScene {
   void pushBody(BodyRecord& b, float seconds);
   void pushLoose(ColliderRecord& c);
   void pullPoses();
+  void stopBody(BodyRecord& b);
   void gatherContacts();
   btTransform placeOf(const ColliderRecord& c) const;
   bool apart(const ColliderRecord& a, const ColliderRecord& b) const;

@@ -6,6 +6,7 @@
 #include "engine/content/content.h"
 #include "engine/physics/physics_world.h"
 #include "engine/runtime/engine.h"
+#include "engine/services/ad_service.h"
 
 namespace dv::engine {
 
@@ -36,6 +37,7 @@ bool SceneManager::loadNow(std::string_view name) {
   inFrame_ = true;
   World& world = engine_.world();
   world.clear();
+  engine_.ads().clear();
   engine_.log().clear();
   activeName_ = name;
   activeIndex_ = engine_.content().buildList().indexOf(name);
