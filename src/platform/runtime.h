@@ -43,7 +43,8 @@ struct Audio {
   // The global volume, 0 to 1; owned by the engine and kept across scene loads.
   static float volume();
   static void setVolume(float volume);
-  // A mute kept beside the volume: while muted nothing is heard whatever the volume says.
+  // A mute beside the volume, also kept across scene loads: while muted every sound is silent,
+  // and unmuting brings back the volume as it was.
   static bool muted();
   static void setMuted(bool muted);
 };

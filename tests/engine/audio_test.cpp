@@ -121,5 +121,22 @@ TEST_F(AudioTest, VolumesAreClampedAndReachTheBackend) {
   EXPECT_EQ(backend().globalVolume(), 0.5f);
 }
 
+TEST_F(AudioTest, AMutedGameIsSilentWhateverTheVolume) {
+  world.startScene();
+  struct Step {
+    bool muted;
+    float volume, heard;
+  };
+  const Step steps[] = {{true, 1, 0}, {true, 0.5f, 0}, {false, 0.5f, 0.5f}, {false, 1, 1}};
+  for (const Step& step : steps) {
+    Audio::setMuted(step.muted);
+    Audio::setVolume(step.volume);
+    engine.frame();
+    EXPECT_EQ(Audio::muted(), step.muted);
+    EXPECT_EQ(Audio::volume(), step.volume);
+    EXPECT_EQ(backend().globalVolume(), step.heard);
+  }
+}
+
 }  // namespace
 }  // namespace dv

@@ -23,12 +23,10 @@ void AudioSystem::update(float unscaledSeconds) {
     s->voice_ = 0;
     return true;
   });
-  backend_->update(heardVolume());
+  backend_->update(effectiveVolume());
 }
 
 void AudioSystem::setVolume(float volume) { clock_.audioVolume = clamp01(volume); }
-
-float AudioSystem::heardVolume() const { return clock_.audioMuted ? 0.0f : clock_.audioVolume; }
 
 void AudioSystem::play(SoundSourceComponent& source) {
   stop(source);

@@ -9,8 +9,7 @@
 // - Changing the clip stops the source. A clip that is not known (engine/audio/clips.h) does not
 //   play; content naming one is refused at load.
 // - The global volume (0 to 1) and the mute belong to the engine's clock and survive scene
-//   loads. The mute silences everything whatever the volume, so code that sets the volume back
-//   to 1 (resume, retry) does not undo the player's sounds-off switch.
+//   loads; voices are heard at the volume, or at 0 while muted.
 #pragma once
 
 #include <memory>
@@ -40,8 +39,8 @@ class AudioSystem : public Running<AudioSystem> {
   void setVolume(float volume);
   bool muted() const { return clock_.audioMuted; }
   void setMuted(bool muted) { clock_.audioMuted = muted; }
-  // What the backend plays at: the volume, or 0 while muted.
-  float heardVolume() const;
+  // What every voice is heard at: the volume, or 0 while muted.
+  float effectiveVolume() const { return muted() ? 0 : volume(); }
 
   void play(SoundSourceComponent& source);
   void stop(SoundSourceComponent& source);
