@@ -618,6 +618,39 @@ TEST(BrokenContent, AFailedBuildListKeepsThePreviousOne) {
   EXPECT_EQ(content.buildList().names, std::vector<std::string>{"S"});
 }
 
+TEST(BuildConfiguration, TextsByNameAndFaultsNamingTheKey) {
+  struct Case {
+    const char* config;  // nullptr: no config.json at all
+    std::string field, message;
+  };
+  const Case cases[] = {
+      {nullptr, "", ""},
+      {R"({"storeHost": "store.example", "developerId": "Devriye Games"})", "", ""},
+      {R"({"storeHost": "store.example", "developerId": 7})", "developerId",
+       "expected string, found number"},
+      {R"(["storeHost"])", "", "expected object of name -> text"},
+      {"{\"storeHost\": ", "", "bad JSON"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.config ? c.config : "no file");
+    Files files;
+    if (c.config) files.push_back({"config.json", c.config});
+    TempContent dir(withBuildList(files));
+    Content content(dir.dir());
+    auto error = content.loadConfig();
+    if (c.message.empty()) {
+      EXPECT_FALSE(error) << error->text();
+      EXPECT_EQ(content.config("storeHost"), c.config ? "store.example" : "");
+      EXPECT_EQ(content.config("nothing"), "");
+      continue;
+    }
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->file, "config.json");
+    EXPECT_EQ(error->field, c.field);
+    EXPECT_THAT(error->message, HasSubstr(c.message));
+  }
+}
+
 // Each `marked` value of this scene is replaced in turn by values of every JSON type: whatever
 // prepare accepts must instantiate, and whatever it refuses must be reported with a file.
 const char* kMarkedScene = R"({"objects": [
