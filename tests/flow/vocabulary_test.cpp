@@ -142,9 +142,9 @@ TEST(VocabularyTest, EverySceneNameIsInTheBuildList) {
 }
 
 TEST(VocabularyTest, TheCitysReadersKnowAllSixCars) {
-  EXPECT_EQ(chosenCarPath(5, CarRange::CitySix), "Cars/test/PoliceCar6");
-  EXPECT_EQ(chosenCarPath(6, CarRange::CitySix), std::nullopt);
-  EXPECT_EQ(chosenCarPath(-1, CarRange::CitySix), std::nullopt);
+  EXPECT_EQ(chosenCarPath(5, CarRange::Drivable), "Cars/test/PoliceCar6");
+  EXPECT_EQ(chosenCarPath(6, CarRange::Drivable), std::nullopt);
+  EXPECT_EQ(chosenCarPath(-1, CarRange::Drivable), std::nullopt);
 }
 
 }  // namespace
