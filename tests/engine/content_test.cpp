@@ -1,6 +1,6 @@
 // The content loader: a good scene with prefabs and overrides, broken scenes each reported with
 // file, object path and field, prefab cycles, values of every JSON type in every place, the scene
-// dump, and the game's own content folder.
+// dump and the build configuration.
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/audio/sound_source.h"
 #include "engine/content/content.h"
@@ -89,7 +90,8 @@ class TempContent {
     static int counter = 0;
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
     dir_ = std::filesystem::path(testing::TempDir()) /
-           ("dv_content_" + std::string(test->name()) + "_" + std::to_string(counter++));
+           ("dv_content_" + std::string(test->name()) + "_" + std::to_string(getpid()) + "_" +
+            std::to_string(counter++));
     std::filesystem::remove_all(dir_);
     for (const auto& [name, text] : files) write(name, text);
   }
