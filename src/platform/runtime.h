@@ -1,7 +1,6 @@
-// The engine services a scene script may call: scenes, time, global audio volume, the screen,
-// The engine services a scene script may call: scenes, time, global audio volume, the screen,
-// shared materials, the random source, the diagnostic log, the application and the build's
-// configuration. All of it runs on the main thread.
+// The engine services a scene script may call: scenes, time, global audio volume and mute, the
+// screen, shared materials, the random source, the diagnostic log, the application and the
+// build's configuration. All of it runs on the main thread.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
-// The shared vocabulary: paths of the police car rig and the traffic car set, and the key table.
+// The shared vocabulary: paths of the police car rig and the traffic car set, the key table and
+// the sound names.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -6,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/clips.h"
 #include "engine/content/content.h"
 #include "flow/vocabulary.h"
 
@@ -145,6 +147,11 @@ TEST(VocabularyTest, TheCitysReadersKnowAllSixCars) {
   EXPECT_EQ(chosenCarPath(5, CarRange::Drivable), "Cars/test/PoliceCar6");
   EXPECT_EQ(chosenCarPath(6, CarRange::Drivable), std::nullopt);
   EXPECT_EQ(chosenCarPath(-1, CarRange::Drivable), std::nullopt);
+}
+
+TEST(VocabularyTest, EverySoundNameIsAClipTheEngineSynthesises) {
+  for (std::string_view name : sounds::kAll) EXPECT_TRUE(engine::isKnownClip(name)) << name;
+  EXPECT_EQ(std::size(sounds::kAll), engine::knownClips().size()) << "every clip has its name";
 }
 
 }  // namespace
