@@ -444,7 +444,7 @@ TEST_F(DevriyeTest, PlaysExitWithZeroOneOrTwoAndNameTheLine) {
       {"load Nowhere\n", 2,
        "1: scene \"Nowhere\" could not be loaded: content error: scene \"Nowhere\" is not in the "
        "build list (content/build.json)\n"},
-      {"expect banner shown\n", 1, "1: expected banner shown, got none\n"},
+      {"load Menu\nexpect banner shown\n", 1, "2: expected banner shown, got none\n"},
       {"expect url \"https://x\"\n", 1, "1: expected url \"https://x\", got no URL opened\n"},
   };
   for (const Case& c : cases) {
