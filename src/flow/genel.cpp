@@ -65,7 +65,7 @@ void Genel::showMusic(bool off) {
 
 void Genel::activateChosenCar() {
   int which = settings().getInt(keys::whichCar.name);
-  auto exitPoint = chosenCarPartPath(which, CarRange::CitySix, rig::InecegiYer);
+  auto exitPoint = chosenCarPartPath(which, CarRange::Drivable, rig::InecegiYer);
   if (!exitPoint) return;
   SceneObject chosen = car[static_cast<std::size_t>(which)];
   chosen.setActive(true);

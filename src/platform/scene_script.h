@@ -37,11 +37,15 @@ struct LabelStyle {
 };
 
 // The immediate-mode overlay pass, drawn over everything in window mode (recorded headless).
+// Labels are texts in rectangles of the screen, in pixels from the top-left corner.
 class Overlay {
  public:
   virtual ~Overlay() = default;
-  // A text in a rectangle of the screen, in pixels from the top-left corner.
-  virtual void label(Vec2 screenMin, Vec2 size, std::string_view text, const LabelStyle& style) = 0;
+  virtual void label(Vec2 screenMin, Vec2 size, std::string_view text) = 0;
+  // In a style of its own; an overlay that draws one style only draws it in that.
+  virtual void label(Vec2 screenMin, Vec2 size, std::string_view text, const LabelStyle&) {
+    label(screenMin, size, text);
+  }
 };
 
 struct ScriptAccess;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/content.h"
 #include "engine/audio/clips.h"
+#include "engine/content/content.h"
 #include "flow/vocabulary.h"
 
 namespace dv::flow {
@@ -144,9 +144,9 @@ TEST(VocabularyTest, EverySceneNameIsInTheBuildList) {
 }
 
 TEST(VocabularyTest, TheCitysReadersKnowAllSixCars) {
-  EXPECT_EQ(chosenCarPath(5, CarRange::CitySix), "Cars/test/PoliceCar6");
-  EXPECT_EQ(chosenCarPath(6, CarRange::CitySix), std::nullopt);
-  EXPECT_EQ(chosenCarPath(-1, CarRange::CitySix), std::nullopt);
+  EXPECT_EQ(chosenCarPath(5, CarRange::Drivable), "Cars/test/PoliceCar6");
+  EXPECT_EQ(chosenCarPath(6, CarRange::Drivable), std::nullopt);
+  EXPECT_EQ(chosenCarPath(-1, CarRange::Drivable), std::nullopt);
 }
 
 TEST(VocabularyTest, EverySoundNameIsAClipTheEngineSynthesises) {

@@ -296,10 +296,10 @@ void World::fixedStep() {
   }
 }
 
-void World::forEachLive(const std::function<void(SceneScript&)>& visit) {
+void World::forEachLive(Overlay& overlay) {
   for (std::size_t i = 0, n = live_.size(); i < n; ++i) {
     SceneScript* s = live_[i];
-    if (s && SA::begun(*s)) visit(*s);
+    if (s && SA::begun(*s)) s->onOverlay(overlay);
   }
 }
 

@@ -92,7 +92,8 @@ class World : public Running<World> {
   void forEachLive(void (SceneScript::*hook)());
   // onFixedStep for each live script whose type has one, in the same order.
   void fixedStep();
-  void forEachLive(const std::function<void(SceneScript&)>& visit);
+  // The overlay pass of window mode: onOverlay for every live script that has begun.
+  void forEachLive(Overlay& overlay);
   void flushDestroys();
 
   // --- object operations behind SceneObject ---

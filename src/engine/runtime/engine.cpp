@@ -150,7 +150,7 @@ void Engine::fixedSteps() {
 // The window draws what the scripts give; headless the labels are kept for tests to read.
 void Engine::overlayPass() {
   overlay_.labels.clear();
-  world_->forEachLive([this](SceneScript& s) { s.onOverlay(overlay_); });
+  world_->forEachLive(overlay_);
 }
 
 void Engine::dispatch(const std::function<void()>& events) {

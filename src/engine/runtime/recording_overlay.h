@@ -18,6 +18,9 @@ struct OverlayLabel {
 
 class RecordingOverlay : public Overlay {
  public:
+  void label(Vec2 screenMin, Vec2 size, std::string_view text) override {
+    label(screenMin, size, text, LabelStyle{});
+  }
   void label(Vec2 screenMin, Vec2 size, std::string_view text, const LabelStyle& style) override {
     labels.push_back({screenMin, size, std::string(text), style});
   }

@@ -50,6 +50,27 @@ void AdService::closeInterstitial() {
   for (auto& [id, i] : interstitials_) i.showing = false;
 }
 
+AdService::View AdService::view(Vec2 screen) const {
+  float dp = screen.y / kScreenHeightDp;
+  View v;
+  for (const auto& [id, b] : banners_) {
+    if (!b.visible()) continue;
+    Vec2 size{static_cast<float>(b.size.width) * dp, static_cast<float>(b.size.height) * dp};
+    float y = b.position == AdPosition::Top ? 0 : screen.y - size.y;
+    v.banner = ScreenBox{{(screen.x - size.x) / 2, y}, size};
+  }
+  v.interstitial = showingInterstitial() != nullptr;
+  v.close = {{screen.x - kCloseDp * dp, 0}, {kCloseDp * dp, kCloseDp * dp}};
+  return v;
+}
+
+bool AdService::tap(Vec2 screen, Vec2 at) {
+  View v = view(screen);
+  if (!v.interstitial) return false;
+  if (v.close.contains(at)) closeInterstitial();
+  return true;
+}
+
 AdService::BannerState AdService::bannerState() const {
   if (banners_.empty()) return BannerState::None;
   for (const auto& [id, b] : banners_)

@@ -8,6 +8,9 @@
 //   close(), and it is never loaded again: a shown ad is spent.
 // - Loading waits in unscaled time, so a paused game still gets its ads.
 // - Ads belong to the scene: a scene load removes them all.
+// - On the screen the SDK's units are density-independent pixels, 360 of them to the screen's
+//   height: a banner shows at the top centre; a showing interstitial covers everything and takes
+//   every tap, its close button in the top-right corner.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +21,7 @@
 
 #include "engine/core/running.h"
 #include "platform/ads.h"
+#include "platform/math.h"
 
 namespace dv::engine {
 
@@ -26,6 +30,25 @@ class AdService : public Running<AdService> {
   static constexpr float kLoadDelay = 0.5f;  // seconds from request to loaded
 
   enum class BannerState { None, Hidden, Shown };
+  static constexpr float kScreenHeightDp = 360;  // the screen's height in the SDK's units
+  static constexpr float kCloseDp = 40;          // side of the interstitial's close button
+  // The house adverts drawn in place of the network's.
+  static constexpr std::string_view kBannerText = "Devriye: Police Patrol";
+  static constexpr std::string_view kInterstitialText = "Devriye";
+
+  // A rectangle of the screen, in pixels from the top-left corner.
+  struct ScreenBox {
+    Vec2 min, size;
+    bool contains(Vec2 p) const {
+      return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
+    }
+  };
+  // What the window draws for the ads on a screen of this size.
+  struct View {
+    std::optional<ScreenBox> banner;
+    bool interstitial = false;  // covers the whole screen
+    ScreenBox close;            // its close button
+  };
 
   struct Banner {
     std::string adUnitId;
@@ -58,6 +81,10 @@ class AdService : public Running<AdService> {
   void update(float unscaledSeconds);
   // The player closes the interstitial on the screen, if one is showing.
   void closeInterstitial();
+  View view(Vec2 screen) const;
+  // A tap at a screen point: true when a showing interstitial takes it (its close button closes
+  // it), so nothing below hears it.
+  bool tap(Vec2 screen, Vec2 at);
   // Shown when any banner is, hidden when banners exist but none shows, none without banners.
   BannerState bannerState() const;
   const Interstitial* showingInterstitial() const;
