@@ -26,11 +26,19 @@ std::set<Cell> cells(const Json& list) {
   return s;
 }
 
+// The road surface in tiles, one per cell of the road grid: collision queries against one
+// box kilometres wide lose centimetres, which a wheel's ray would feel.
 Json ground(const Grid& g) {
-  double x0 = g.xs.front() - 60, x1 = g.xs.back() + 60;
-  double z0 = g.zs.front() - 60, z1 = g.zs.back() + 60;
-  return solidBox("Yollar", {(x0 + x1) / 2, g.ground - 1, (z0 + z1) / 2}, {x1 - x0, 2, z1 - z0},
-                  "Asphalt");
+  constexpr double kBorder = 60;  // m of road surface round the outer roads
+  Json tiles = object("Zemin");
+  std::vector<double> bx = g.xs, bz = g.zs;
+  bx.front() -= kBorder, bx.back() += kBorder, bz.front() -= kBorder, bz.back() += kBorder;
+  for (std::size_t i = 0; i + 1 < bx.size(); ++i)
+    for (std::size_t j = 0; j + 1 < bz.size(); ++j)
+      child(tiles,
+            solidBox("Yollar", {(bx[i] + bx[i + 1]) / 2, g.ground - 1, (bz[j] + bz[j + 1]) / 2},
+                     {bx[i + 1] - bx[i], 2, bz[j + 1] - bz[j]}, "Asphalt"));
+  return tiles;
 }
 
 // Centre lines between junctions, drawn a hair above the asphalt.

@@ -52,20 +52,19 @@ struct Placed {
   int next;  // index of the point it drives to first
 };
 
-// Somewhere along a random straight of the route, facing along it.
-Placed placeOn(const std::vector<Vec>& route, Random& random) {
-  int n = static_cast<int>(route.size());
-  int k = 2 * random.below(n / 2) + 1;  // odd points start the straights
-  const Vec& a = route[k % n];
-  const Vec& b = route[(k + 1) % n];
-  double f = random.range(0.2, 0.7);
-  return {{a.x + (b.x - a.x) * f, a.y, a.z + (b.z - a.z) * f}, yawTowards(a, b), (k + 1) % n};
+// Somewhere along the route's first straight, facing along it; a car starts heading north up
+// the west side of its loop, so every car's first target is point 2.
+Placed placeOnFirstStraight(const std::vector<Vec>& route, Random& random) {
+  const Vec& a = route[0];
+  const Vec& b = route[1];
+  double f = random.range(0.15, 0.75);
+  return {{a.x + (b.x - a.x) * f, a.y, a.z + (b.z - a.z) * f}, yawTowards(a, b), 1};
 }
 
 Json car(const Json& spec, const std::vector<Vec>& route, Random& random) {
   std::string group = spec.at("group"), name = spec.at("name");
   const CarModel& m = modelNamed(spec.at("model"));
-  Placed p = placeOn(route, random);
+  Placed p = placeOnFirstStraight(route, random);
   Json c = object(name, p.at);
   c["tag"] = "TutuklananCar";
   c["rotation"] = vec(0, p.yaw, 0);
@@ -150,7 +149,7 @@ Json& findChild(Json& parent, const std::string& name) {
 Json pedestrian(int n, const std::vector<Vec>& route, Random& random) {
   static const std::vector<std::string> kLooks = {"pedestrian_1", "pedestrian_2", "pedestrian_3",
                                                   "pedestrian_4"};
-  Placed p = placeOn(route, random);
+  Placed p = placeOnFirstStraight(route, random);
   std::string name = "Yaya" + std::to_string(n);
   Json o = object(name, p.at);
   o["tag"] = "Human";
