@@ -216,8 +216,7 @@ Json streetLamp(int n, Vec at, double yaw) {
   l["rotation"] = vec(0, yaw, 0);
   component(l, model("street_lamp"));
   component(l, body(60));
-  component(l, boxCollider({0.7, 0.3, 0.7}, false, {0, 0.15, 0}));
-  component(l, boxCollider({0.25, 7, 0.25}, false, {0, 3.8, 0}));
+  component(l, boxCollider({0.5, 7.4, 0.5}, false, {0, 3.7, 0}));
   script(l, {{"type", "SokakLambasi"}});
   return l;
 }

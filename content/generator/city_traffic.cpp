@@ -11,8 +11,14 @@ namespace citygen {
 namespace {
 
 constexpr double kCorner = 7;       // m cut off each corner of a route
-constexpr double kZoneMargin = 90;  // m round a group's route to its activation zone
-constexpr double kZoneReach = 9;    // m of braking zone before a car's nose
+constexpr double kZoneMargin = 60;  // m round a group's route to its activation zone
+// m above the road where the activation volume meets the groups' zones: up there nothing else
+// overlaps them, so the physics has only those pairs to report.
+constexpr double kSkyLayer = 150;
+constexpr double kZoneReach = 9;  // m of braking zone before a car's nose
+// m between the road and the colliders of what the routes move: kinematic bodies resting on the
+// ground would only keep the physics busy with contacts nobody reads.
+constexpr double kClearance = 0.1;
 
 struct CarModel {
   const char* name;
@@ -69,12 +75,12 @@ Json car(const Json& spec, const std::vector<Vec>& route, Random& random) {
   c["tag"] = "TutuklananCar";
   c["rotation"] = vec(0, p.yaw, 0);
   component(c, kinematicBody());
-  component(c, boxCollider(m.size, false, {0, m.size.y / 2, 0}));
+  component(c, boxCollider(m.size, false, {0, kClearance + m.size.y / 2, 0}));
   component(c, model(spec.at("model")));
   Json hull = object("Govde");
   hull["tag"] = "BotCar";
   component(hull, boxCollider({m.size.x - 0.1, m.size.y - 0.1, m.size.z - 0.1}, false,
-                              {0, m.size.y / 2, 0}));
+                              {0, kClearance + m.size.y / 2, 0}));
   child(c, std::move(hull));
   double reach = m.size.z / 2 + kZoneReach;
   Json zone = object("Fren");
@@ -113,8 +119,8 @@ Json trigger(const std::string& name, Vec centre, Vec size) {
 
 Json groupZone(const std::string& group, const std::vector<Vec>& route, double ground) {
   Box b = bounds(route);
-  Json z = trigger(group, {(b.x0 + b.x1) / 2, ground, (b.z0 + b.z1) / 2},
-                   {b.x1 - b.x0 + 2 * kZoneMargin, 40, b.z1 - b.z0 + 2 * kZoneMargin});
+  Json z = trigger(group, {(b.x0 + b.x1) / 2, ground + kSkyLayer, (b.z0 + b.z1) / 2},
+                   {b.x1 - b.x0 + 2 * kZoneMargin, 20, b.z1 - b.z0 + 2 * kZoneMargin});
   script(z, {{"type", "BotArabaEnable2"}, {"yee", "BotCars/" + group}});
   return z;
 }
@@ -131,7 +137,7 @@ Json activation(const Rules& r) {
   child(t, std::move(volume));
   Json rig = object("OyuncuTakip", {s.at(0), s.at(1), s.at(2)});
   script(rig, {{"type", "FollowPlayer"}});
-  child(rig, object("yee", {0, 2, 0}));
+  child(rig, object("yee", {0, kSkyLayer, 0}));
   child(t, std::move(rig));
   script(t, {{"type", "BotArabaEnable1"},
              {"ColliderYee", "./Trafik/BotCarEnable"},

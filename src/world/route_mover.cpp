@@ -14,8 +14,7 @@ int followRoute(SceneObject self, const std::vector<SceneObject>& route, int cur
   point = route[static_cast<std::size_t>(current)];
   if (!point) return current;
   approachPoint(pose, point.position(), speed * dt, c.turnRate * dt);
-  self.setPosition(pose.position);
-  self.setRotation(pose.rotation);
+  self.setPositionAndRotation(pose.position, pose.rotation);
   return current;
 }
 

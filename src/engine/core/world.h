@@ -95,6 +95,8 @@ class World : public Running<World> {
   void setLocalPose(SceneObject o, const Pose& local);
   void setWorldPosition(SceneObject o, Vec3 p);
   void setWorldRotation(SceneObject o, Quat q);
+  // Both at once: one change of the pose, one notice to the children.
+  void setWorldPositionAndRotation(SceneObject o, Vec3 p, Quat q);
   SceneObject handleOf(std::uint32_t index) const;
   SceneObject find(std::string_view path) const;
   // The same walk, whatever the active state (content references, the console's activate).
