@@ -55,5 +55,16 @@ TEST(ActivationZonesTest, TheTaxiWakesForAnyoneAndSleepsOnlyWhenItLeaves) {
   EXPECT_FALSE(taxi.activeSelf());
 }
 
+TEST(ActivationZonesTest, TheMarkerRidesOnThePoliceCar) {
+  auto engine = openFixture("Zones");
+  SceneObject follower = findObject("Follower");
+  engine->frame();
+  SceneObject police = findObject("Police");
+  EXPECT_EQ(follower.parent(), police);
+  EXPECT_TRUE(approxEqual(findObject("Police/Follower/Mark").position(), {500, 3, 0}));
+  police.setPosition({520, 0, 10});
+  EXPECT_TRUE(approxEqual(findObject("Police/Follower/Mark").position(), {520, 3, 10}));
+}
+
 }  // namespace
 }  // namespace dv::world
