@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kSlab = 0.2;  // m, pavement above the road
-constexpr double kLot = 58;    // m, the street front of a building lot
+constexpr double kLot = 38;    // m, the street front of a building lot
 
 const std::vector<std::string> kFacades = {"FacadeSand",  "FacadeBrick", "FacadeGrey",
                                            "FacadeWhite", "FacadeBlue",  "FacadeOchre"};
@@ -444,8 +444,8 @@ Json environment(const Grid& g) {
                 {"ambient", colour(0.42, 0.44, 0.48)},
                 {"fog", true},
                 {"fogColor", colour(0.72, 0.8, 0.88)},
-                {"fogStart", 180},
-                {"fogEnd", 1100}});
+                {"fogStart", 260},
+                {"fogEnd", 1500}});
   // An overview of the city for screens that have no camera of their own.
   Json cam = object("ManzaraKamerasi", {g.xs[13], g.ground + 140, g.zs[2]});
   cam["rotation"] = vec(28, 20, 0);
