@@ -13,16 +13,20 @@ TEST(StreetLampTest, GoesTenSecondsAfterTheFirstHitByThePoliceCar) {
   SceneObject lamp = findObject("Lamp");
   SceneObject bumper = findObject("Bumper");
   engine->runSeconds(0.5f);
-  bumper.setPosition({0, 2, -0.5f});  // into the lamp
+  for (float z = -3; z < 1; z += 0.2f) {  // driven through it at 12 m/s; it hits at about 0.7 s
+    bumper.setPosition({0, 2, z});
+    engine->frame();
+  }
+  bumper.setPosition({0, 2, -10});
+  engine->runSeconds(2);
+  EXPECT_LT(lamp.up().y, 0.5f);  // knocked over by its own physics
+  engine->runSeconds(2.2f);
+  bumper.setPosition(lamp.position());  // a second hit, 5 s later, restarts nothing
   engine->runSeconds(0.1f);
   bumper.setPosition({0, 2, -10});
-  engine->runSeconds(5);
-  bumper.setPosition({0, 2, -0.5f});  // a second hit restarts nothing
-  engine->runSeconds(0.1f);
-  bumper.setPosition({0, 2, -10});
-  engine->runSeconds(4.6f);
+  engine->runSeconds(5.27f);  // 9.7 s after the first hit
   EXPECT_TRUE(lamp.valid());
-  engine->runSeconds(0.4f);
+  engine->runSeconds(0.6f);
   EXPECT_FALSE(lamp.valid());
 }
 

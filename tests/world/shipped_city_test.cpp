@@ -101,11 +101,13 @@ TEST(ShippedCityTest, HasTheAlternativeSetUpLightsInPairsAndLampsThatFall) {
   }
   SceneObject lamps = findObject("City/Lambalar");
   ASSERT_GT(lamps.childCount(), 20u);
+  engine->runSeconds(3);
   for (std::size_t i = 0; i < lamps.childCount(); ++i) {
     SceneObject lamp = lamps.child(i);
     EXPECT_TRUE(lamp.script<SokakLambasi>());
     EXPECT_FALSE(lamp.body().isKinematic());
     EXPECT_GT(lamp.body().mass(), 0);
+    EXPECT_GT(lamp.up().y, 0.999f) << lamp.name();  // standing until something knocks it over
   }
   EXPECT_TRUE(findObject("City/Kapi/Kol").animation().exists());
 }
