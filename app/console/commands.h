@@ -52,7 +52,11 @@ struct Stop {
 // --- look-ups shared by the handlers (lookup.cpp) ---
 // The object at `path` whatever its state; a failed expectation when there is none.
 SceneObject anyObject(Context& c, std::string_view path);
-// The object at `path`, which must be active in hierarchy.
+// The object at `path` that a command acts on, whatever its state; an error when there is none,
+// since the play is wrong, not the game.
+SceneObject targetObject(Context& c, std::string_view path);
+// The object at `path` that a command acts on, which must be active in hierarchy (a failed
+// expectation when it is not).
 SceneObject activeObject(Context& c, std::string_view path);
 // A registered script type; an error naming it when unknown.
 const TypeInfo<SceneScript>& scriptType(std::string_view name);
@@ -98,10 +102,10 @@ Result expectTimeScale(Context&, const Args&);
 Result expectVolume(Context&, const Args&);
 Result expectColor(Context&, const Args&);
 Result expectLog(Context&, const Args&);
-// features that are not built yet (not_built.cpp)
 Result expectMaterial(Context&, const Args&);
 Result expectUrl(Context&, const Args&);
 Result expectBanner(Context&, const Args&);
+// the window, which is not built yet (not_built.cpp)
 Result screenshot(Context&, const Args&);
 
 }  // namespace dv::console

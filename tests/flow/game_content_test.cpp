@@ -1,4 +1,5 @@
-// The game's shipped content folder, checked with the game's own scripts linked in.
+// The shipped content folder with the game's own scripts: every scene of the build list prepares,
+// and the ladder's menu shows its coins in two texts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,19 +10,20 @@
 #include "engine/runtime/engine.h"
 #include "flow/fps.h"
 
-namespace dv {
+namespace dv::flow {
 namespace {
 
 TEST(GameContent, EveryScenePreparesAndTheMenuShowsTwoCoinTexts) {
-  engine::Engine engine({.contentDir = DV_SOURCE_DIR "/content", .memoryStore = true});
+  engine::Engine engine(
+      {.contentDir = std::filesystem::path(DV_SOURCE_DIR) / "content", .memoryStore = true});
   for (const auto& e : engine.content().checkAll()) ADD_FAILURE() << e.text();
   EXPECT_EQ(engine.content().buildList().names,
             (std::vector<std::string>{"Garage", "Oyun", "OyunYedek", "Menu"}));
   ASSERT_TRUE(engine.loadBuildList());
   ASSERT_TRUE(engine.loadScene("Menu"));
-  flow::Fps* fps = nullptr;
+  Fps* fps = nullptr;
   engine.world().forEachObject([&](SceneObject o) {
-    if (auto* s = o.script<flow::Fps>()) fps = s;
+    if (auto* s = o.script<Fps>()) fps = s;
   });
   ASSERT_TRUE(fps);
   EXPECT_TRUE(fps->coin.exists());
@@ -30,4 +32,4 @@ TEST(GameContent, EveryScenePreparesAndTheMenuShowsTwoCoinTexts) {
 }
 
 }  // namespace
-}  // namespace dv
+}  // namespace dv::flow

@@ -31,6 +31,9 @@ std::optional<ComponentProblem> AnimationPlayerComponent::problem() const {
   auto known = [&](const std::string& name) {
     return std::find(clips.begin(), clips.end(), name) != clips.end();
   };
+  for (auto it = clips.begin(); it != clips.end(); ++it)
+    if (std::find(clips.begin(), it, *it) != it)
+      return ComponentProblem{"clips", "clip '" + *it + "' is listed twice"};
   if (lengths.size() != clips.size())
     return ComponentProblem{
         "lengths", count(lengths.size(), "lengths") + " for " + count(clips.size(), "clips")};
@@ -108,6 +111,13 @@ bool AnimationPlayer::rootMotion() const {
 }
 void AnimationPlayer::setRootMotion(bool on) {
   if (auto* p = player(*this)) p->rootMotion = on;
+}
+const std::string& AnimationPlayer::avatar() const {
+  auto* p = player(*this);
+  return p ? p->avatar : kNoClip;
+}
+void AnimationPlayer::setAvatar(std::string_view avatar) {
+  if (auto* p = player(*this)) p->avatar = avatar;
 }
 
 }  // namespace dv

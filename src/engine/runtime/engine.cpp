@@ -1,6 +1,7 @@
 #include "engine/runtime/engine.h"
 
 #include <cassert>
+#include <iostream>
 
 #include "engine/anim/animation_system.h"
 #include "engine/audio/audio_system.h"
@@ -8,6 +9,8 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/visual_system.h"
 #include "engine/runtime/scene_manager.h"
+#include "engine/services/ad_service.h"
+#include "engine/services/application_service.h"
 #include "engine/store/data_dir.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
@@ -30,6 +33,14 @@ void registerComponentTypes() {
   (void)done;
 }
 
+// The device's backend, or the silent one; a missing device is said once, on standard error.
+std::unique_ptr<AudioBackend> audioBackend(const EngineOptions& options) {
+  if (!options.openAudio) return std::make_unique<NullAudioBackend>();
+  if (auto device = options.openAudio()) return device;
+  std::cerr << "sound: no audio device could be opened; the game runs silent\n";
+  return std::make_unique<NullAudioBackend>();
+}
+
 }  // namespace
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(options_.seed) {
@@ -45,18 +56,22 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(op
   }
   world_ = std::make_unique<World>();
   physics_ = std::make_unique<PhysicsWorld>(*world_);
-  audio_ = std::make_unique<AudioSystem>(clock_, std::make_unique<NullAudioBackend>());
+  audio_ = std::make_unique<AudioSystem>(clock_, audioBackend(options_));
   ui_ = std::make_unique<UiSystem>(*world_);
   animation_ = std::make_unique<AnimationSystem>(*world_);
   visuals_ = std::make_unique<VisualSystem>();
   content_ = std::make_unique<Content>(options_.contentDir);
   scenes_ = std::make_unique<SceneManager>(*this);
+  ads_ = std::make_unique<AdService>();
+  application_ = std::make_unique<ApplicationService>(options_.launchUrls);
 }
 
 Engine::~Engine() {
   // Scripts may still call services while the scene is torn down.
   world_->clear();
   scenes_.reset();
+  application_.reset();
+  ads_.reset();
   content_.reset();
   visuals_.reset();
   animation_.reset();
@@ -72,9 +87,11 @@ Engine& Engine::current() {
 }
 
 bool Engine::loadBuildList() {
-  if (auto error = content_->loadBuildList()) {
-    scenes_->report(*error);
-    return false;
+  for (auto load : {&Content::loadBuildList, &Content::loadConfig}) {
+    if (auto error = (content_.get()->*load)()) {
+      scenes_->report(*error);
+      return false;
+    }
   }
   world_->setExecutionOrder(content_->buildList().executionOrder);
   return true;
@@ -83,6 +100,8 @@ bool Engine::loadBuildList() {
 void Engine::quietMoment() {
   if (sqliteStore_) sqliteStore_->checkpoint();
 }
+
+bool Engine::storeHeldElsewhere() const { return sqliteStore_ && sqliteStore_->heldElsewhere(); }
 
 bool Engine::loadScene(std::string_view name) { return scenes_->loadNow(name); }
 
@@ -101,7 +120,10 @@ void Engine::frame(float unscaledSeconds) {
   animation_->update(clock_.delta);
   visuals_->update(clock_.delta);
   audio_->update(clock_.unscaledDelta);
+  ads_->update(clock_.unscaledDelta);
+  application_->reap();
   world_->flushDestroys();
+  overlayPass();
   scenes_->setInFrame(false);
   scenes_->endOfFrame();
 }
@@ -123,6 +145,12 @@ void Engine::fixedSteps() {
   // A frame too long for eight steps drops the rest rather than spiral.
   if (steps == kMaxSteps && accumulator_ > kStep) accumulator_ = 0;
   if (accumulator_ < 0) accumulator_ = 0;
+}
+
+// The window draws what the scripts give; headless the labels are kept for tests to read.
+void Engine::overlayPass() {
+  overlay_.labels.clear();
+  world_->forEachLive([this](SceneScript& s) { s.onOverlay(overlay_); });
 }
 
 void Engine::dispatch(const std::function<void()>& events) {
