@@ -336,6 +336,12 @@ TEST_F(LifecycleTest, WorldPoseFollowsParentsAndOwnAxes) {
   EXPECT_TRUE(approxEqual(child.position(), Vec3{13, 0, 0}));
   child.setPosition({0, 5, 0});
   EXPECT_TRUE(approxEqual(child.position(), Vec3{0, 5, 0}));
+  child.setPositionAndRotation({3, 4, 5}, Quat::euler({0, 30, 0}));  // both in world space
+  EXPECT_TRUE(approxEqual(child.position(), Vec3{3, 4, 5}));
+  EXPECT_TRUE(approxEqual(child.rotation(), Quat::euler({0, 30, 0})));
+  EXPECT_TRUE(approxEqual(child.localRotation(), Quat::euler({0, -60, 0})));
+  child.setPosition({0, 5, 0});
+  child.setRotation(Quat::euler({0, 90, 0}));
 
   child.setParent({});
   EXPECT_TRUE(approxEqual(child.position(), Vec3{0, 5, 0}));

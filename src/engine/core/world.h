@@ -109,6 +109,8 @@ class World : public Running<World> {
   // Swaps in the indices of the objects whose world pose may have changed since the last call,
   // each once (physics pushes only those). An index may since name a freed or new object.
   void takeMoved(std::vector<std::uint32_t>& out);
+  // Both at once: one change of the pose, one notice to the children.
+  void setWorldPositionAndRotation(SceneObject o, Vec3 p, Quat q);
   SceneObject handleOf(std::uint32_t index) const;
   SceneObject find(std::string_view path) const;
   // The same walk, whatever the active state (content references, the console's activate).

@@ -75,6 +75,21 @@ void World::setWorldRotation(SceneObject o, Quat q) {
   setLocalPose(o, local);
 }
 
+void World::setWorldPositionAndRotation(SceneObject o, Vec3 p, Quat q) {
+  ObjectRecord* r = record(o);
+  if (!r) return;
+  Pose local = r->local;
+  if (r->parent == kNoObject) {
+    local.position = p;
+    local.rotation = q.normalized();
+  } else {
+    const Pose& parent = worldPose(handleOf(r->parent));
+    local.position = divide(parent.rotation.conjugate() * (p - parent.position), parent.scale);
+    local.rotation = (parent.rotation.conjugate() * q).normalized();
+  }
+  setLocalPose(o, local);
+}
+
 void World::setParent(SceneObject o, SceneObject parent) {
   ObjectRecord* r = record(o);
   if (!r || (parent && !record(parent))) return;
