@@ -50,7 +50,7 @@ std::string seed(Options& o, const std::string& v) {
 }
 
 const Option kOptions[] = {
-    {"--headless", "", "run without a window: the only mode built so far",
+    {"--headless", "", "run without a window: the developer console on standard input",
      flag<&Options::headless>},
     {"--play", "FILE", "run the commands of FILE and exit: 0, 1 (an expect failed) or 2 (an error)",
      text<&Options::play>},
@@ -64,7 +64,10 @@ const Option kOptions[] = {
     {"--seed", "N", "seed of the engine's random source (default 0)", seed},
     {"--check-content", "", "load and check every scene of the build list, then exit",
      flag<&Options::checkContent>},
-    {"--windowed", "", "the game window (not built yet)", flag<&Options::windowed>},
+    {"--windowed", "", "the game window, and fail when there is no display",
+     flag<&Options::windowed>},
+    {"--render", "", "with --play: draw offscreen, so that screenshot works (needs a display)",
+     flag<&Options::render>},
     {"--help", "", "this text", flag<&Options::help>},
 };
 
@@ -77,6 +80,8 @@ const Option* optionNamed(std::string_view name) {
 // Options that cannot go together.
 std::string conflicts(const Options& o) {
   if (o.headless && o.windowed) return "--headless and --windowed exclude each other: keep one";
+  if (o.render && o.play.empty())
+    return "--render goes with --play FILE; the window draws by itself";
   if (o.checkContent && !o.play.empty())
     return "--check-content runs alone: drop --play, or run the play separately";
   return {};
@@ -110,8 +115,9 @@ std::filesystem::path contentDirOf(const Options& options) {
 
 std::string helpText() {
   std::string text =
-      "usage: devriye [--headless] [--play FILE] [options]\n"
-      "Without --play the headless developer console reads commands from standard input.\n\n";
+      "usage: devriye [--headless | --windowed] [--play FILE [--render]] [options]\n"
+      "Without --play the game opens its window when there is a display, else the headless\n"
+      "developer console reads commands from standard input.\n\n";
   constexpr std::size_t kColumn = 22;
   for (const Option& o : kOptions) {
     std::string head = "  " + std::string(o.name);
