@@ -22,7 +22,7 @@ test: setup
 bench: setup
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS)
-	@build/bench/bench/devriye_bench
+	@tests/window/with_display.sh build/bench/bench/devriye_bench
 
 check-content: build
 	@$(DEVRIYE) --headless --check-content

@@ -20,6 +20,11 @@ constexpr float kShadowDepth = 400;      // metres of the sun's view box along i
 constexpr int kShadowMapTexels = 2048;   // as the GPU backend allocates it
 constexpr std::size_t kMaxLights = 8;    // nearest lamps that light surfaces
 constexpr Vec3 kFallbackEye{0, 2, -10};  // metres, when no camera draws
+// Farther than this many times its own size, a rounded box is drawn as a plain box.
+constexpr float kPlainBeyond = 12;
+// Glass is sorted back to front in bands whose far edge is this many times their near edge;
+// within a band, pieces of one mesh and material share a draw.
+constexpr float kGlassBand = 1.5f;
 
 struct Plane {
   Vec3 n;
@@ -80,6 +85,8 @@ class Batcher {
     float radius = 0.5f * std::sqrt(model.transformDirection({1, 0, 0}).lengthSquared() +
                                     model.transformDirection({0, 1, 0}).lengthSquared() +
                                     model.transformDirection({0, 0, 1}).lengthSquared());
+    float distance = (c - frame_.eye).length();
+    if (shape == Shape::RoundedBox && distance > kPlainBeyond * 2 * radius) shape = Shape::Box;
     MeshKey key = keyOf(shape, partSize);
     int m = materialIndex(material);
     bool glass = frame_.materials[static_cast<std::size_t>(m)].color.a < 0.999f;
@@ -91,21 +98,34 @@ class Batcher {
     }
     ++stats_.meshesDrawn;
     if (glass) {
-      glass_.push_back({(c - frame_.eye).lengthSquared(), key, m, model});
+      glass_.push_back({distance, key, m, model});
       return;
     }
     batch(opaqueBatches_, frame_.opaque, key, m).models.push_back(model);
   }
 
-  // Glass back to front; neighbours of one mesh and material share a draw.
+  // Opaque instances front to back, so that the depth test spares hidden fragments; glass back
+  // to front, band by band.
   void finish() {
+    auto nearer = [&](const Mat4& a, const Mat4& b) {
+      return (a.translation() - frame_.eye).lengthSquared() <
+             (b.translation() - frame_.eye).lengthSquared();
+    };
+    for (Batch& b : frame_.opaque) std::sort(b.models.begin(), b.models.end(), nearer);
+    std::sort(frame_.opaque.begin(), frame_.opaque.end(),
+              [&](const Batch& a, const Batch& b) { return nearer(a.models[0], b.models[0]); });
     std::stable_sort(glass_.begin(), glass_.end(),
                      [](const Glass& a, const Glass& b) { return a.distance > b.distance; });
+    float bandNear = 0;
+    Index band;
     for (const Glass& g : glass_) {
-      auto& list = frame_.transparent;
-      if (list.empty() || !(list.back().mesh == g.key) || list.back().material != g.material)
-        list.push_back({g.key, g.material, {}});
-      list.back().models.push_back(g.model);
+      if (frame_.transparent.empty() || g.distance < bandNear) {
+        bandNear = g.distance / kGlassBand;
+        band.clear();
+      }
+      auto [it, fresh] = band.try_emplace({g.key, g.material}, frame_.transparent.size());
+      if (fresh) frame_.transparent.push_back({g.key, g.material, {}});
+      frame_.transparent[it->second].models.push_back(g.model);
     }
   }
 
