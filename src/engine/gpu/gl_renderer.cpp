@@ -234,6 +234,7 @@ void GlRenderer::particles(const FrameView& frame) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.particles.size() * sizeof(Particle)),
                frame.particles.data(), GL_STREAM_DRAW);
   glBindVertexArray(particleVao_);
+  glDisable(GL_CULL_FACE);  // quads face the camera whichever way their corners wind
   glDepthMask(GL_FALSE);
   glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(frame.particles.size()));
   glDepthMask(GL_TRUE);
