@@ -1,7 +1,8 @@
 // Frames on this machine's OpenGL (software GL under Xvfb) at 1280 x 720: the showcase view (3D
 // and UI), and a synthetic city of N meshes (boxes, cylinders and cars) with the sun's shadows on
 // or off. Each is timed beside frames that only clear and swap, in the same run: counter x_clear
-// is a frame's cost over a clear-and-swap frame's; fps and draw_calls are the scene's own.
+// is a frame's cost over a clear-and-swap frame's; fps, draw_calls and gather_ms (the CPU's part
+// before GL) are the scene's own.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -125,14 +126,19 @@ void CityView(benchmark::State& state) {
   bool shadows = state.range(1) != 0;
   buildCity(engine, state.range(0), shadows);
   RenderStats stats;
+  double gathering = 0;
   auto start = Clock::now();
   for (auto _ : state) {
+    auto gatherStart = Clock::now();
     FrameView frame = gatherFrame(engine.world(), engine.content().looks(), engine.visuals(),
                                   {kWidth, kHeight, shadows}, stats);
+    gathering += std::chrono::duration<double>(Clock::now() - gatherStart).count();
     gl().renderer->draw(frame, stats);
     gl().finish();
   }
   report(state, std::chrono::duration<double>(Clock::now() - start).count(), stats.drawCalls);
+  // The share of the frame spent gathering the scene on the CPU.
+  state.counters["gather_ms"] = gathering * 1000 / static_cast<double>(state.iterations());
 }
 
 void ShowcaseView(benchmark::State& state) {

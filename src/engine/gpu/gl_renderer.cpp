@@ -1,5 +1,6 @@
 #include "engine/gpu/gl_renderer.h"
 
+#include <cmath>
 #include <cstddef>
 #include <stdexcept>
 
@@ -151,7 +152,10 @@ void GlRenderer::drawBatches(const std::vector<Batch>& batches, bool withMateria
     bindModelColumns(instanceOffset * sizeof(Mat4));
     if (withMaterials) {
       const MaterialLook& look = frame.materials[static_cast<std::size_t>(b.material)];
-      glUniform4f(at(lit, "uColor"), look.color.r, look.color.g, look.color.b, look.color.a);
+      // Content gives display colours; light adds up in linear ones.
+      auto linear = [](float c) { return std::pow(c, 2.2f); };
+      glUniform4f(at(lit, "uColor"), linear(look.color.r), linear(look.color.g),
+                  linear(look.color.b), look.color.a);
       setVec3(lit, "uEmissive", look.emissive);
       glUniform1f(at(lit, "uRoughness"), look.roughness);
     }

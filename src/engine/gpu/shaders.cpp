@@ -29,6 +29,18 @@ vec3 fogged(vec3 mapped, float dist) {
 vec4 toSrgb(vec3 c, float a) { return vec4(pow(c, vec3(1.0 / 2.2)), a); }
 )";
 
+// Throws with the driver's log when a shader or program did not compile or link.
+using GetStatus = void (*)(GLuint, GLenum, GLint*);
+using GetLog = void (*)(GLuint, GLsizei, GLsizei*, GLchar*);
+void require(GLuint id, GLenum status, GetStatus get, GetLog log, const char* what) {
+  GLint ok = 0;
+  get(id, status, &ok);
+  if (ok) return;
+  char text[2048];
+  log(id, sizeof text, nullptr, text);
+  throw std::runtime_error(std::string(what) + text);
+}
+
 GLuint compile(GLenum kind, const char* body) {
   std::string source = std::string(kHeader) + (kind == GL_FRAGMENT_SHADER ? kColourFunctions : "");
   source += body;
@@ -36,13 +48,8 @@ GLuint compile(GLenum kind, const char* body) {
   GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[2048];
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    throw std::runtime_error(std::string("a shader did not compile: ") + log);
-  }
+  require(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog,
+          "a shader did not compile: ");
   return shader;
 }
 
@@ -56,13 +63,8 @@ GLuint buildProgram(const char* vertex, const char* fragment) {
   glLinkProgram(program);
   glDeleteShader(vs);
   glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[2048];
-    glGetProgramInfoLog(program, sizeof log, nullptr, log);
-    throw std::runtime_error(std::string("a shader program did not link: ") + log);
-  }
+  require(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog,
+          "a shader program did not link: ");
   return program;
 }
 
@@ -108,24 +110,19 @@ uniform vec4 uLightPosition[8];  // xyz, range in metres
 uniform vec3 uLightColor[8];
 out vec4 fragColor;
 
+// One lookup: the linear filter of a shadow sampler already blends four depth comparisons.
 float sunVisible(vec3 n) {
   if (uShadows == 0) return 1.0;
   vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float bias = 0.0015 + 0.003 * (1.0 - max(dot(n, -uSunDirection), 0.0));
-  vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
-  float lit = 0.0;
-  lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * texel, p.z - bias));
-  lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * texel, p.z - bias));
-  lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * texel, p.z - bias));
-  lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * texel, p.z - bias));
-  return lit * 0.25;
+  return texture(uShadowMap, vec3(p.xy, p.z - bias));
 }
 
 void main() {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
-  vec3 base = toLinear(uColor.rgb);
+  vec3 base = uColor.rgb;  // linear: converted once on the CPU
   vec3 toEye = uEye - vWorld;
   vec3 v = normalize(toEye);
   vec3 light = uAmbient * (0.75 + 0.25 * n.y);
