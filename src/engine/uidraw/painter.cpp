@@ -142,7 +142,7 @@ void UiPainter::loading(float progress) {
 }
 
 void UiPainter::bindings(const std::vector<std::string>& lines) {
-  ImGui::SetNextWindowPos({20, 20}, ImGuiCond_Always);
+  ImGui::SetNextWindowPos({ImGui::GetIO().DisplaySize.x - 20, 20}, ImGuiCond_Always, {1, 0});
   ImGui::SetNextWindowBgAlpha(0.85f);
   ImGui::Begin("Controls (F1)", nullptr,
                ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse |
