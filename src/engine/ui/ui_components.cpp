@@ -27,6 +27,7 @@ Alignment alignmentOf(std::string_view name) {
 }
 
 std::optional<ComponentProblem> TextComponent::problem() const {
+  if (fontSize < 0) return ComponentProblem{"fontSize", "a font size cannot be negative"};
   for (const auto& a : kAlignments)
     if (a.name == alignment) return std::nullopt;
   return ComponentProblem{"alignment", "no text alignment is called '" + alignment +
