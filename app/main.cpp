@@ -66,7 +66,7 @@ int headless(const Options& o) {
     std::string why;
     view = dv::frontend::OffscreenView::open(why);
     if (!view) {
-      std::cerr << "devriye: --render needs a display to draw on (" << why
+      std::cerr << "devriye: --render found no OpenGL to draw with (" << why
                 << "); run the play under Xvfb\n";
       return kUsageError;
     }
