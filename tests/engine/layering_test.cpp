@@ -51,7 +51,9 @@ const std::map<std::string, std::set<std::string>> kEngineDeps = {
     {"window", {"core", "ui", "input"}},
     {"uidraw", {"core", "ui", "render"}},
     {"content", {"core", "audio", "render"}},
-    {"runtime", {"core", "store", "physics", "audio", "ui", "anim", "input", "content", "render"}},
+    {"services", {"core"}},
+    {"runtime",
+     {"core", "store", "physics", "audio", "ui", "anim", "input", "content", "render", "services"}},
 };
 
 struct Include {

@@ -281,10 +281,10 @@ void World::forEachLive(void (SceneScript::*hook)()) {
   }
 }
 
-void World::forEachLive(Overlay& overlay) {
+void World::forEachLive(const std::function<void(SceneScript&)>& visit) {
   for (std::size_t i = 0, n = live_.size(); i < n; ++i) {
     SceneScript* s = live_[i];
-    if (s && SA::begun(*s)) s->onOverlay(overlay);
+    if (s && SA::begun(*s)) visit(*s);
   }
 }
 

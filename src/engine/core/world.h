@@ -83,8 +83,7 @@ class World : public Running<World> {
   // --- the frame (runtime) ---
   void beginPending();
   void forEachLive(void (SceneScript::*hook)());
-  // The overlay pass of window mode: onOverlay for every live script that has begun.
-  void forEachLive(Overlay& overlay);
+  void forEachLive(const std::function<void(SceneScript&)>& visit);
   void flushDestroys();
 
   // --- object operations behind SceneObject ---
