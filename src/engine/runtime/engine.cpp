@@ -105,6 +105,8 @@ bool Engine::storeHeldElsewhere() const { return sqliteStore_ && sqliteStore_->h
 
 bool Engine::loadScene(std::string_view name) { return scenes_->loadNow(name); }
 
+std::optional<float> Engine::loadProgress() const { return scenes_->asyncProgress(clock_.frame); }
+
 const std::vector<std::string>& Engine::contentErrors() const { return scenes_->errors(); }
 
 void Engine::frame() { frame(options_.dt); }
@@ -124,6 +126,7 @@ void Engine::frame(float unscaledSeconds) {
   application_->reap();
   world_->flushDestroys();
   overlayPass();
+  if (presenter_) presenter_();
   scenes_->setInFrame(false);
   scenes_->endOfFrame();
 }

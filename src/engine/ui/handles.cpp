@@ -128,11 +128,11 @@ int Screen::height() {
   auto* ui = UiSystem::current();
   return ui ? static_cast<int>(ui->screenSize().y) : 0;
 }
-// Headless there is no window to make full-screen: the flag is kept, and the size is what the UI
-// lays out against.
+// Headless the size is what the UI lays out against; in the window the window keeps its size.
+// The full-screen flag is kept either way.
 void Screen::setResolution(int width, int height, bool fullScreen) {
   if (auto* ui = UiSystem::current()) {
-    ui->setScreenSize({static_cast<float>(width), static_cast<float>(height)});
+    ui->requestResolution({static_cast<float>(width), static_cast<float>(height)});
     ui->setFullScreen(fullScreen);
   }
 }
