@@ -113,9 +113,9 @@ inline constexpr std::string_view BariyerTers = "BariyerTers";
 
 // --- the police car rig ----------------------------------------------------------------------
 
-// How many of the police cars a reader knows: most city scripts know cars 1 to 4; the second
-// camera and the driving camera know cars 1 to 9.
-enum class CarRange { FirstFour = 4, AllNine = 9 };
+// How many of the police cars a reader knows: most city scripts know cars 1 to 4; the equipment
+// knows the six drivable cars; the second camera and the driving camera know cars 1 to 9.
+enum class CarRange { FirstFour = 4, Drivable = 6, AllNine = 9 };
 
 // Paths below the object of a police car.
 namespace rig {

@@ -29,6 +29,7 @@ enum class ComponentKind : std::uint8_t {
   UiButton,
   UiInputField,
   UiPointerEvents,
+  Vehicle,
 };
 
 class World;
