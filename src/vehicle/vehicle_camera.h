@@ -6,10 +6,9 @@
 
 #include "platform/fields.h"
 #include "platform/scene_script.h"
+#include "vehicle/vehicle_controller.h"
 
 namespace dv::vehicle {
-
-class VehicleController;
 
 class VehicleCamera : public SceneScript {
  public:
