@@ -10,9 +10,12 @@ SceneObject OnFootSwitch::car() const {
 }
 
 void OnFootSwitch::GetOut() {
+  fade.play();
+  if (velmarCamera && velmarCamera->sayi == 1) velmarCamera->CameraDegis();
+  // Placed while still inactive, so his body starts where he stands.
   SceneObject exit = car().findChild(flow::rig::InecegiYer);
-  switchTo(true);
   if (exit) officer.setPosition(exit.position());
+  switchTo(true);
 }
 
 void OnFootSwitch::GetIn() { switchTo(false); }
@@ -22,8 +25,6 @@ void OnFootSwitch::switchTo(bool walking) {
   if (auto* controller = car().script<vehicle::VehicleController>())
     controller->canControl = !walking;
   if (auto* camera = drivingCamera.get()) camera->setEnabled(!walking);
-  SceneObject second = car().findChild(flow::rig::Camera2);
-  if (walking) second.setActive(false);
   drivingControls.setActive(!walking);
   onFootControls.setActive(walking);
   officer.setActive(walking);

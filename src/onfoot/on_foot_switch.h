@@ -1,12 +1,14 @@
 // OnFootSwitch: what changes when the officer gets out of the police car and back in. Out: the
-// driving controls and cameras go off, the car is left braked, the officer and his controls come
-// on at the chosen car's exit point. In: the reverse.
+// black screen plays, the view returns from the car's second camera, the driving controls and
+// the driving camera go off, the car is left braked, and the officer and his controls come on at
+// the followed car's exit point. In: the reverse, and the get-in button goes.
 #pragma once
 
 #include "platform/components.h"
 #include "platform/fields.h"
 #include "platform/scene_script.h"
 #include "vehicle/vehicle_camera.h"
+#include "vehicle/velmar_camera.h"
 
 namespace dv::onfoot {
 
@@ -16,7 +18,9 @@ class OnFootSwitch : public SceneScript {
   SceneObject onFootControls;
   SceneObject drivingControls;
   ScriptRef<vehicle::VehicleCamera> drivingCamera;
+  ScriptRef<vehicle::VelmarCamera> velmarCamera;  // its second view is left on getting out
   SceneObject getInButton;
+  AnimationPlayer fade;  // the black screen played on getting out
   bool onFoot = false;
 
   void GetOut();
@@ -27,7 +31,9 @@ class OnFootSwitch : public SceneScript {
         .field("onFootControls", &OnFootSwitch::onFootControls)
         .field("drivingControls", &OnFootSwitch::drivingControls)
         .field("drivingCamera", &OnFootSwitch::drivingCamera)
+        .field("velmarCamera", &OnFootSwitch::velmarCamera)
         .field("getInButton", &OnFootSwitch::getInButton)
+        .field("fade", &OnFootSwitch::fade)
         .field("onFoot", &OnFootSwitch::onFoot)
         .action("GetOut", &OnFootSwitch::GetOut)
         .action("GetIn", &OnFootSwitch::GetIn);

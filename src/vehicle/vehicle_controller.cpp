@@ -81,7 +81,7 @@ void VehicleController::onHit(const Hit& hit) {
 void VehicleController::takeDamage(float impulse) {
   health = std::max(0.0f, health - impulse * kHealthPerImpulse);
   vehicle().setPower(lerp(kWreckedPower, 1, health / kFullHealth));
-  if (health < kSmokeBelow) smoke.setActive(true);
+  if (health < kSmokeBelow && !smoke.isPlaying()) smoke.play();
 }
 
 void VehicleController::DamageKullan() { useDamage = true; }

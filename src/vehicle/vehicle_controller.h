@@ -44,7 +44,7 @@ class VehicleController : public SceneScript {
   bool canControl = true;  // false while the driver is out: the car stands braked
   bool useDamage = false;  // the damage switch
   float health = kFullHealth;
-  SceneObject smoke;  // shown while the damaged car smokes
+  ParticleEffect smoke;  // plays once the damaged car smokes
 
   void onCreate() override;
   void onFixedStep() override;

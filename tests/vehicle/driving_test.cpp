@@ -10,6 +10,7 @@
 #include "engine/runtime/engine.h"
 #include "platform/components.h"
 #include "platform/input.h"
+#include "platform/settings_store.h"
 #include "platform/vehicle.h"
 #include "vehicle/motorbike_control.h"
 #include "vehicle/vehicle_controller.h"
@@ -26,6 +27,7 @@ class Track {
   explicit Track(int car)
       : engine_(
             {.contentDir = DV_SOURCE_DIR "/tests/vehicle/fixtures/drive", .memoryStore = true}) {
+    settings().setInt("KontrollerFirst", 1);  // no control choice to wait for
     EXPECT_TRUE(engine_.loadBuildList());
     EXPECT_TRUE(engine_.loadScene("Flat"));
     car_ = engine_.world().findAny("Cars/test/PoliceCar" + std::to_string(car));
@@ -259,7 +261,7 @@ TEST(DrivingTest, DamageOnlyWhileSwitchedOn) {
     t.inputs({});
     EXPECT_EQ(t.controller().health < vehicle::VehicleController::kFullHealth, on);
     EXPECT_EQ(t.vehicle().power() < 1, on);
-    EXPECT_EQ(t.car().findChild("Smoke").activeSelf(), on);
+    EXPECT_EQ(t.car().findChild("Smoke").particles().isPlaying(), on);
   }
 }
 
