@@ -16,10 +16,12 @@ inline bool knowsStoredCar(flow::CarRange range) {
   return flow::chosenCarPath(storedCar(), range).has_value();
 }
 
-// The active part of the stored car, or an empty handle (also when the reader does not know it).
+// A part of the stored car, or an empty handle (also when the reader does not know the car, or
+// the car is not active). The car must be active; its lamps and second camera are found off too,
+// since they start switched off and are switched on later by the very scripts that look them up.
 inline SceneObject chosenCarPart(flow::CarRange range, std::string_view part) {
-  auto path = flow::chosenCarPartPath(storedCar(), range, part);
-  return path ? findObject(*path) : SceneObject{};
+  auto path = flow::chosenCarPath(storedCar(), range);
+  return path ? findObject(*path).findChild(part) : SceneObject{};
 }
 
 }  // namespace dv::vehicle
