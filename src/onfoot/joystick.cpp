@@ -16,9 +16,12 @@ Vec2 Joystick::deflection() const {
   return clampToUnit(finger_ + keys);
 }
 
-// Screen y grows downwards; the stick's vertical grows upwards.
+// From the stick's centre, in reference pixels; screen y grows downwards, the stick's upwards.
 void Joystick::follow(Vec2 screenPoint) {
-  Vec2 local = object().rect().screenToLocal(screenPoint);
+  UiRect r = object().rect();
+  Vec2 size = r.screenSize();
+  if (size.x <= 0) return;
+  Vec2 local = (screenPoint - (r.screenMin() + size * 0.5f)) * (r.size().x / size.x);
   finger_ = clampToUnit(Vec2{local.x, -local.y} * (1 / radius));
   handle.setAnchoredPosition(Vec2{finger_.x, -finger_.y} * radius);
 }

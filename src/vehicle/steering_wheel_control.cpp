@@ -11,7 +11,8 @@ namespace dv::vehicle {
 
 // Clockwise on the screen (y down) is a turn to the right.
 float SteeringWheelControl::fingerAngle(Vec2 screenPoint) const {
-  Vec2 local = object().rect().screenToLocal(screenPoint);
+  UiRect r = object().rect();
+  Vec2 local = screenPoint - (r.screenMin() + r.screenSize() * 0.5f);
   return std::atan2(local.x, -local.y) * kRadToDeg;
 }
 
