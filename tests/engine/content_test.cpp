@@ -744,7 +744,7 @@ TEST(SceneDump, ObjectsWithTheirPartsInAFixedOrder) {
 
 // --- the game's content folder ---------------------------------------------------------------
 
-// Engine tests do not link the game's scripts; this stands in for Fps with the same fields.
+// Stands in for the game's Fps with the same fields, so the test looks at the fields alone.
 class FpsStandIn : public SceneScript {
  public:
   UiText coin, coin2;
