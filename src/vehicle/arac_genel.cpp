@@ -75,61 +75,47 @@ void AracGenel::hazardOff() {
   AracIciSinyalSag.setActive(false);
 }
 
-void AracGenel::leftOff() {
-  sinyalSes.stop();
-  buton1Press = true;
-  tintOff(resim1);
-  SinyalSol.setActive(false);
+AracGenel::Side AracGenel::left() {
+  return {sinyalSes, buton1Press, resim1, SinyalSol, AracIciSinyalSol};
 }
 
-void AracGenel::rightOff() {
-  sinyalSes2.stop();
-  buton2Press = true;
-  tintOff(resim2);
-  SinyalSag.setActive(false);
+AracGenel::Side AracGenel::right() {
+  return {sinyalSes2, buton2Press, resim2, SinyalSag, AracIciSinyalSag};
 }
 
-void AracGenel::SinyalSolON() {
+void AracGenel::sideOff(Side side) {
+  side.ticking.stop();
+  side.off = true;
+  tintOff(side.image);
+  side.lamp.setActive(false);
+}
+
+// One signal toggles; the other one, if on, goes off and leaves only this side's arrow lit.
+void AracGenel::signal(Side mine, Side other) {
   hazardOff();
-  if (buton1Press) {
-    sinyalSes.play();
-    buton1Press = false;
-    tintOn(resim1);
-    SinyalSol.setActive(true);
-    AracIciSinyalSol.setActive(true);
+  if (mine.off) {
+    mine.ticking.play();
+    mine.off = false;
+    tintOn(mine.image);
+    mine.lamp.setActive(true);
+    mine.dashboard.setActive(true);
   } else {
-    leftOff();
-    AracIciSinyalSol.setActive(false);
+    sideOff(mine);
+    mine.dashboard.setActive(false);
   }
-  if (!buton2Press) {
-    rightOff();
-    AracIciSinyalSol.setActive(true);
-    AracIciSinyalSag.setActive(false);
+  if (!other.off) {
+    sideOff(other);
+    mine.dashboard.setActive(true);
+    other.dashboard.setActive(false);
   }
 }
 
-void AracGenel::SinyalSagON() {
-  hazardOff();
-  if (buton2Press) {
-    sinyalSes2.play();
-    buton2Press = false;
-    tintOn(resim2);
-    SinyalSag.setActive(true);
-    AracIciSinyalSag.setActive(true);
-  } else {
-    rightOff();
-    AracIciSinyalSag.setActive(false);
-  }
-  if (!buton1Press) {
-    leftOff();
-    AracIciSinyalSag.setActive(true);
-    AracIciSinyalSol.setActive(false);
-  }
-}
+void AracGenel::SinyalSolON() { signal(left(), right()); }
+void AracGenel::SinyalSagON() { signal(right(), left()); }
 
 void AracGenel::Dortluler() {
-  leftOff();
-  rightOff();
+  sideOff(left());
+  sideOff(right());
   AracIciSinyalSol.setActive(false);
   AracIciSinyalSag.setActive(false);
   if (dortluPress) {

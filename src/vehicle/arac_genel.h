@@ -100,10 +100,20 @@ class AracGenel : public SceneScript {
   }
 
  private:
+  // One turn signal's sound, flag (true while off), button, car lamps and dashboard arrow.
+  struct Side {
+    SoundSource& ticking;
+    bool& off;
+    UiImage image;
+    SceneObject lamp;
+    SceneObject dashboard;
+  };
+  Side left();
+  Side right();
   void findRig();
   void hazardOff();
-  void leftOff();
-  void rightOff();
+  void sideOff(Side side);
+  void signal(Side mine, Side other);
 };
 
 }  // namespace dv::vehicle
