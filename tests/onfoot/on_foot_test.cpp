@@ -219,3 +219,20 @@ TEST(RootMotionTest, OffWhileAStateWithTheScriptPlays) {
 
 }  // namespace
 }  // namespace dv
+
+namespace dv {
+namespace {
+
+TEST(BoardingTest, TeleportKeepsTheOfficersFacing) {
+  testing::City c;
+  c.frames(1);
+  SceneObject officer = c.any("Officer");
+  officer.setRotation(Quat::axisAngle(Vec3::up(), 70));
+  auto& zone = c.script<onfoot::ArabaBinTrigger>(testing::City::carPath(1) + "/BinZone");
+  zone.OyuncuTeleport();
+  EXPECT_TRUE(approxEqual(officer.position(), zone.yer.position()));
+  EXPECT_TRUE(approxEqual(officer.rotation(), Quat::axisAngle(Vec3::up(), 70)));
+}
+
+}  // namespace
+}  // namespace dv

@@ -212,3 +212,35 @@ TEST(WheelPlacementTest, SecondCarByLocalPositionOthersByWorld) {
 
 }  // namespace
 }  // namespace dv
+
+namespace dv {
+namespace {
+
+TEST(SpeedometerTest, TheGarageCarMovesNoNeedle) {
+  testing::City c;
+  ASSERT_TRUE(c.engine().loadScene("Garage"));
+  SceneObject needle = c.any("Dial/Needle1");
+  Quat before = needle.rotation();
+  c.any("Car").body().setVelocity({0, 0, 30});
+  c.frames(2);
+  EXPECT_FALSE(c.script<vehicle::GostergeObje>("Car").enabled());
+  EXPECT_TRUE(approxEqual(needle.rotation(), before));
+}
+
+TEST(CameraTurnTest, FacesItsTargetAndSlidesLeftUnlessPaused) {
+  testing::City c;
+  ASSERT_TRUE(c.engine().loadScene("Garage"));
+  SceneObject turner = c.any("Turner");
+  Vec3 target = c.any("Car").position();
+  c.engine().frame(0);  // a frame of no time: it only turns
+  EXPECT_TRUE(approxEqual(turner.position(), {0, 2, -6}));
+  EXPECT_TRUE(approxEqual(turner.forward(), (target - turner.position()).normalized(), 1e-3f));
+  c.frames(60);  // a second: 3.5 m along the circle's tangent, to its left
+  EXPECT_LT(turner.position().x, -3);
+  EXPECT_GT(distance(turner.position(), target), distance(Vec3{0, 2, -6}, target));
+  EXPECT_TRUE(approxEqual(turner.forward(),
+                          (c.any("Car").position() - turner.position()).normalized(), 0.05f));
+}
+
+}  // namespace
+}  // namespace dv
