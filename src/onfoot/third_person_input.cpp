@@ -1,5 +1,7 @@
 #include "onfoot/third_person_input.h"
 
+#include "platform/input.h"
+
 namespace dv::onfoot {
 
 void ThirdPersonInput::onBegin() { Control = ScriptRef<WalkingCharacter>(object()); }
@@ -13,7 +15,8 @@ void ThirdPersonInput::onFrame() {
 void ThirdPersonInput::passControls() {
   WalkingCharacter* walker = Control.get();
   if (!walker) return;
-  walker->jump = Button && Button->Pressed;
+  // Keys and controllers jump through the "jump" input, as the button does under a finger.
+  walker->jump = (Button && Button->Pressed) || Input::value(kJumpInput) > 0.5f;
   walker->horizontal = LeftJoystick ? LeftJoystick->Horizontal() : 0;
   walker->vertical = LeftJoystick ? LeftJoystick->Vertical() : 0;
 }

@@ -3,6 +3,8 @@
 // the camera stick turns; the orbit is fixed to the world, not to his facing.
 #pragma once
 
+#include <string_view>
+
 #include "onfoot/joystick.h"
 #include "onfoot/walking_character.h"
 #include "platform/fields.h"
@@ -14,6 +16,7 @@ namespace dv::onfoot {
 class ThirdPersonInput : public SceneScript {
  public:
   static constexpr float kLookHeight = 2;  // metres above the officer the camera looks at
+  static constexpr std::string_view kJumpInput = "jump";
 
   ScriptRef<Joystick> LeftJoystick;
   ScriptRef<ui::FixedButton> Button;
