@@ -65,6 +65,7 @@ class PhysicsScene {
   void pushPoses(float seconds);
   void pushLoose(ColliderRecord& c);
   void pullPoses();
+  void stopBody(BodyRecord& b);
   void gatherContacts();
   void deliver();
 
