@@ -129,11 +129,12 @@ inline constexpr std::string_view Buzzer = "buzzer";
 inline constexpr std::string_view Handcuffs = "handcuffs";
 inline constexpr std::string_view ButtonClick = "click";
 inline constexpr std::string_view SignalTick = "tick";
+inline constexpr std::string_view SignalLoop = "signal";  // a turn signal ticking, looped
 inline constexpr std::string_view Crash = "crash";
 inline constexpr std::string_view Success = "success";
-inline constexpr std::string_view kAll[] = {SirenWail,   SirenYelp,  EngineHum, Music,
-                                            Horn,        Whistle,    Buzzer,    Handcuffs,
-                                            ButtonClick, SignalTick, Crash,     Success};
+inline constexpr std::string_view kAll[] = {
+    SirenWail, SirenYelp,   EngineHum,  Music,      Horn,  Whistle, Buzzer,
+    Handcuffs, ButtonClick, SignalTick, SignalLoop, Crash, Success};
 }  // namespace sounds
 
 // --- the police car rig ----------------------------------------------------------------------

@@ -638,6 +638,17 @@ INSTANTIATE_TEST_SUITE_P(
                     RayCase{"Misses", {0, 0, -1}, true, nullptr, nullptr, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A city's ground as one box kilometres across: short rays down onto it still find it.
+TEST_F(PhysicsTest, RaysFindTheTopOfAVeryLargeBox) {
+  box(object("Ground", {0, -0.5f, 0}), {4000, 1, 4000});
+  world().startScene();
+  for (Vec3 at : {Vec3{0, 0.6f, 0}, Vec3{137.3f, 0.4f, -911.2f}, Vec3{-1500, 1, 1900}}) {
+    RaycastHit hit;
+    ASSERT_TRUE(physics().raycast(at, {0, -1, 0}, 1.5f, hit)) << at.x << " " << at.z;
+    EXPECT_NEAR(hit.distance, at.y, 0.02f);
+  }
+}
+
 struct ProblemCase {
   const char* name;
   std::function<std::unique_ptr<Component>()> make;

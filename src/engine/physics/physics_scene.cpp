@@ -128,6 +128,11 @@ void PhysicsScene::motionChanged(BodyRecord& b) {
   dirty_ = true;
 }
 
+btRigidBody* PhysicsScene::rigidOf(const BodyComponent& b) const {
+  const BodyRecord* r = b.record_;
+  return r && r->inWorld && r->dynamic ? r->rigid.get() : nullptr;
+}
+
 void PhysicsScene::sync() {
   if (!dirty_) return;
   dirty_ = false;

@@ -33,6 +33,10 @@ class PhysicsScene {
 
   void step(float seconds);
   void settle();
+  // The vehicle package's way in: actions ride on the dynamics world, on a body's Bullet body.
+  btDiscreteDynamicsWorld& dynamics() { return dynamics_; }
+  // The Bullet body of a dynamic body while it takes part in the simulation, or null.
+  btRigidBody* rigidOf(const BodyComponent& b) const;
   bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& out, bool hitTriggers);
   std::vector<SceneObject> overlapSphere(Vec3 centre, float radius);
 
