@@ -84,6 +84,7 @@ inline constexpr std::string_view Garage = "Garage";
 inline constexpr std::string_view Oyun = "Oyun";
 inline constexpr std::string_view OyunYedek = "OyunYedek";
 inline constexpr std::string_view Menu = "Menu";
+inline constexpr std::string_view Gorev = "Gorev";  // the mission ladder, a copy of the city
 }  // namespace scenes
 
 namespace tags {
@@ -113,9 +114,10 @@ inline constexpr std::string_view BariyerTers = "BariyerTers";
 
 // --- the police car rig ----------------------------------------------------------------------
 
-// How many of the police cars a reader knows: most city scripts know cars 1 to 4; the second
-// camera and the driving camera know cars 1 to 9.
-enum class CarRange { FirstFour = 4, AllNine = 9 };
+// How many of the police cars a reader knows: most city scripts know cars 1 to 4; the traffic
+// stop and the checkpoint run know the six cars the garage sells; the second camera and the
+// driving camera know cars 1 to 9.
+enum class CarRange { FirstFour = 4, FirstSix = 6, AllNine = 9 };
 
 // Paths below the object of a police car.
 namespace rig {
