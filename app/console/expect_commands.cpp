@@ -2,6 +2,7 @@
 
 #include "app/console/commands.h"
 #include "engine/runtime/scene_manager.h"
+#include "platform/runtime.h"
 
 namespace dv::console {
 
@@ -59,8 +60,10 @@ Result expectText(Context& c, const Args& a) {
     shown = o.text().text();
   else if (o.inputField().exists())
     shown = o.inputField().text();
+  else if (o.label3D().exists())
+    shown = o.label3D().text();
   else
-    return Result::error(a.word(0) + " has no text or input field");
+    return Result::error(a.word(0) + " has no text, input field or 3D label");
   return check(shown == a.word(1), "text " + quote(a.word(1)) + " on " + a.word(0), quote(shown));
 }
 
@@ -90,6 +93,15 @@ Result expectVolume(Context& c, const Args& a) {
   float volume = c.engine.clock().audioVolume;
   return check(std::fabs(volume - a.number(0)) <= kNumberTolerance, "volume " + number(a.real(0)),
                number(volume));
+}
+
+Result expectMaterial(Context&, const Args& a) {
+  if (!Materials::exists(a.word(0)))
+    return Result::error("no material is called " + quote(a.word(0)));
+  Color want{a.real(1), a.real(2), a.real(3), a.real(4)};
+  Color shown = Materials::color(a.word(0));
+  return check(approxEqual(shown, want, kColorTolerance),
+               "material " + a.word(0) + " " + rgba(want), rgba(shown));
 }
 
 Result expectColor(Context& c, const Args& a) {

@@ -12,9 +12,6 @@ Result notBuilt(std::string_view command, std::string_view feature) {
 
 }  // namespace
 
-Result expectMaterial(Context&, const Args&) {
-  return notBuilt("expect material", "shared materials (the renderer)");
-}
 Result expectUrl(Context&, const Args&) { return notBuilt("expect url", "store links"); }
 Result expectBanner(Context&, const Args&) {
   return notBuilt("expect banner", "banner advertisements");

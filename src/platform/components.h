@@ -1,5 +1,6 @@
 // Handles to the components of scene objects: sound sources, animation players, physics bodies,
-// colliders and the parts of UI elements. A handle names an object and the slot of its component
+// colliders, the parts of UI elements and the visual parts (meshes, cameras, lights, particle
+// effects, 3D labels). A handle names an object and the slot of its component
 // of that type; like `SceneObject`, an empty or stale handle does nothing and reads neutral values.
 #pragma once
 
@@ -138,6 +139,65 @@ class UiInputField : public ComponentHandle {
   bool exists() const;
   const std::string& text() const;
   void setText(std::string_view text);
+};
+
+// A drawn shape or model. Its material is shared by name: see Materials in platform/runtime.h.
+class Mesh : public ComponentHandle {
+ public:
+  using ComponentHandle::ComponentHandle;
+  bool exists() const;
+  const std::string& material() const;
+  // An unknown material name changes nothing.
+  void setMaterial(std::string_view material);
+  bool visible() const;
+  void setVisible(bool visible);
+};
+
+// Of the enabled cameras on active objects, the one with the highest depth draws.
+class Camera : public ComponentHandle {
+ public:
+  using ComponentHandle::ComponentHandle;
+  bool exists() const;
+  bool enabled() const;
+  void setEnabled(bool enabled);
+  // Vertical, in degrees.
+  float fieldOfView() const;
+  void setFieldOfView(float degrees);
+  float depth() const;
+};
+
+class Light : public ComponentHandle {
+ public:
+  using ComponentHandle::ComponentHandle;
+  bool exists() const;
+  bool enabled() const;
+  void setEnabled(bool enabled);
+  Color color() const;
+  void setColor(Color c);
+  float intensity() const;
+  void setIntensity(float intensity);
+};
+
+// Smoke, sparks or exhaust; runs on scaled time and only while its object is active.
+class ParticleEffect : public ComponentHandle {
+ public:
+  using ComponentHandle::ComponentHandle;
+  bool exists() const;
+  // Starts the effect afresh, also when it is playing.
+  void play();
+  void stop();
+  bool isPlaying() const;
+};
+
+// Text standing in the 3D world.
+class Label3D : public ComponentHandle {
+ public:
+  using ComponentHandle::ComponentHandle;
+  bool exists() const;
+  const std::string& text() const;
+  void setText(std::string_view text);
+  Color color() const;
+  void setColor(Color c);
 };
 
 }  // namespace dv

@@ -157,6 +157,16 @@ template <>
 inline constexpr const char* kComponentName<UiButton> = "UI button";
 template <>
 inline constexpr const char* kComponentName<UiInputField> = "UI input field";
+template <>
+inline constexpr const char* kComponentName<Mesh> = "mesh";
+template <>
+inline constexpr const char* kComponentName<Camera> = "camera";
+template <>
+inline constexpr const char* kComponentName<Light> = "light";
+template <>
+inline constexpr const char* kComponentName<ParticleEffect> = "particle effect";
+template <>
+inline constexpr const char* kComponentName<Label3D> = "3D label";
 
 template <class H>
 struct FieldTraits<H, std::enable_if_t<std::is_base_of_v<ComponentHandle, H>>> {

@@ -1,9 +1,11 @@
 // The engine services a scene script may call: scenes, time, global audio volume, the screen,
-// the random source and the diagnostic log. All of it runs on the main thread.
+// shared materials, the random source and the diagnostic log. All of it runs on the main thread.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "platform/math.h"
 
 namespace dv {
 
@@ -47,6 +49,16 @@ struct Screen {
   static void setResolution(int width, int height, bool fullScreen);
   static int targetFrameRate();
   static void setTargetFrameRate(int fps);
+};
+
+// The shared materials of content/materials.json: a colour set here shows on every mesh that
+// uses the material, until it is set again (scene loads keep it).
+struct Materials {
+  static bool exists(std::string_view name);
+  // White for an unknown name.
+  static Color color(std::string_view name);
+  // An unknown name changes nothing.
+  static void setColor(std::string_view name, Color c);
 };
 
 struct Random {

@@ -22,6 +22,11 @@ class UiText;
 class UiImage;
 class UiButton;
 class UiInputField;
+class Mesh;
+class Camera;
+class Light;
+class ParticleEffect;
+class Label3D;
 
 class SceneObject {
  public:
@@ -103,6 +108,11 @@ class SceneObject {
   UiImage image() const;
   UiButton button() const;
   UiInputField inputField() const;
+  Mesh mesh(int slot = 0) const;
+  Camera camera() const;
+  Light light(int slot = 0) const;
+  ParticleEffect particles(int slot = 0) const;
+  Label3D label3D() const;
 
  private:
   std::uint32_t index_ = 0;

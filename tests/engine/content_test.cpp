@@ -126,6 +126,8 @@ std::string clicker(const std::string& binding) {
   return R"({"name": "Button", "components": [{"type": "Button", "onClick": [)" + binding + "]}]}";
 }
 
+const std::pair<std::string, std::string> kRedMaterial{"materials.json",
+                                                       R"({"Red": {"color": [1, 0, 0]}})"};
 const std::string kSpeakerB = R"({"name": "B", "components": [{"type": "SoundSource"}]})";
 const std::string kPanelMenu = R"({"name": "Menu", "scripts": [{"type": "LoaderPanel"}]})";
 const std::pair<std::string, std::string> kWheelPrefab = {
@@ -453,6 +455,34 @@ const std::vector<BrokenCase>& brokenCases() {
        {kWheelPrefab, scene(R"({"prefab": "prefabs/p.json", "name": "P",
                                "overrides": {"Wheel": {"children": []}}})")},
        {"scenes/s.json", "P/Wheel", "children", "unknown field of an override"}},
+      // Shared looks.
+      {"mesh in a material that does not exist",
+       {kRedMaterial, scene(R"({"name": "A", "components": [
+           {"type": "Mesh", "shape": "box", "material": "Blue"}]})")},
+       {"scenes/s.json", "A", "Mesh.material", "no material is called 'Blue'"}},
+      {"mesh of a model that does not exist",
+       {kRedMaterial, scene(R"({"name": "A", "components": [{"type": "Mesh", "model": "car"}]})")},
+       {"scenes/s.json", "A", "Mesh.model", "no model is called 'car'"}},
+      {"mesh of an unknown shape",
+       {kRedMaterial, scene(R"({"name": "A", "components": [
+           {"type": "Mesh", "shape": "cone", "material": "Red"}]})")},
+       {"scenes/s.json", "A", "Mesh.shape", "no shape is called 'cone'"}},
+      {"mesh naming both a shape and a model",
+       {kRedMaterial, scene(R"({"name": "A", "components": [
+           {"type": "Mesh", "shape": "box", "model": "car", "material": "Red"}]})")},
+       {"scenes/s.json", "A", "Mesh.shape", "either a shape or a model"}},
+      {"material with a colour of the wrong type",
+       {{"materials.json", R"({"Red": {"color": "red"}})"}, scene("")},
+       {"materials.json", "", "Red.color", "expected colour"}},
+      {"model part in a material that does not exist",
+       {kRedMaterial,
+        {"models/car.json", R"({"parts": [{"shape": "box", "material": "Red"},
+                                          {"shape": "box", "material": "Green"}]})"},
+        scene("")},
+       {"models/car.json", "", "parts[1].material", "no material is called 'Green'"}},
+      {"light of an unknown kind",
+       {scene(R"({"name": "A", "components": [{"type": "Light", "kind": "laser"}]})")},
+       {"scenes/s.json", "A", "Light.kind", "a light is a \"sun\""}},
       // The build list.
       {"missing scene file",
        {},

@@ -44,8 +44,9 @@ const std::map<std::string, std::set<std::string>> kEngineDeps = {
     {"ui", {"core"}},
     {"anim", {"core"}},
     {"input", {"core"}},
-    {"content", {"core", "audio"}},
-    {"runtime", {"core", "store", "physics", "audio", "ui", "anim", "input", "content"}},
+    {"render", {"core"}},
+    {"content", {"core", "audio", "render"}},
+    {"runtime", {"core", "store", "physics", "audio", "ui", "anim", "input", "content", "render"}},
 };
 
 struct Include {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/content/build_list.h"
+#include "engine/content/looks_file.h"
 #include "engine/content/resolve.h"
 
 namespace dv::engine {
@@ -27,6 +28,7 @@ Content::~Content() = default;
 std::optional<ContentError> Content::loadBuildList() {
   try {
     build_ = loader::readBuildList(dir_);
+    loader::readLooks(dir_, looks_);
     return std::nullopt;
   } catch (const loader::LoadFailure& f) {
     return f.error;

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/looks.h"
+
 namespace dv::engine {
 
 class World;
@@ -41,9 +43,12 @@ class Content {
   ~Content();
 
   const std::filesystem::path& dir() const { return dir_; }
-  // Reads build.json. Returns the error, if any; the list read before then stays.
+  // Reads build.json, then the shared materials and models. Returns the error, if any; the list
+  // read before then stays.
   std::optional<ContentError> loadBuildList();
   const BuildList& buildList() const { return build_; }
+  // The materials and models; the running ones while this content lives.
+  Looks& looks() { return looks_; }
 
   // Parses and checks the scene of that build-list name.
   std::shared_ptr<const SceneDoc> prepare(std::string_view sceneName, ContentError& error);
@@ -57,6 +62,7 @@ class Content {
  private:
   std::filesystem::path dir_;
   BuildList build_;
+  Looks looks_;
 };
 
 }  // namespace dv::engine

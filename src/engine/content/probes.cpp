@@ -40,6 +40,11 @@ std::optional<ComponentKind> handleKind(std::string_view typeName) {
       {kComponentName<UiImage>, ComponentKind::UiImage},
       {kComponentName<UiButton>, ComponentKind::UiButton},
       {kComponentName<UiInputField>, ComponentKind::UiInputField},
+      {kComponentName<Mesh>, ComponentKind::Mesh},
+      {kComponentName<Camera>, ComponentKind::Camera},
+      {kComponentName<Light>, ComponentKind::Light},
+      {kComponentName<ParticleEffect>, ComponentKind::Particles},
+      {kComponentName<Label3D>, ComponentKind::Label3D},
   };
   for (const auto& [name, kind] : kKinds)
     if (name == typeName) return kind;

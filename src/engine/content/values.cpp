@@ -108,6 +108,11 @@ Vec3 readVec3(const Json& v, const Place& place, const std::string& field) {
   return std::get<Vec3>(readValue(v, need, {place, field, 0}).v);
 }
 
+Color readColor(const Json& v, const Place& place, const std::string& field) {
+  FieldNeed need{FieldKind::Color, FieldKind::Color, FieldTraits<Color>::typeName(), nullptr};
+  return std::get<Color>(readValue(v, need, {place, field, 0}).v);
+}
+
 FieldValue toFieldValue(const DocValue& value, const std::vector<SceneObject>& objects) {
   return std::visit(
       [&](const auto& v) -> FieldValue {

@@ -29,6 +29,12 @@ enum class ComponentKind : std::uint8_t {
   UiButton,
   UiInputField,
   UiPointerEvents,
+  Mesh,
+  Camera,
+  Light,
+  Particles,
+  Label3D,
+  Environment,
 };
 
 class World;

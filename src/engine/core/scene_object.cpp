@@ -139,6 +139,11 @@ UiText SceneObject::text() const { return {*this, 0}; }
 UiImage SceneObject::image() const { return {*this, 0}; }
 UiButton SceneObject::button() const { return {*this, 0}; }
 UiInputField SceneObject::inputField() const { return {*this, 0}; }
+Mesh SceneObject::mesh(int slot) const { return {*this, slot}; }
+Camera SceneObject::camera() const { return {*this, 0}; }
+Light SceneObject::light(int slot) const { return {*this, slot}; }
+ParticleEffect SceneObject::particles(int slot) const { return {*this, slot}; }
+Label3D SceneObject::label3D() const { return {*this, 0}; }
 
 SceneObject findObject(std::string_view path) { return world().find(path); }
 SceneObject findWithTag(std::string_view tag) { return world().findWithTag(tag); }

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/content/content.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/visual_system.h"
 #include "engine/runtime/scene_manager.h"
 #include "engine/store/data_dir.h"
 #include "engine/store/memory_store.h"
@@ -23,6 +24,7 @@ void registerComponentTypes() {
     registerAudioComponents();
     registerUiComponents();
     registerAnimationComponents();
+    registerVisualComponents();
     return true;
   }();
   (void)done;
@@ -46,6 +48,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(op
   audio_ = std::make_unique<AudioSystem>(clock_, std::make_unique<NullAudioBackend>());
   ui_ = std::make_unique<UiSystem>(*world_);
   animation_ = std::make_unique<AnimationSystem>(*world_);
+  visuals_ = std::make_unique<VisualSystem>();
   content_ = std::make_unique<Content>(options_.contentDir);
   scenes_ = std::make_unique<SceneManager>(*this);
 }
@@ -55,6 +58,7 @@ Engine::~Engine() {
   world_->clear();
   scenes_.reset();
   content_.reset();
+  visuals_.reset();
   animation_.reset();
   ui_.reset();
   audio_.reset();
@@ -95,6 +99,7 @@ void Engine::frame(float unscaledSeconds) {
   world_->forEachLive(&SceneScript::onFrame);
   if (clock_.delta > 0) world_->scheduler().resumeDue(clock_.now);
   animation_->update(clock_.delta);
+  visuals_->update(clock_.delta);
   audio_->update(clock_.unscaledDelta);
   world_->flushDestroys();
   scenes_->setInFrame(false);

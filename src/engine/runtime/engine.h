@@ -27,6 +27,7 @@ class PhysicsWorld;
 class UiSystem;
 class AudioSystem;
 class AnimationSystem;
+class VisualSystem;
 class SceneManager;
 class SqliteSettingsStore;
 
@@ -80,6 +81,7 @@ class Engine : public Running<Engine> {
   UiSystem& ui() { return *ui_; }
   AudioSystem& audio() { return *audio_; }
   AnimationSystem& animation() { return *animation_; }
+  VisualSystem& visuals() { return *visuals_; }
   VirtualInput& input() { return input_; }
 
  private:
@@ -98,6 +100,7 @@ class Engine : public Running<Engine> {
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<UiSystem> ui_;
   std::unique_ptr<AnimationSystem> animation_;
+  std::unique_ptr<VisualSystem> visuals_;
   std::unique_ptr<Content> content_;
   std::unique_ptr<SceneManager> scenes_;
 };
