@@ -36,7 +36,7 @@ void SucluCar::onHit(const Hit& hit) {
 }
 
 TimedRoutine SucluCar::Example() {
-  smoke.setActive(true);
+  smoke.play();
   arrow.setActive(false);
   tekerYeni = true;
   cam1.setActive(false);

@@ -27,7 +27,7 @@ class SucluCar : public SceneScript {
   float hizArtisKacOlsun = 0;          // m/s², acceleration once the police car came close
   float arabaHP = 1;                   // hits left
   SceneObject arrow;                   // hidden when busted
-  SceneObject smoke;                   // played when busted
+  ParticleEffect smoke;                // played when busted
   SceneObject cam1;                    // the play camera
   SceneObject cam2;                    // the busted scene's camera
   SceneObject canvasUI;

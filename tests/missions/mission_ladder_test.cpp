@@ -89,7 +89,7 @@ TEST_F(MissionLadderTest, BustingTheTargetWinsAndTheLadderGoesOn) {
   EXPECT_TRUE(shown("Canvas/Busted"));
   EXPECT_FALSE(shown("Canvas/Play"));
   EXPECT_FALSE(shown("Missions/Level1/Arrow"));
-  EXPECT_TRUE(findObject(kCar).findChild("Smoke").activeSelf());
+  EXPECT_TRUE(findObject(kCar).findChild("Smoke").particles().isPlaying());
   EXPECT_TRUE(shown("Canvas/Success"));  // the one car of mission 1
 
   bust();  // later hits start nothing
