@@ -13,6 +13,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kSlab = 0.2;  // m, pavement above the road
+constexpr double kLot = 58;    // m, the street front of a building lot
 
 const std::vector<std::string> kFacades = {"FacadeSand",  "FacadeBrick", "FacadeGrey",
                                            "FacadeWhite", "FacadeBlue",  "FacadeOchre"};
@@ -82,9 +83,6 @@ Json building(const Rules& r, Vec centre, double w, double d, Random& random) {
     component(glass, mesh("box", {w + 0.08, h * 0.8, d + 0.08}, "WindowGlass", false));
     child(o, std::move(glass));
   }
-  Json roof = object("Cati", {0, h / 2 + 0.3, 0});
-  component(roof, mesh("box", {w * 0.9, 0.6, d * 0.9}, "Roof", false));
-  child(o, std::move(roof));
   return o;
 }
 
@@ -95,8 +93,8 @@ Json buildingBlock(const Rules& r, int i, int j, Random& random) {
   double gap = r.json.at("buildings").at("gap").get<double>();
   double x0 = g.x0(i) + g.pavement, x1 = g.x1(i) - g.pavement;
   double z0 = g.z0(j) + g.pavement, z1 = g.z1(j) - g.pavement;
-  int nx = std::max(1, static_cast<int>(std::lround((x1 - x0) / 42)));
-  int nz = std::max(1, static_cast<int>(std::lround((z1 - z0) / 42)));
+  int nx = std::max(1, static_cast<int>(std::lround((x1 - x0) / kLot)));
+  int nz = std::max(1, static_cast<int>(std::lround((z1 - z0) / kLot)));
   double lw = (x1 - x0) / nx, ld = (z1 - z0) / nz;
   for (int a = 0; a < nx; ++a)
     for (int b = 0; b < nz; ++b) {

@@ -742,34 +742,5 @@ TEST(SceneDump, ObjectsWithTheirPartsInAFixedOrder) {
               HasSubstr("\"scene\": \"S\",\n  \"objects\": [\n    {\n      \"path\": \"A\""));
 }
 
-// --- the game's content folder ---------------------------------------------------------------
-
-// Engine tests do not link the game's scripts; this stands in for Fps with the same fields.
-class FpsStandIn : public SceneScript {
- public:
-  UiText coin, coin2;
-  static void describe(Describe<FpsStandIn>& d) {
-    d.field("coin", &FpsStandIn::coin).field("coin2", &FpsStandIn::coin2);
-  }
-};
-
-TEST(GameContent, EveryScenePreparesAndTheMenuShowsTwoCoinTexts) {
-  registerScript<FpsStandIn>("Fps");
-  TestEngine engine(std::filesystem::path(DV_SOURCE_DIR) / "content");
-  for (const ContentError& e : engine.content().checkAll()) ADD_FAILURE() << e.text();
-  EXPECT_EQ(engine.content().buildList().names,
-            (std::vector<std::string>{"Garage", "Oyun", "OyunYedek", "Menu"}));
-  ASSERT_TRUE(engine.loadBuildList());
-  ASSERT_TRUE(engine.loadScene("Menu"));
-  FpsStandIn* fps = nullptr;
-  engine.world().forEachObject([&](SceneObject o) {
-    if (auto* s = o.script<FpsStandIn>()) fps = s;
-  });
-  ASSERT_TRUE(fps);
-  EXPECT_TRUE(fps->coin.exists());
-  EXPECT_TRUE(fps->coin2.exists());
-  EXPECT_NE(fps->coin.object(), fps->coin2.object());
-}
-
 }  // namespace
 }  // namespace dv::engine

@@ -1,0 +1,33 @@
+// The game's shipped content folder, checked with the game's own scripts linked in.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/content/content.h"
+#include "engine/runtime/engine.h"
+#include "flow/fps.h"
+
+namespace dv {
+namespace {
+
+TEST(GameContent, EveryScenePreparesAndTheMenuShowsTwoCoinTexts) {
+  engine::Engine engine({.contentDir = DV_SOURCE_DIR "/content", .memoryStore = true});
+  for (const auto& e : engine.content().checkAll()) ADD_FAILURE() << e.text();
+  EXPECT_EQ(engine.content().buildList().names,
+            (std::vector<std::string>{"Garage", "Oyun", "OyunYedek", "Menu"}));
+  ASSERT_TRUE(engine.loadBuildList());
+  ASSERT_TRUE(engine.loadScene("Menu"));
+  flow::Fps* fps = nullptr;
+  engine.world().forEachObject([&](SceneObject o) {
+    if (auto* s = o.script<flow::Fps>()) fps = s;
+  });
+  ASSERT_TRUE(fps);
+  EXPECT_TRUE(fps->coin.exists());
+  EXPECT_TRUE(fps->coin2.exists());
+  EXPECT_NE(fps->coin.object(), fps->coin2.object());
+}
+
+}  // namespace
+}  // namespace dv
