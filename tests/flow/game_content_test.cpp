@@ -16,7 +16,7 @@ TEST(GameContent, EveryScenePreparesAndTheMenuShowsTwoCoinTexts) {
   engine::Engine engine({.contentDir = DV_SOURCE_DIR "/content", .memoryStore = true});
   for (const auto& e : engine.content().checkAll()) ADD_FAILURE() << e.text();
   EXPECT_EQ(engine.content().buildList().names,
-            (std::vector<std::string>{"Garage", "Oyun", "OyunYedek", "Menu"}));
+            (std::vector<std::string>{"Garage", "Oyun", "OyunYedek", "Menu", "Gorev"}));
   ASSERT_TRUE(engine.loadBuildList());
   ASSERT_TRUE(engine.loadScene("Menu"));
   flow::Fps* fps = nullptr;
