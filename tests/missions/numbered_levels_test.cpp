@@ -96,6 +96,16 @@ TEST_F(NumberedLevelsTest, TheCityStartsTheStoredLevel) {
   }
 }
 
+TEST_F(NumberedLevelsTest, TheChaseContentWaitsForItsPlayMode) {
+  for (int mode : {0, 1, 2, 3}) {
+    SCOPED_TRACE(mode);
+    boot("levels");
+    settings().setInt("StartGO", mode);
+    load("Oyun");
+    EXPECT_EQ(shown("Chase"), mode == 3);
+  }
+}
+
 TEST_F(NumberedLevelsTest, AfterLevelFortyPlayWrapsToLevelOne) {
   playLevel(41);
   EXPECT_FALSE(settings().hasKey("LevelSelect"));
