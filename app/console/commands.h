@@ -98,10 +98,10 @@ Result expectTimeScale(Context&, const Args&);
 Result expectVolume(Context&, const Args&);
 Result expectColor(Context&, const Args&);
 Result expectLog(Context&, const Args&);
-// features that are not built yet (not_built.cpp)
-Result expectMaterial(Context&, const Args&);
 Result expectUrl(Context&, const Args&);
 Result expectBanner(Context&, const Args&);
+// features that are not built yet (not_built.cpp)
+Result expectMaterial(Context&, const Args&);
 Result screenshot(Context&, const Args&);
 
 }  // namespace dv::console

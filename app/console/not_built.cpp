@@ -3,20 +3,6 @@
 
 namespace dv::console {
 
-namespace {
-
-Result notBuilt(std::string_view command, std::string_view feature) {
-  return Result::error(std::string(command) + ": " + std::string(feature) +
-                       " are not built yet, so this cannot be checked");
-}
-
-}  // namespace
-
-Result expectUrl(Context&, const Args&) { return notBuilt("expect url", "store links"); }
-Result expectBanner(Context&, const Args&) {
-  return notBuilt("expect banner", "banner advertisements");
-}
-
 Result screenshot(Context&, const Args&) {
   return Result::error(
       "screenshot needs the game window, which is not built yet; a headless run cannot take one");

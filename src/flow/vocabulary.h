@@ -114,10 +114,10 @@ inline constexpr std::string_view BariyerTers = "BariyerTers";
 
 // --- the police car rig ----------------------------------------------------------------------
 
-// How many of the police cars a reader knows: most city scripts know cars 1 to 4; the traffic
-// stop and the checkpoint run know the six cars the garage sells; the second camera and the
-// driving camera know cars 1 to 9.
-enum class CarRange { FirstFour = 4, FirstSix = 6, AllNine = 9 };
+// How many of the police cars a reader knows: the city's six cars (cars 1 to 6, as the garage
+// sells them), the first four of the older readers, or cars 1 to 9 (the second camera and the
+// driving camera).
+enum class CarRange { FirstFour = 4, CitySix = 6, AllNine = 9 };
 
 // Paths below the object of a police car.
 namespace rig {

@@ -319,6 +319,12 @@ class Describe {
     info_.actions.push_back({std::move(name), [fn](Base& b) { (static_cast<T&>(b).*fn)(); }});
     return *this;
   }
+  // An action calling fn(arg): a member of a family whose names are not numbered in order.
+  Describe& action(std::string name, void (T::*fn)(int), int arg) {
+    info_.actions.push_back(
+        {std::move(name), [fn, arg](Base& b) { (static_cast<T&>(b).*fn)(arg); }});
+    return *this;
+  }
   // A numbered family of actions prefix1suffix .. prefixNsuffix, calling fn(1) .. fn(N).
   Describe& actionFamily(const std::string& prefix, const std::string& suffix, int count,
                          void (T::*fn)(int)) {

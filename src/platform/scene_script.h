@@ -27,11 +27,20 @@ struct Pointer {
   int id = 0;
 };
 
-// The immediate-mode overlay pass of window mode.
+// How an overlay label is drawn: its text's corner, size in pixels (0: the font's own) and colour.
+struct LabelStyle {
+  enum class Alignment { UpperLeft, UpperCenter, MiddleCenter };
+  Alignment alignment = Alignment::UpperLeft;
+  int fontSize = 0;
+  Color color = Color::white();
+};
+
+// The immediate-mode overlay pass, drawn over everything in window mode (recorded headless).
 class Overlay {
  public:
   virtual ~Overlay() = default;
-  virtual void label(Vec2 screenMin, Vec2 size, std::string_view text) = 0;
+  // A text in a rectangle of the screen, in pixels from the top-left corner.
+  virtual void label(Vec2 screenMin, Vec2 size, std::string_view text, const LabelStyle& style) = 0;
 };
 
 struct ScriptAccess;

@@ -244,8 +244,7 @@ TEST_F(ConsoleTest, LinesThatCannotRunSayWhatToFix) {
        R"(scene "Nowhere" could not be loaded: content error: scene "Nowhere" is not in the build)"},
       {"call Probe ConsoleProbe wander", R"(content error: scene "Elsewhere" is not in the build)"},
       {"expect material Road 1 1 1 1", R"(no material is called "Road")"},
-      {R"(expect url "x")", "expect url: store links are not built yet"},
-      {"expect banner shown", "expect banner: banner advertisements are not built yet"},
+      {"expect banner up", "expect banner: say shown, hidden or none, not \"up\""},
       {"screenshot shot.png", "screenshot needs the game window, which is not built yet"},
   };
   for (const Case& c : cases) {
@@ -429,8 +428,8 @@ TEST_F(DevriyeTest, PlaysExitWithZeroOneOrTwoAndNameTheLine) {
       {"load Nowhere\n", 2,
        "1: scene \"Nowhere\" could not be loaded: content error: scene \"Nowhere\" is not in the "
        "build list (content/build.json)\n"},
-      {"expect banner none\n", 2,
-       "1: expect banner: banner advertisements are not built yet, so this cannot be checked\n"},
+      {"expect banner shown\n", 1, "1: expected banner shown, got none\n"},
+      {"expect url \"https://x\"\n", 1, "1: expected url \"https://x\", got no URL opened\n"},
   };
   for (const Case& c : cases) {
     Outcome run = play(c.play);

@@ -46,7 +46,9 @@ const std::map<std::string, std::set<std::string>> kEngineDeps = {
     {"input", {"core"}},
     {"render", {"core"}},
     {"content", {"core", "audio", "render"}},
-    {"runtime", {"core", "store", "physics", "audio", "ui", "anim", "input", "content", "render"}},
+    {"services", {"core"}},
+    {"runtime",
+     {"core", "store", "physics", "audio", "ui", "anim", "input", "content", "render", "services"}},
 };
 
 struct Include {

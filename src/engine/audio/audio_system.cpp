@@ -23,10 +23,12 @@ void AudioSystem::update(float unscaledSeconds) {
     s->voice_ = 0;
     return true;
   });
-  backend_->update(clock_.audioVolume);
+  backend_->update(heardVolume());
 }
 
 void AudioSystem::setVolume(float volume) { clock_.audioVolume = clamp01(volume); }
+
+float AudioSystem::heardVolume() const { return clock_.audioMuted ? 0.0f : clock_.audioVolume; }
 
 void AudioSystem::play(SoundSourceComponent& source) {
   stop(source);
@@ -75,6 +77,15 @@ float Audio::volume() {
 
 void Audio::setVolume(float volume) {
   if (auto* audio = engine::AudioSystem::current()) audio->setVolume(volume);
+}
+
+bool Audio::muted() {
+  auto* audio = engine::AudioSystem::current();
+  return audio && audio->muted();
+}
+
+void Audio::setMuted(bool muted) {
+  if (auto* audio = engine::AudioSystem::current()) audio->setMuted(muted);
 }
 
 }  // namespace dv

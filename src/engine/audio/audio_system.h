@@ -8,7 +8,9 @@
 //   Sound runs on unscaled time, so a paused game still finishes its sounds.
 // - Changing the clip stops the source. A clip that is not known (engine/audio/clips.h) does not
 //   play; content naming one is refused at load.
-// - The global volume (0 to 1) belongs to the engine's clock and survives scene loads.
+// - The global volume (0 to 1) and the mute belong to the engine's clock and survive scene
+//   loads. The mute silences everything whatever the volume, so code that sets the volume back
+//   to 1 (resume, retry) does not undo the player's sounds-off switch.
 #pragma once
 
 #include <memory>
@@ -36,6 +38,10 @@ class AudioSystem : public Running<AudioSystem> {
   float volume() const { return clock_.audioVolume; }
   // Clamped to 0..1.
   void setVolume(float volume);
+  bool muted() const { return clock_.audioMuted; }
+  void setMuted(bool muted) { clock_.audioMuted = muted; }
+  // What the backend plays at: the volume, or 0 while muted.
+  float heardVolume() const;
 
   void play(SoundSourceComponent& source);
   void stop(SoundSourceComponent& source);

@@ -12,7 +12,7 @@ struct Clip {
 
 constexpr Clip kClips[] = {
     {"click", 0.1f},  {"whistle", 0.8f}, {"horn", 0.5f},   {"siren", 2.0f},
-    {"music", 60.0f}, {"engine", 1.0f},  {"buzzer", 0.6f},
+    {"music", 60.0f}, {"engine", 1.0f},  {"buzzer", 0.6f}, {"coins", 0.6f},
 };
 }  // namespace
 

@@ -1,5 +1,6 @@
 // Frame time of the engine: unscaled and scaled frame length, the time scale, scaled time since
-// start. The time scale and the global audio volume belong to the engine and survive scene loads.
+// start. The time scale, the global audio volume and the mute belong to the engine and survive
+// scene loads.
 #pragma once
 
 namespace dv::engine {
@@ -15,6 +16,7 @@ struct Clock {
   double unscaledNow = 0;
   long frame = 0;
   float audioVolume = 1;
+  bool audioMuted = false;  // the player's sounds-off switch, kept beside the volume
 
   // Starts a frame of the given measured length (clamped to 0.1 s).
   void advance(float unscaledSeconds);

@@ -83,6 +83,7 @@ class World : public Running<World> {
   // --- the frame (runtime) ---
   void beginPending();
   void forEachLive(void (SceneScript::*hook)());
+  void forEachLive(const std::function<void(SceneScript&)>& visit);
   void flushDestroys();
 
   // --- object operations behind SceneObject ---

@@ -5,6 +5,7 @@
 
 #include "engine/content/content.h"
 #include "engine/runtime/engine.h"
+#include "engine/services/ad_service.h"
 
 namespace dv::engine {
 
@@ -35,6 +36,7 @@ bool SceneManager::loadNow(std::string_view name) {
   inFrame_ = true;
   World& world = engine_.world();
   world.clear();
+  engine_.ads().clear();
   engine_.log().clear();
   activeName_ = name;
   activeIndex_ = engine_.content().buildList().indexOf(name);

@@ -2,6 +2,7 @@
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
 #include "platform/components.h"
+#include "platform/input.h"
 #include "platform/runtime.h"
 
 namespace dv {
@@ -127,10 +128,17 @@ int Screen::height() {
   auto* ui = UiSystem::current();
   return ui ? static_cast<int>(ui->screenSize().y) : 0;
 }
-// Headless there is no window to make full-screen; the size is what the UI lays out against.
-void Screen::setResolution(int width, int height, bool /*fullScreen*/) {
-  if (auto* ui = UiSystem::current())
+// Headless there is no window to make full-screen: the flag is kept, and the size is what the UI
+// lays out against.
+void Screen::setResolution(int width, int height, bool fullScreen) {
+  if (auto* ui = UiSystem::current()) {
     ui->setScreenSize({static_cast<float>(width), static_cast<float>(height)});
+    ui->setFullScreen(fullScreen);
+  }
+}
+bool Screen::fullScreen() {
+  auto* ui = UiSystem::current();
+  return ui && ui->fullScreen();
 }
 int Screen::targetFrameRate() {
   auto* ui = UiSystem::current();
@@ -138,6 +146,11 @@ int Screen::targetFrameRate() {
 }
 void Screen::setTargetFrameRate(int fps) {
   if (auto* ui = UiSystem::current()) ui->setTargetFrameRate(fps);
+}
+
+Vec2 Input::pointerPosition() {
+  auto* ui = UiSystem::current();
+  return ui ? ui->pointerPosition() : Vec2{};
 }
 
 }  // namespace dv

@@ -65,6 +65,7 @@ SceneObject UiSystem::pressTarget(Vec2 screen) const {
 }
 
 void UiSystem::pointerDown(Vec2 screen, int id) {
+  pointer_ = screen;
   // A press still open under this id ends first, as a release would.
   if (presses_.contains(id)) pointerUp(screen, id);
   SceneObject target = pressTarget(screen);
@@ -73,6 +74,7 @@ void UiSystem::pointerDown(Vec2 screen, int id) {
 }
 
 void UiSystem::pointerMove(Vec2 screen, int id) {
+  pointer_ = screen;
   auto it = presses_.find(id);
   if (it == presses_.end()) return;
   Press& press = it->second;
@@ -89,6 +91,7 @@ void UiSystem::pointerMove(Vec2 screen, int id) {
 }
 
 void UiSystem::pointerUp(Vec2 screen, int id) {
+  pointer_ = screen;
   auto it = presses_.find(id);
   if (it == presses_.end()) return;
   Press press = it->second;

@@ -48,6 +48,9 @@ class UiSystem : public Running<UiSystem> {
   // The screen in pixels; the headless screen is 2560 x 1440. Sizes below one pixel are refused.
   Vec2 screenSize() const { return screen_; }
   void setScreenSize(Vec2 size);
+  // The full-screen flag of the last resolution request.
+  bool fullScreen() const { return fullScreen_; }
+  void setFullScreen(bool on) { fullScreen_ = on; }
   // -1 asks for the platform's own rate.
   int targetFrameRate() const { return targetFrameRate_; }
   void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
@@ -57,6 +60,8 @@ class UiSystem : public Running<UiSystem> {
   // no pointer itself, its nearest ancestor that does (a Button, PointerEvents, InputField or a
   // script), so a button's label and icon press the button.
   SceneObject pressTarget(Vec2 screen) const;
+  // Where the last pointer event was, in screen pixels.
+  Vec2 pointerPosition() const { return pointer_; }
   void pointerDown(Vec2 screen, int id);
   void pointerMove(Vec2 screen, int id);
   void pointerUp(Vec2 screen, int id);
@@ -87,6 +92,8 @@ class UiSystem : public Running<UiSystem> {
   World& world_;
   Vec2 screen_ = kReferenceCanvas;
   int targetFrameRate_ = -1;
+  bool fullScreen_ = false;
+  Vec2 pointer_;
   std::map<int, Press> presses_;
 };
 
