@@ -4,15 +4,12 @@
 #include <string>
 
 #include "flow/vocabulary.h"
-#include "missions/cross_call.h"
+#include "missions/vehicle_control.h"
 #include "platform/settings_store.h"
 
 namespace dv::missions {
 
 namespace {
-// The script type of the crash reaction that the finish removes.
-constexpr std::string_view kCrashReaction = "ArabaCrash";
-
 // Coins as the pattern "#,##0" writes them: thousands grouped by commas, no decimals.
 std::string groupedCoins(int coins) {
   std::string digits = std::to_string(std::llabs(static_cast<long long>(coins)));
@@ -36,17 +33,9 @@ void Checkpoint1::onZoneEnter(SceneObject other) {
   ses.play();
   kendi.setActive(false);
   FinishMenu.setActive(true);
-  callAction(car, kControlOff);
-  removeCrashReaction();
+  switchOffControl(car);
+  if (script2) script2.object().removeScript(script2.get());
   settings().addInt(flow::keys::AdsOwn.name, 1);
-}
-
-void Checkpoint1::removeCrashReaction() {
-  for (std::size_t i = 0, n = script2.scriptCount(); i < n; ++i) {
-    SceneScript* s = script2.scriptAt(i);
-    const auto* type = s ? scriptTypes().typeOf(*s) : nullptr;
-    if (type && type->name == kCrashReaction) return script2.removeScript(s);
-  }
 }
 
 DV_SCRIPT(Checkpoint1);

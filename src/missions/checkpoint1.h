@@ -6,6 +6,7 @@
 #include "platform/components.h"
 #include "platform/fields.h"
 #include "platform/scene_script.h"
+#include "world/araba_crash.h"
 
 namespace dv::missions {
 
@@ -16,8 +17,8 @@ class Checkpoint1 : public SceneScript {
   int VerilecekCoin = 0;  // coins paid at the finish
   UiText coinText;        // shows them grouped, "1,500"
   SceneObject FinishMenu;
-  SceneObject car;      // the vehicle controller whose control is switched off
-  SceneObject script2;  // the object of the crash reaction, removed at the finish
+  SceneObject car;                       // the vehicle whose control is switched off
+  ScriptRef<world::ArabaCrash> script2;  // the crash reaction, removed at the finish
   SceneObject CrashSound;
 
   void onZoneEnter(SceneObject other) override;
@@ -34,7 +35,6 @@ class Checkpoint1 : public SceneScript {
   }
 
  private:
-  void removeCrashReaction();
   bool finished_ = false;  // the car and the officer arriving in one step pay once
 };
 

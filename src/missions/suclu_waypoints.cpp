@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "flow/vocabulary.h"
-#include "missions/cross_call.h"
+#include "missions/vehicle_control.h"
 #include "platform/runtime.h"
 #include "platform/settings_store.h"
 #include "world/route_mover.h"
@@ -40,11 +40,11 @@ void SucluWaypoints::caught() {
   stopdur = true;
   target.setActive(false);
   Canvas1.setActive(false);
-  callAction(scriptNew, kControlOff);
+  switchOffControl(scriptNew);
   LevelGec();
   settings().addInt(flow::keys::coin.name, kCatchCoins);
-  callAction(bannerScript, "hideAd");
-  callAction(adsScript, "NextAd");
+  if (bannerScript) bannerScript->hideAd();
+  if (adsScript) adsScript->NextAd();
   start(showSuccess());
 }
 

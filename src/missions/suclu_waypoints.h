@@ -9,6 +9,8 @@
 #include "platform/components.h"
 #include "platform/fields.h"
 #include "platform/scene_script.h"
+#include "promo/ads_own.h"
+#include "promo/banner_ads_new.h"
 
 namespace dv::missions {
 
@@ -26,11 +28,11 @@ class SucluWaypoints : public SceneScript {
   SceneObject Smoke;                   // shown with one hit left
   SceneObject target;                  // hidden at the catch
   SoundSource hitSound;
-  SceneObject Canvas1;       // a canvas of the play screen, hidden at the catch
-  SceneObject scriptNew;     // the vehicle controller whose control the catch switches off
-  SceneObject Success;       // the success panel
-  SceneObject bannerScript;  // the banner placement, hidden at the catch
-  SceneObject adsScript;     // the promotion panel, moved on at the catch
+  SceneObject Canvas1;    // a canvas of the play screen, hidden at the catch
+  SceneObject scriptNew;  // the vehicle controller whose control the catch switches off
+  SceneObject Success;    // the success panel
+  ScriptRef<promo::BannerAdsNew> bannerScript;  // hidden at the catch
+  ScriptRef<promo::AdsOwn> adsScript;           // moved on at the catch
 
   void onFrame() override;
   void onHit(const Hit& hit) override;

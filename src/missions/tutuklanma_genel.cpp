@@ -1,10 +1,10 @@
 #include "missions/tutuklanma_genel.h"
 
 #include "flow/vocabulary.h"
-#include "missions/cross_call.h"
 #include "missions/driver_tables.h"
 #include "platform/runtime.h"
 #include "platform/settings_store.h"
+#include "world/waypoints.h"
 
 namespace dv::missions {
 
@@ -34,8 +34,10 @@ void TutuklanmaGenel::KenaraCek() {
   SceneObject candidate = script ? script->botAraba : SceneObject{};
   if (!candidate) return;
   obje2 = candidate;
-  callAction(obje2, "ArabayiDurdur");
-  callAction(obje2, "TekeriDurdur");
+  if (auto* car = obje2.script<world::Waypoints>()) {
+    car->ArabayiDurdur();
+    car->TekeriDurdur();
+  }
   Duduk.play();
   ArrestMenu.setActive(true);
   Car.setKinematic(true);
@@ -67,8 +69,10 @@ void TutuklanmaGenel::SerbestBirak() {
   click.play();
   ArrestMenu.setActive(false);
   Car.setKinematic(false);
-  callAction(obje2, "ArabaHareketEt");
-  callAction(obje2, "TekeriHareketEt");
+  if (auto* car = obje2.script<world::Waypoints>()) {
+    car->ArabaHareketEt();
+    car->TekeriHareketEt();
+  }
 }
 
 DV_SCRIPT(TutuklanmaGenel);

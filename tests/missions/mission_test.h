@@ -10,6 +10,7 @@
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
 #include "platform/settings_store.h"
+#include "probes.h"
 
 namespace dv::missions::testing {
 
@@ -24,6 +25,7 @@ class MissionTest : public ::testing::Test {
         .memoryStore = true,
         .seed = seed});
     Time::setScale(1);
+    provideControlSwitch();
     ASSERT_TRUE(engine->loadBuildList());
   }
   void load(const char* scene) {

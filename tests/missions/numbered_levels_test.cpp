@@ -9,12 +9,10 @@
 #include "missions/level_en_yeni.h"
 #include "missions/suclu_waypoints.h"
 #include "platform/runtime.h"
-#include "probes.h"
+#include "world/araba_crash.h"
 
 namespace dv::missions {
 namespace {
-
-using testing::calls;
 
 constexpr const char* kSuclu = "Levels/Level1/Suclu";
 
@@ -22,11 +20,19 @@ class NumberedLevelsTest : public testing::MissionTest {
  protected:
   void playLevel(int level) {
     boot("levels");
-    calls().clear();
     settings().setInt("LevelSelect", level);
     load("Oyun");
   }
   SucluWaypoints& criminal() { return script<SucluWaypoints>(kSuclu); }
+  // The vehicle's active-control switch, read through its own table.
+  bool controlActive() {
+    const auto* type = scriptTypes().find("MotorbikeControl");
+    SceneScript* control = nullptr;
+    SceneObject platform = findObject("Platform");
+    for (std::size_t i = 0; i < platform.scriptCount(); ++i)
+      if (type->isInstance(*platform.scriptAt(i))) control = platform.scriptAt(i);
+    return std::get<bool>(type->field("activeControl")->get(*control).v);
+  }
   // Drives the police car into the criminal car once, then parks it out of the way.
   void ram() {
     SceneObject police = findObject("Cars/test/PoliceCar1");
@@ -132,15 +138,15 @@ TEST_F(NumberedLevelsTest, TheCriminalCarIsCaughtAtTheSecondHitAndPaysOnce) {
   EXPECT_TRUE(criminal().stopdur);
   EXPECT_FALSE(shown("Levels/Level1/Target"));
   EXPECT_FALSE(shown("Canvas/Play"));
-  EXPECT_EQ(calls(), (std::vector<std::string>{"Platform:ControlOff", "Platform:hideAd",
-                                               "Platform:NextAd"}));
+  EXPECT_FALSE(controlActive());
+  EXPECT_EQ(key("AdsOwn"), 1);      // the promotion panel moved on
   EXPECT_EQ(key("LevelsYeni"), 6);  // the stored count goes up, whatever level was played
   EXPECT_EQ(key("coin"), 500);
 
   ram();  // a third hit only sounds
   EXPECT_EQ(key("coin"), 500);
   EXPECT_EQ(key("LevelsYeni"), 6);
-  EXPECT_EQ(calls().size(), 3u);
+  EXPECT_EQ(key("AdsOwn"), 1);
 }
 
 TEST_F(NumberedLevelsTest, TheSuccessPanelComesTwoScaledSecondsAfterTheCatch) {
@@ -210,7 +216,8 @@ TEST_F(NumberedLevelsTest, TheFinishPointMovesThePlayOnByCarOrOnFoot) {
     EXPECT_TRUE(shown("Canvas/Finish"));
     EXPECT_FALSE(shown("Levels/Level2/Finish"));
     EXPECT_FALSE(findObject("CrashSound").valid());
-    EXPECT_EQ(calls(), std::vector<std::string>{"Platform:ControlOff"});
+    EXPECT_FALSE(controlActive());
+    EXPECT_FALSE(findObject("Platform").script<world::ArabaCrash>());  // no more crash reactions
   }
 }
 

@@ -1,44 +1,23 @@
-// Stand-ins for the scripts of other subsystems that the missions call by action name (a traffic
-// car's route follower, the vehicle's control switch, the banner, the promotion panel). Each
-// writes the actions it receives to a journal, "object:action".
+// A stand-in for the vehicle's active-control switch, which the vehicle subsystem owns: used by
+// the fixtures under the switch's own names when the program has no switch of its own.
 #pragma once
-
-#include <string>
-#include <vector>
 
 #include "platform/fields.h"
 
 namespace dv::missions::testing {
 
-std::vector<std::string>& calls();
-
-class MissionsRouteProbe : public SceneScript {
+class ControlSwitchStandIn : public SceneScript {
  public:
-  void note(const char* action) { calls().push_back(object().name() + ":" + action); }
-  void ArabayiDurdur() { note("ArabayiDurdur"); }
-  void TekeriDurdur() { note("TekeriDurdur"); }
-  void ArabaHareketEt() { note("ArabaHareketEt"); }
-  void TekeriHareketEt() { note("TekeriHareketEt"); }
-  static void describe(Describe<MissionsRouteProbe>& d) {
-    d.action("ArabayiDurdur", &MissionsRouteProbe::ArabayiDurdur)
-        .action("TekeriDurdur", &MissionsRouteProbe::TekeriDurdur)
-        .action("ArabaHareketEt", &MissionsRouteProbe::ArabaHareketEt)
-        .action("TekeriHareketEt", &MissionsRouteProbe::TekeriHareketEt);
+  bool activeControl = true;
+  static void describe(Describe<ControlSwitchStandIn>& d) {
+    d.field("activeControl", &ControlSwitchStandIn::activeControl);
   }
 };
 
-// The vehicle controller, the banner and the promotion panel in one.
-class MissionsPlatformProbe : public SceneScript {
- public:
-  void note(const char* action) { calls().push_back(object().name() + ":" + action); }
-  void ControlOff() { note("ControlOff"); }
-  void hideAd() { note("hideAd"); }
-  void NextAd() { note("NextAd"); }
-  static void describe(Describe<MissionsPlatformProbe>& d) {
-    d.action("ControlOff", &MissionsPlatformProbe::ControlOff)
-        .action("hideAd", &MissionsPlatformProbe::hideAd)
-        .action("NextAd", &MissionsPlatformProbe::NextAd);
-  }
-};
+// Registers the stand-in as "MotorbikeControl" unless the real switch is linked in.
+inline void provideControlSwitch() {
+  if (!scriptTypes().find("MotorbikeControl"))
+    registerScript<ControlSwitchStandIn>("MotorbikeControl");
+}
 
 }  // namespace dv::missions::testing

@@ -9,12 +9,10 @@
 #include "missions/tutuklanma.h"
 #include "missions/tutuklanma_genel.h"
 #include "platform/settings_store.h"
-#include "probes.h"
+#include "world/waypoints.h"
 
 namespace dv::missions {
 namespace {
-
-using testing::calls;
 
 constexpr Vec3 kInTheVolume{4, 0, 0};
 
@@ -26,7 +24,6 @@ class TrafficStopTest : public ::testing::Test {
         engine::EngineOptions{.contentDir = DV_SOURCE_DIR "/tests/missions/fixtures/traffic_stop",
                               .memoryStore = true,
                               .seed = seed});
-    calls().clear();
     settings().setInt("dilSec", dilSec);
     ASSERT_TRUE(engine->loadBuildList());
     ASSERT_TRUE(engine->loadScene("Oyun"));
@@ -132,15 +129,17 @@ TEST_F(TrafficStopTest, ReleaseLetsTheCarDriveOnAndArrestRemovesIt) {
   SceneObject police = findObject("Cars/test/PoliceCar1");
   driveIn(car);
   act(&TutuklanmaGenel::KenaraCek);
-  EXPECT_EQ(calls(), (std::vector<std::string>{"BotCar2:ArabayiDurdur", "BotCar2:TekeriDurdur"}));
+  world::Waypoints& follower = *findObject(car).script<world::Waypoints>();
+  EXPECT_FLOAT_EQ(follower.maxSpeed, 0);
+  EXPECT_FLOAT_EQ(follower.speed, 0);
+  EXPECT_TRUE(follower.tekerYeni);
   EXPECT_TRUE(findObject("Canvas/ArrestMenu"));
   EXPECT_TRUE(police.body().isKinematic());
   EXPECT_TRUE(findObject("TrafficStop").sound(2).isPlaying());
 
-  calls().clear();
   act(&TutuklanmaGenel::SerbestBirak);
-  EXPECT_EQ(calls(),
-            (std::vector<std::string>{"BotCar2:ArabaHareketEt", "BotCar2:TekeriHareketEt"}));
+  EXPECT_FLOAT_EQ(follower.maxSpeed, 8);
+  EXPECT_FALSE(follower.tekerYeni);
   EXPECT_FALSE(findObject("Canvas/ArrestMenu"));
   EXPECT_FALSE(police.body().isKinematic());
   EXPECT_TRUE(findObject("Canvas/KenaraCek"));  // the released car is still inside
@@ -156,10 +155,9 @@ TEST_F(TrafficStopTest, ReleaseLetsTheCarDriveOnAndArrestRemovesIt) {
   EXPECT_FALSE(settings().hasKey("coin"));  // a stop pays nothing
 
   // The arrested car is gone: the button does nothing.
-  calls().clear();
   act(&TutuklanmaGenel::KenaraCek);
   EXPECT_FALSE(findObject("Canvas/ArrestMenu"));
-  EXPECT_TRUE(calls().empty());
+  EXPECT_FALSE(stop().obje2);
 
   // Another car brings the button back.
   driveIn("BotCars/BotAraba7/BotCar6");
