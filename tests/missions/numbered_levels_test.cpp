@@ -33,9 +33,9 @@ class NumberedLevelsTest : public testing::MissionTest {
       if (type->isInstance(*platform.scriptAt(i))) control = platform.scriptAt(i);
     return std::get<bool>(type->field("activeControl")->get(*control).v);
   }
-  // Drives the police car into the criminal car once, then parks it out of the way.
-  void ram() {
-    SceneObject police = findObject("Cars/test/PoliceCar1");
+  // Drives a car (the police car unless told) into the criminal car once, then parks it.
+  void ram(const char* with = "Cars/test/PoliceCar1") {
+    SceneObject police = findObject(with);
     police.setPosition(findObject(kSuclu).position() - Vec3{0, 0, 8});
     police.body().setVelocity({0, 0, 15});
     engine->runFrames(40);
@@ -127,6 +127,9 @@ TEST_F(NumberedLevelsTest, AfterLevelFortyPlayWrapsToLevelOne) {
 TEST_F(NumberedLevelsTest, TheCriminalCarIsCaughtAtTheSecondHitAndPaysOnce) {
   playLevel(1);
   settings().setInt("LevelsYeni", 5);
+  ram("Traffic");  // only the police car counts
+  EXPECT_FLOAT_EQ(criminal().arabaHP, 2);
+  EXPECT_TRUE(engine->log().contains("a"));  // the collision probe logs every one
   ram();
   EXPECT_FLOAT_EQ(criminal().arabaHP, 1);
   EXPECT_TRUE(shown("Levels/Level1/Suclu/Smoke"));

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/engine.h"
+#include "mission_test.h"
 #include "missions/tutuklanma.h"
 #include "missions/tutuklanma_genel.h"
 #include "platform/settings_store.h"
@@ -16,18 +16,12 @@ namespace {
 
 constexpr Vec3 kInTheVolume{4, 0, 0};
 
-class TrafficStopTest : public ::testing::Test {
+class TrafficStopTest : public testing::MissionTest {
  protected:
   void start(int dilSec = 2, std::uint64_t seed = 1) {
-    engine.reset();  // one engine runs at a time
-    engine = std::make_unique<engine::Engine>(
-        engine::EngineOptions{.contentDir = DV_SOURCE_DIR "/tests/missions/fixtures/traffic_stop",
-                              .memoryStore = true,
-                              .seed = seed});
+    boot("traffic_stop", seed);
     settings().setInt("dilSec", dilSec);
-    ASSERT_TRUE(engine->loadBuildList());
-    ASSERT_TRUE(engine->loadScene("Oyun"));
-    engine->frame();
+    load("Oyun");
   }
   void driveIn(const char* car) {
     findObject(car).setPosition(kInTheVolume);
@@ -38,15 +32,10 @@ class TrafficStopTest : public ::testing::Test {
     engine->runFrames(2);
   }
   TutuklanmaGenel& stop() { return *findObject("TrafficStop").script<TutuklanmaGenel>(); }
-  void act(void (TutuklanmaGenel::*action)()) {
-    engine->dispatch([&] { (stop().*action)(); });
-    engine->frame();
-  }
+  void act(void (TutuklanmaGenel::*action)()) { MissionTest::act("TrafficStop", action); }
   std::string text(const char* path) {
     return findObject("Canvas/ArrestMenu/" + std::string(path)).text().text();
   }
-
-  std::unique_ptr<engine::Engine> engine;
 };
 
 TEST_F(TrafficStopTest, FindsTheCarInUseByWhichCar) {
