@@ -1,26 +1,19 @@
 #include "app/console/text.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "engine/core/number_text.h"
 
 namespace dv::console {
 
-std::optional<double> parseNumber(std::string_view s) {
-  double value = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) return {};
-  return value;
-}
+std::optional<double> parseNumber(std::string_view s) { return engine::parseNumber(s); }
 
 std::string number(double value) {
   if (std::trunc(value) == value && std::fabs(value) < 1e15)
     return std::to_string(static_cast<long long>(value));
-  char text[32];
   auto narrow = static_cast<float>(value);
-  char* end = static_cast<double>(narrow) == value
-                  ? std::to_chars(text, text + sizeof text, narrow).ptr
-                  : std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
+  return static_cast<double>(narrow) == value ? engine::shortestText(narrow)
+                                              : engine::shortestText(value);
 }
 
 std::string numbers(std::initializer_list<float> values, std::string_view separator) {

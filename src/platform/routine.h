@@ -5,9 +5,23 @@
 // destroyed or its scene unloads. At time scale 0 no routine advances.
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <utility>
+
+// libc++ 13, which the browser build uses, has coroutines only under std::experimental.
+#if __has_include(<coroutine>)
+#include <coroutine>
+namespace dv::coro {
+using std::coroutine_handle;
+using std::suspend_always;
+}  // namespace dv::coro
+#else
+#include <experimental/coroutine>
+namespace dv::coro {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace dv::coro
+#endif
 
 #include "platform/runtime.h"
 
@@ -18,12 +32,12 @@ class TimedRoutine {
   struct promise_type {
     double wakeAt = 0;  // scaled time at which the routine may resume
     TimedRoutine get_return_object() { return TimedRoutine(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept { std::terminate(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   TimedRoutine() = default;
   TimedRoutine(TimedRoutine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}

@@ -68,8 +68,10 @@ std::vector<Include> includesOf(const fs::path& file) {
 }
 
 bool isStandard(const Include& inc) {
-  return inc.angled && inc.header.find('/') == std::string::npos &&
-         inc.header.find('.') == std::string::npos;
+  // experimental/coroutine stands in for <coroutine> where the C++ library is older.
+  return inc.angled && ((inc.header.find('/') == std::string::npos &&
+                         inc.header.find('.') == std::string::npos) ||
+                        inc.header == "experimental/coroutine");
 }
 
 // The operating system's own headers, which the engine may use where it meets the platform.

@@ -57,7 +57,8 @@ void AnimationSystem::activated(AnimationPlayerComponent& player) {
 }
 
 void AnimationSystem::deactivated(AnimationPlayerComponent& player) {
-  std::ranges::replace(players_, &player, nullptr);
+  for (auto*& p : players_)
+    if (p == &player) p = nullptr;
   player.current_ = -1;
   player.time_ = 0;
   player.awakePending_ = false;

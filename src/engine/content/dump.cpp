@@ -1,12 +1,13 @@
 #include "engine/content/dump.h"
 
 #include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/number_text.h"
 #include "engine/core/world.h"
 
 namespace dv::engine {
@@ -20,11 +21,7 @@ using Ordered = nlohmann::ordered_json;
 Ordered number(double d) {
   if (std::trunc(d) == d && std::fabs(d) < 1e15) return static_cast<std::int64_t>(d);
   if (!(std::fabs(d) <= FLT_MAX) || static_cast<double>(static_cast<float>(d)) != d) return d;
-  char text[32];
-  char* end = std::to_chars(text, text + sizeof text, static_cast<float>(d)).ptr;
-  double shortest = d;
-  std::from_chars(text, end, shortest);
-  return shortest;
+  return std::strtod(shortestText(static_cast<float>(d)).c_str(), nullptr);
 }
 
 Ordered numbers(std::initializer_list<float> values) {

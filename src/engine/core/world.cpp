@@ -304,7 +304,9 @@ void World::flushDestroys() {
   while (!destroyRequests_.empty() || !removeRequests_.empty()) {
     auto removals = std::move(removeRequests_);
     removeRequests_.clear();
-    for (auto [o, script] : removals) {
+    for (const auto& removal : removals) {
+      SceneObject o = removal.first;
+      SceneScript* script = removal.second;  // a plain local: lambdas below capture it
       ObjectRecord* r = record(o);
       if (!r) continue;
       auto it = std::find_if(r->scripts.begin(), r->scripts.end(),
