@@ -3,15 +3,13 @@
 #include <string>
 
 #include "flow/vocabulary.h"
+#include "missions/checkpoint_levels.h"
 #include "platform/runtime.h"
 #include "platform/settings_store.h"
 
 namespace dv::missions {
 
 namespace {
-// Time limit of each run level, seconds, by the stored "Checkpoint".
-constexpr std::array<float, 21> kTimeLimits = {30, 35, 55, 60, 55, 80, 15, 27, 23, 25, 30,
-                                               50, 55, 55, 55, 50, 40, 40, 50, 60, 55};
 // "Checkpoint" once every level of the run is done.
 constexpr int kRunDone = 21;
 }  // namespace
