@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 DEVRIYE := build/release/app/devriye
 
-.PHONY: setup build play test bench check-content format clean
+.PHONY: setup build play test bench fuzz check-content format clean
 
 setup:
 	@./scripts/setup
@@ -23,6 +23,14 @@ bench: setup
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS)
 	@build/bench/bench/devriye_bench
+
+# Not part of `make test`: each target runs FUZZ_SECONDS (default 60) and a finding fails it.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@./scripts/setup fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS) --target content_fuzz console_fuzz store_fuzz
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) tests/fuzz/run
 
 check-content: build
 	@$(DEVRIYE) --headless --check-content

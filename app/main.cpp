@@ -18,7 +18,7 @@ int checkContent(const Options& o) {
   // The check reads content only; the settings store stays in memory, untouched.
   Engine engine({.contentDir = contentDirOf(o), .memoryStore = true});
   auto errors = engine.content().checkAll();
-  for (const auto& error : errors) std::cout << error.text() << '\n';
+  for (const auto& error : errors) std::cerr << error.text() << '\n';
   if (!errors.empty()) return kUsageError;
   std::cout << "content OK: every scene of the build list loads ("
             << engine.content().buildList().names.size() << " scenes)\n";
@@ -32,6 +32,8 @@ int run(const Options& o) {
                  .seed = o.seed,
                  .dt = o.dt,
                  .echoLog = interactive});
+  // A play must not pass on saves it could not keep; the store has said why.
+  if (!interactive && engine.storeHeldElsewhere()) return kUsageError;
   // Both report their content error on standard error themselves.
   if (!engine.loadBuildList()) return kUsageError;
   std::string first = o.scene.empty() ? engine.content().buildList().names.front() : o.scene;
@@ -39,12 +41,9 @@ int run(const Options& o) {
     std::cerr << "devriye: the first scene \"" << first << "\" could not be loaded\n";
     return kUsageError;
   }
+  // Results (dump) on standard output; play and content errors on standard error.
   Console console(engine, std::cout);
-  if (!interactive) return runPlay(console, o.play, std::cout);
-  std::cout << "Devriye: the game window is not built yet; this is the headless developer "
-               "console. Type commands one a line (help lists them; quit or end of input "
-               "leaves).\n";
-  return runInteractive(console, std::cin, std::cout);
+  return interactive ? runStandardInput(console) : runPlayFile(console, o.play, std::cerr);
 }
 
 int start(const std::vector<std::string>& args) {
@@ -61,6 +60,10 @@ int start(const std::vector<std::string>& args) {
   if (o.windowed) {
     std::cerr << "devriye: the game window is not built yet; run devriye --headless for the "
                  "developer console, or --headless --play FILE\n";
+    return kUsageError;
+  }
+  if (std::string problem = contentFolderProblem(contentDirOf(o)); !problem.empty()) {
+    std::cerr << "devriye: " << problem << '\n';
     return kUsageError;
   }
   return o.checkContent ? checkContent(o) : run(o);

@@ -52,7 +52,11 @@ struct Stop {
 // --- look-ups shared by the handlers (lookup.cpp) ---
 // The object at `path` whatever its state; a failed expectation when there is none.
 SceneObject anyObject(Context& c, std::string_view path);
-// The object at `path`, which must be active in hierarchy.
+// The object at `path` that a command acts on, whatever its state; an error when there is none,
+// since the play is wrong, not the game.
+SceneObject targetObject(Context& c, std::string_view path);
+// The object at `path` that a command acts on, which must be active in hierarchy (a failed
+// expectation when it is not).
 SceneObject activeObject(Context& c, std::string_view path);
 // A registered script type; an error naming it when unknown.
 const TypeInfo<SceneScript>& scriptType(std::string_view name);

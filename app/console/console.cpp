@@ -61,10 +61,13 @@ double checkedNumber(const Command& c, std::size_t i, char kind, const std::stri
   bool whole = kind == 'i';
   bool fits = n && (!whole || (std::trunc(*n) == *n && *n >= std::numeric_limits<int>::min() &&
                                *n <= std::numeric_limits<int>::max()));
+  std::string what = std::string(c.name) + ": " + paramName(c, i);
   if (!fits)
-    stop(Result::error(std::string(c.name) + ": " + paramName(c, i) + " must be " +
-                       (whole ? "a whole number" : "a number") + ", got '" + word +
-                       "' (usage: " + usageOf(c) + ")"));
+    stop(Result::error(what + " must be " + (whole ? "a whole number" : "a number") + ", got '" +
+                       word + "' (usage: " + usageOf(c) + ")"));
+  // The engine keeps floats, as content does: a larger number would turn into infinity.
+  if (!whole && !parseFloat(word))
+    stop(Result::error(what + " is beyond the range of a float (3.4e38), got '" + word + "'"));
   return *n;
 }
 
@@ -125,6 +128,8 @@ Result Console::execute(const std::vector<std::string>& words) {
 std::vector<std::string> Console::usage() {
   std::vector<std::string> lines;
   for (const Command& c : commandTable()) lines.push_back(usageOf(c));
+  lines.push_back("help");
+  lines.push_back("quit");
   return lines;
 }
 

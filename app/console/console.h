@@ -46,8 +46,11 @@ class Console {
   Result execute(std::string_view line);
   Result execute(const std::vector<std::string>& words);
 
-  // One line per command: its name and arguments.
+  // One line per command: its name and arguments; `help` and `quit` last.
   static std::vector<std::string> usage();
+
+  // Where command output (dump, help) goes.
+  std::ostream& out() { return context_.out; }
 
  private:
   Context context_;

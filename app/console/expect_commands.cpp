@@ -73,6 +73,8 @@ Result expectText(Context& c, const Args& a) {
 }
 
 Result expectNear(Context& c, const Args& a) {
+  if (a.number(4) < 0)
+    return Result::error("expect near: TOLERANCE cannot be negative, got " + number(a.number(4)));
   Vec3 at = anyObject(c, a.word(0)).position();
   Vec3 want{a.real(1), a.real(2), a.real(3)};
   float away = distance(at, want);

@@ -44,7 +44,7 @@ std::string text(const FieldValue& value, bool inList = false) {
 }
 
 double readNumber(const std::string& kind, std::string_view written) {
-  std::optional<double> n = parseNumber(written);
+  std::optional<double> n = parseFloat(written);
   if (!n) unreadable(kind, std::string(written));
   return *n;
 }

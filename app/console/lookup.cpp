@@ -8,8 +8,14 @@ SceneObject anyObject(Context& c, std::string_view path) {
   return o;
 }
 
+SceneObject targetObject(Context& c, std::string_view path) {
+  SceneObject o = c.engine.world().findAny(path);
+  if (!o) stop(Result::error("there is no object at " + std::string(path) + " in this scene"));
+  return o;
+}
+
 SceneObject activeObject(Context& c, std::string_view path) {
-  SceneObject o = anyObject(c, path);
+  SceneObject o = targetObject(c, path);
   if (!o.activeInHierarchy())
     stop(Result::failed("expected " + std::string(path) + " to be active, got inactive"));
   return o;

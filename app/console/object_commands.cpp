@@ -7,7 +7,7 @@ namespace dv::console {
 namespace {
 
 Result setActive(Context& c, const Args& a, bool active) {
-  SceneObject o = anyObject(c, a.word(0));
+  SceneObject o = targetObject(c, a.word(0));
   c.engine.dispatch([&] { o.setActive(active); });
   return Result::ok();
 }
@@ -19,7 +19,7 @@ Result call(Context& c, const Args& a) {
   const TypeInfo<SceneScript>& type = scriptType(a.word(1));
   const ActionInfo<SceneScript>* action = type.action(a.word(2));
   if (!action) return Result::error("script " + type.name + " has no action '" + a.word(2) + "'");
-  SceneScript& script = scriptOn(anyObject(c, a.word(0)), type);
+  SceneScript& script = scriptOn(targetObject(c, a.word(0)), type);
   c.engine.dispatch([&] { action->call(script); });
   return Result::ok();
 }
@@ -36,7 +36,7 @@ Result dump(Context& c, const Args& a) {
   if (a.size() == 0)
     c.out << engine::dumpSceneJson(c.engine.scenes().activeName()) << '\n';
   else
-    c.out << engine::dumpJson(anyObject(c, a.word(0))) << '\n';
+    c.out << engine::dumpJson(targetObject(c, a.word(0))) << '\n';
   return Result::ok();
 }
 

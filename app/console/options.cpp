@@ -52,7 +52,9 @@ std::string seed(Options& o, const std::string& v) {
 const Option kOptions[] = {
     {"--headless", "", "run without a window: the only mode built so far",
      flag<&Options::headless>},
-    {"--play", "FILE", "run the commands of FILE and exit: 0, 1 (an expect failed) or 2 (an error)",
+    {"--play", "FILE",
+     "run the commands of FILE (- for standard input) and exit: 0, 1 (an expect failed) or 2 "
+     "(an error)",
      text<&Options::play>},
     {"--data-dir", "DIR", "where the settings store lives (default: the user data folder)",
      text<&Options::dataDir>},
@@ -74,6 +76,12 @@ const Option* optionNamed(std::string_view name) {
   return nullptr;
 }
 
+// A value that is an option forgotten its own value (`--data-dir --headless`); "-" is standard
+// input and negative numbers are left to the option's own check.
+bool looksLikeOption(const std::string& value) {
+  return value.size() > 1 && value[0] == '-' && !parseNumber(value);
+}
+
 // Options that cannot go together.
 std::string conflicts(const Options& o) {
   if (o.headless && o.windowed) return "--headless and --windowed exclude each other: keep one";
@@ -91,8 +99,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     if (!option) {
       parsed.error = args[i].starts_with("-") ? "unknown option '" + args[i] + "'"
                                               : "unexpected argument '" + args[i] + "'";
-    } else if (!option->value.empty() && i + 1 == args.size()) {
-      parsed.error = std::string(option->name) + " needs " + std::string(option->value);
+    } else if (!option->value.empty() && (i + 1 == args.size() || looksLikeOption(args[i + 1]))) {
+      parsed.error = std::string(option->name) + " needs " + std::string(option->value) +
+                     (i + 1 == args.size() ? "" : ", got the option '" + args[i + 1] + "'");
     } else {
       parsed.error = option->apply(parsed.options, option->value.empty() ? "" : args[++i]);
     }
@@ -106,6 +115,20 @@ std::filesystem::path contentDirOf(const Options& options) {
   std::error_code ec;
   if (std::filesystem::is_regular_file("content/build.json", ec)) return "content";
   return DV_CONTENT_DIR;
+}
+
+std::string contentFolderProblem(const std::filesystem::path& dir) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  std::string where = "the content folder '" + dir.string() + "'";
+  if (!fs::exists(dir, ec))
+    return where + " does not exist; --content names the folder of build.json";
+  if (!fs::is_directory(dir, ec))
+    return where + " is not a folder; --content names the folder that holds build.json";
+  if (!fs::is_regular_file(dir / "build.json", ec))
+    return "found no build.json (the build list) in " + where +
+           "; --content names the folder that holds it";
+  return {};
 }
 
 std::string helpText() {

@@ -32,6 +32,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args);
 // The one given, else ./content when it holds a build list, else the source tree's.
 std::filesystem::path contentDirOf(const Options& options);
 
+// What is wrong with the content folder (missing, not a folder, no build list), or empty.
+std::string contentFolderProblem(const std::filesystem::path& dir);
+
 // What --help prints: every option and every console command.
 std::string helpText();
 

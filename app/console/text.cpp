@@ -1,12 +1,19 @@
 #include "app/console/text.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/number_text.h"
 
 namespace dv::console {
 
 std::optional<double> parseNumber(std::string_view s) { return engine::parseNumber(s); }
+
+std::optional<double> parseFloat(std::string_view s) {
+  std::optional<double> value = parseNumber(s);
+  if (value && std::fabs(*value) > std::numeric_limits<float>::max()) return {};
+  return value;
+}
 
 std::string number(double value) {
   if (std::trunc(value) == value && std::fabs(value) < 1e15)

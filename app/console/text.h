@@ -10,6 +10,8 @@ namespace dv::console {
 
 // A finite decimal number that is the whole of `s`.
 std::optional<double> parseNumber(std::string_view s);
+// The same, within the range of a float, as every number the engine keeps is.
+std::optional<double> parseFloat(std::string_view s);
 // Whole numbers as integers, values held as floats by their shortest text.
 std::string number(double value);
 // The numbers one after the other, `separator` between them.

@@ -48,7 +48,7 @@ Tokens tokenize(std::string_view line) {
   while (t.error.empty()) {
     while (at < line.size() && isSpace(line[at])) ++at;
     if (at == line.size()) break;
-    if (t.words.empty() && line[at] == '#') break;
+    if (line[at] == '#') break;  // a comment, from a word's start to the end of the line
     if (line[at] == '"') {
       t.words.push_back(quoted(line, ++at, t.error));
       if (t.error.empty() && at < line.size() && !isSpace(line[at]))

@@ -1,5 +1,6 @@
 // Splits one console line into words. Double quotes hold a word with spaces, with \" and \\ as the
-// only escapes inside them; a line whose first word starts with # is a comment.
+// only escapes inside them. A # at the start of a word (at the line's start or after whitespace)
+// begins a comment to the end of the line; a # inside a word or inside quotes is text.
 #pragma once
 
 #include <string>

@@ -112,6 +112,26 @@ inline constexpr std::string_view Bariyer = "Bariyer";
 inline constexpr std::string_view BariyerTers = "BariyerTers";
 }  // namespace clips
 
+// Sound clips, which the engine synthesises at start-up; sound sources in content name them too.
+namespace sounds {
+inline constexpr std::string_view SirenWail = "siren";
+inline constexpr std::string_view SirenYelp = "yelp";
+inline constexpr std::string_view EngineHum = "engine";  // its pitch follows the car
+inline constexpr std::string_view Music = "music";
+inline constexpr std::string_view Horn = "horn";
+inline constexpr std::string_view Whistle = "whistle";
+inline constexpr std::string_view Buzzer = "buzzer";
+inline constexpr std::string_view Handcuffs = "handcuffs";
+inline constexpr std::string_view ButtonClick = "click";
+inline constexpr std::string_view SignalTick = "tick";
+inline constexpr std::string_view Crash = "crash";
+inline constexpr std::string_view Success = "success";
+inline constexpr std::string_view Coins = "coins";  // a purchase in the garage
+inline constexpr std::string_view kAll[] = {
+    SirenWail, SirenYelp,   EngineHum,  Music, Horn,    Whistle, Buzzer,
+    Handcuffs, ButtonClick, SignalTick, Crash, Success, Coins};
+}  // namespace sounds
+
 // --- the police car rig ----------------------------------------------------------------------
 
 // How many of the police cars a reader knows: the city's six cars (cars 1 to 6, as the garage

@@ -36,6 +36,9 @@ class SoundSource : public ComponentHandle {
   void setVolume(float volume);
   bool loop() const;
   void setLoop(bool loop);
+  // Playback rate, 0.1 to 4 (1 as recorded, 2 an octave up); the engine hum follows the car.
+  float pitch() const;
+  void setPitch(float pitch);
   // Starts the clip from its beginning, also when it is already playing.
   void play();
   void stop();

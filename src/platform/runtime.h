@@ -1,6 +1,6 @@
-// The engine services a scene script may call: scenes, time, global audio volume, the screen,
-// shared materials, the random source, the diagnostic log, the application and the build's
-// configuration. All of it runs on the main thread.
+// The engine services a scene script may call: scenes, time, global audio volume and mute, the
+// screen, shared materials, the random source, the diagnostic log, the application and the
+// build's configuration. All of it runs on the main thread.
 #pragma once
 
 #include <string>
@@ -42,7 +42,8 @@ struct Audio {
   // The global volume, 0 to 1; owned by the engine and kept across scene loads.
   static float volume();
   static void setVolume(float volume);
-  // A mute kept beside the volume: while muted nothing is heard whatever the volume says.
+  // A mute beside the volume, also kept across scene loads: while muted every sound is silent,
+  // and unmuting brings back the volume as it was.
   static bool muted();
   static void setMuted(bool muted);
 };

@@ -1,7 +1,12 @@
-// Sound sources on the null backend: play, restart, stop, clip lengths, loops, activation.
+// Sound sources on the null backend (play, restart, stop, clip lengths, loops, activation, pitch,
+// world position, mute), the choice of backend, and the synthesised clips themselves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/audio/audio_system.h"
 #include "engine/audio/clips.h"
@@ -12,10 +17,15 @@
 namespace dv {
 namespace {
 
+using engine::AudioBackend;
+using engine::ClipInfo;
 using engine::Engine;
 using engine::isKnownClip;
+using engine::knownClips;
+using engine::kSampleRate;
 using engine::NullAudioBackend;
 using engine::SoundSourceComponent;
+using engine::synthesiseClip;
 using engine::VoiceId;
 using engine::World;
 
@@ -119,6 +129,146 @@ TEST_F(AudioTest, VolumesAreClampedAndReachTheBackend) {
   engine.frame();
   EXPECT_EQ(engine.clock().audioVolume, 0.5f);
   EXPECT_EQ(backend().globalVolume(), 0.5f);
+}
+
+TEST_F(AudioTest, MuteSilencesEverythingAndGivesTheVolumeBack) {
+  Audio::setVolume(0.5f);
+  Audio::setMuted(true);
+  engine.frame();
+  EXPECT_TRUE(Audio::muted());
+  EXPECT_EQ(Audio::volume(), 0.5f) << "the mute keeps the volume";
+  EXPECT_EQ(backend().globalVolume(), 0);
+  Audio::setVolume(0.75f);
+  engine.frame();
+  EXPECT_EQ(backend().globalVolume(), 0) << "a volume set while muted stays silent";
+  Audio::setMuted(false);
+  engine.frame();
+  EXPECT_EQ(backend().globalVolume(), 0.75f);
+}
+
+TEST_F(AudioTest, PitchIsClampedAndSetsHowFastAClipEnds) {
+  SoundSource whistle = source("whistle");  // 0.8 s
+  world.startScene();
+  whistle.setPitch(100);
+  EXPECT_EQ(whistle.pitch(), SoundSourceComponent::kPitchMax);
+  whistle.setPitch(0);
+  EXPECT_EQ(whistle.pitch(), SoundSourceComponent::kPitchMin);
+  whistle.setPitch(2);
+  whistle.play();
+  EXPECT_EQ(backend().voices().begin()->second.pitch, 2);
+  engine.runSeconds(0.3f);
+  EXPECT_TRUE(whistle.isPlaying());
+  engine.runSeconds(0.15f);
+  EXPECT_FALSE(whistle.isPlaying()) << "at twice the rate the clip lasts half as long";
+}
+
+TEST_F(AudioTest, WorldSoundsFollowTheirObjectAndTheListenerIsTheWindows) {
+  SoundSource siren = source("siren", true);
+  SoundSource music = source("music", true);
+  engine::SoundSourceComponent* s = world.component<SoundSourceComponent>(
+      siren.object(), SoundSourceComponent::kKind, siren.slot());
+  s->spatial = true;
+  siren.object().setPosition({1, 2, 3});
+  music.object().setPosition({9, 9, 9});
+  world.startScene();
+  siren.play();
+  music.play();
+  EXPECT_EQ(backend().voices().at(1).position, (Vec3{1, 2, 3}));
+  siren.object().setPosition({4, 0, -4});
+  engine.frame();
+  EXPECT_EQ(backend().voices().at(1).position, (Vec3{4, 0, -4}));
+  EXPECT_TRUE(backend().voices().at(1).spatial);
+  EXPECT_EQ(backend().voices().at(2).position, Vec3::zero()) << "music is heard everywhere";
+  engine.audio().setListener({5, 1, 5}, Quat::identity());
+  EXPECT_EQ(backend().listener(), (Vec3{5, 1, 5}));
+}
+
+// Stands in for a sound device.
+class DeviceStandIn : public NullAudioBackend {};
+std::unique_ptr<AudioBackend> openStandIn() { return std::make_unique<DeviceStandIn>(); }
+std::unique_ptr<AudioBackend> openNothing() { return nullptr; }
+
+TEST(AudioBackendChoice, HeadlessIsSilentADeviceIsUsedAndNoDeviceFallsBackToSilence) {
+  struct Case {
+    std::unique_ptr<AudioBackend> (*open)();
+    bool device;
+    std::string said;
+  };
+  const Case cases[] = {
+      {nullptr, false, ""},
+      {openStandIn, true, ""},
+      {openNothing, false, "sound: no audio device could be opened; the game runs silent\n"},
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStderr();
+    Engine engine({.memoryStore = true, .openAudio = c.open});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
+    bool standIn = dynamic_cast<DeviceStandIn*>(&engine.audio().backend()) != nullptr;
+    EXPECT_EQ(standIn, c.device);
+  }
+}
+
+// Why the clip would click where its end runs into its start, or empty. At the seam the step from
+// the last sample to the first, and the change of slope there, must be no larger than the clip's
+// own steps and slope changes beside the seam.
+std::string seamClick(const std::vector<float>& x) {
+  constexpr std::size_t kSide = 64;  // samples on each side of the seam
+  std::size_t n = x.size();
+  auto at = [&](std::size_t i) { return x[i % n]; };
+  float step = 0, bend = 0;
+  for (std::size_t i = n - kSide; i < n + kSide; ++i) {
+    if (i == n - 1 || i == n - 2) continue;  // the seam's own differences
+    step = std::max(step, std::fabs(at(i + 1) - at(i)));
+    bend = std::max(bend, std::fabs(at(i + 2) - 2 * at(i + 1) + at(i)));
+  }
+  float seamStep = std::fabs(x[0] - x[n - 1]);
+  float seamBend =
+      std::max(std::fabs(x[0] - 2 * x[n - 1] + x[n - 2]), std::fabs(x[1] - 2 * x[0] + x[n - 1]));
+  constexpr float kSlack = 1.05f, kFloor = 1e-4f;
+  if (seamStep > step * kSlack + kFloor) return "jumps by " + std::to_string(seamStep);
+  if (seamBend > bend * kSlack + kFloor) return "bends by " + std::to_string(seamBend);
+  return {};
+}
+
+TEST(ClipSynthesis, TheSeamCheckCatchesACutWave) {
+  auto sine = [](double cycles) {
+    std::vector<float> x(4410);
+    for (std::size_t i = 0; i < x.size(); ++i)
+      x[i] = static_cast<float>(std::sin(6.283185307 * cycles * i / x.size()));
+    return x;
+  };
+  EXPECT_EQ(seamClick(sine(20)), "");
+  EXPECT_NE(seamClick(sine(20.25)), "") << "a quarter cycle short jumps";
+  std::vector<float> kink = sine(20);
+  for (std::size_t i = 0; i < 40; ++i) kink[kink.size() - 1 - i] = kink[kink.size() - 41];
+  EXPECT_NE(seamClick(kink), "") << "a flat tail meets the start with a kink";
+}
+
+TEST(ClipSynthesis, EveryClipHasItsLengthALevelAndCleanEdges) {
+  ASSERT_GE(knownClips().size(), 12u);
+  for (const ClipInfo& clip : knownClips()) {
+    SCOPED_TRACE(std::string(clip.name));
+    std::vector<float> x = synthesiseClip(clip.name);
+    ASSERT_EQ(x.size(), static_cast<std::size_t>(std::lround(clip.seconds * kSampleRate)));
+    float peak = 0;
+    double energy = 0;
+    for (float s : x) {
+      ASSERT_TRUE(std::isfinite(s));
+      peak = std::max(peak, std::fabs(s));
+      energy += double(s) * s;
+    }
+    float rms = static_cast<float>(std::sqrt(energy / x.size()));
+    EXPECT_NEAR(peak, clip.peak, 1e-3f);
+    EXPECT_LE(peak, 1.0f);
+    EXPECT_GT(rms, clip.peak / 40) << "audible, not a lone spike";
+    if (clip.loops) {
+      EXPECT_EQ(seamClick(x), "");
+    } else {
+      EXPECT_EQ(x.front(), 0) << "a one-shot starts from silence";
+      EXPECT_LT(std::fabs(x.back()), 1e-3f) << "and ends in it";
+    }
+  }
+  EXPECT_TRUE(synthesiseClip("no-such-clip").empty());
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The console language: how lines split into words, what each command does to a small scene, the
 // messages of expectations that hold, fail or cannot run, and the devriye executable's exit codes.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,6 +75,9 @@ TEST(ConsoleTokenizerTest, SplitsWordsQuotesAndComments) {
       {R"(expect text P "")", {"expect", "text", "P", ""}},
       {R"(press C:\dir)", {"press", R"(C:\dir)"}},
       {"press a#b", {"press", "a#b"}},
+      {"load Menu # go to the menu", {"load", "Menu"}},
+      {"frames 3\t#x", {"frames", "3"}},
+      {R"(setstr K "a # b" # the key)", {"setstr", "K", "a # b"}},
       {"# a comment", {}},
       {"   #indented comment", {}},
       {"", {}},
@@ -195,8 +201,6 @@ TEST_F(ConsoleTest, FailedExpectationsSayWhatWasExpectedAndWhatWasFound) {
        "expected Canvas/Covered to take the pointer at its centre, got Canvas/Cover"},
       {"press Canvas/Off", "expected Canvas/Off to be active, got inactive"},
       {"move Hidden/Inner 0 0 0", "expected Hidden/Inner to be active, got inactive"},
-      {"call Nope ConsoleProbe bump", "expected an object at Nope, got none"},
-      {"dump Nope", "expected an object at Nope, got none"},
   };
   for (const Case& c : cases) {
     Result r = run(c.line);
@@ -224,6 +228,18 @@ TEST_F(ConsoleTest, LinesThatCannotRunSayWhatToFix) {
       {"seconds nan", "seconds: S must be a number, got 'nan'"},
       {"set Coins 99999999999", "set: INT must be a whole number, got '99999999999'"},
       {"move Probe 1 y 3", "move: Y must be a number, got 'y'"},
+      {"move Canvas 1e300 0 0", "move: X is beyond the range of a float (3.4e38), got '1e300'"},
+      {"expect near Probe 1 2 3 1e300", "expect near: TOLERANCE is beyond the range of a float"},
+      {"input throttle -1e300", "input: VALUE is beyond the range of a float"},
+      {"expect timescale 1e300", "expect timescale: V is beyond the range of a float"},
+      {"expect field Probe ConsoleProbe count 1e300", "expect field: '1e300' is not a value"},
+      {"expect near Probe 1 2 3 -1", "expect near: TOLERANCE cannot be negative, got -1"},
+      {"move Nope 1 2 3", "there is no object at Nope in this scene"},
+      {"activate Nope", "there is no object at Nope"},
+      {"deactivate Nope", "there is no object at Nope"},
+      {"dump Nope", "there is no object at Nope"},
+      {"call Nope ConsoleProbe bump", "there is no object at Nope"},
+      {"press Canvas/Nope", "there is no object at Canvas/Nope"},
       {"dump a b", "dump takes 0 or 1 arguments, got 2 (usage: dump [PATH])"},
       {R"(setstr K "open)", "unterminated quote"},
       {"call Probe Nope bump", "unknown script type 'Nope'"},
@@ -434,7 +450,9 @@ TEST_F(DevriyeTest, PlaysExitWithZeroOneOrTwoAndNameTheLine) {
   for (const Case& c : cases) {
     Outcome run = play(c.play);
     EXPECT_EQ(run.code, c.code) << c.play << run.err;
-    EXPECT_EQ(run.out, c.printed.empty() ? "" : playFile(c.play) + ":" + c.printed) << c.play;
+    EXPECT_EQ(run.out, "") << "results only on standard output";
+    std::string printed = c.printed.empty() ? "" : playFile(c.play) + ":" + c.printed;
+    EXPECT_TRUE(run.err.ends_with(printed)) << c.play << run.err;
   }
 }
 
@@ -457,6 +475,12 @@ TEST_F(DevriyeTest, BadOptionsExitWithTwoAndSayWhatToFix) {
       {"--frobnicate", "unknown option '--frobnicate'"},
       {"stray", "unexpected argument 'stray'"},
       {"--play", "--play needs FILE"},
+      {"--data-dir --headless", "--data-dir needs DIR, got the option '--headless'"},
+      {"--play --seed 1", "--play needs FILE, got the option '--seed'"},
+      {"--content /dev/null", "the content folder '/dev/null' is not a folder"},
+      {"--content " + shellQuoted(DV_SOURCE_DIR "/README.md"), "README.md' is not a folder"},
+      {"--content " + shellQuoted(dir.string()), "found no build.json (the build list) in"},
+      {"--content " + shellQuoted((dir / "nowhere").string()), "nowhere' does not exist"},
       {"--dt 0", "--dt needs SECONDS above 0 and at most 0.1, got '0'"},
       {"--dt 0.2", "--dt needs SECONDS above 0 and at most 0.1"},
       {"--dt 1e-60", "--dt needs SECONDS above 0 and at most 0.1"},
@@ -495,19 +519,77 @@ TEST_F(DevriyeTest, CheckContentReportsEveryBrokenScene) {
   write("broken/b.json", R"({"objects": [{"name": "X", "colour": 1}]})");
   Outcome bad = devriye("--check-content --content " + shellQuoted((dir / "broken").string()));
   EXPECT_EQ(bad.code, 2);
-  EXPECT_NE(bad.out.find("missing file 'a.json'"), std::string::npos) << bad.out;
-  EXPECT_NE(bad.out.find("b.json: object 'X', field 'colour'"), std::string::npos) << bad.out;
+  EXPECT_NE(bad.err.find("missing file 'a.json'"), std::string::npos) << bad.err;
+  EXPECT_NE(bad.err.find("b.json: object 'X', field 'colour'"), std::string::npos) << bad.err;
 }
 
-TEST_F(DevriyeTest, TheInteractiveConsoleReportsAndGoesOn) {
-  Outcome run =
-      devriye(game(), "load Menu\nexpect scene Oyun\njump\nexpect scene Menu\nquit\nframes x\n");
-  EXPECT_EQ(run.code, 0);
+TEST_F(DevriyeTest, StandardInputThatIsNoTerminalRunsAsAPlay) {
+  struct Case {
+    std::string args;
+    const char* input;
+    int code;
+    const char* says;  // on standard error, which stays empty when this is
+  };
+  const Case cases[] = {
+      {game(), "load Menu\nexpect scene Oyun\nexpect scene Menu\n", 1,
+       "stdin:2: expected scene \"Oyun\", got \"Menu\"\n"},
+      {game(), "load Menu\njump\n", 2, "stdin:2: unknown command 'jump'"},
+      {game(), "load Menu\nquit\nframes x\n", 0, ""},
+      {game() + " --play -", "load Menu\nexpect scene Garage\n", 1, "stdin:2: expected scene"},
+      {game() + " --play /dev/stdin", "load Menu # the ladder\nexpect scene Menu\n", 0, ""},
+  };
+  for (const Case& c : cases) {
+    Outcome run = devriye(c.args, c.input);
+    EXPECT_EQ(run.code, c.code) << c.input << run.err;
+    if (*c.says == '\0')
+      EXPECT_EQ(run.err, "") << c.input;
+    else
+      EXPECT_NE(run.err.find(c.says), std::string::npos) << c.input << run.err;
+    EXPECT_EQ(run.out, "") << "no banner or prompt on a pipe";
+  }
+}
+
+// Runs devriye at a terminal of its own, types `input` and reads all it shows until it exits.
+Outcome atTerminal(const std::string& args, const std::string& input) {
+  int terminal = -1;
+  std::string command = shellQuoted(DV_DEVRIYE) + " " + args;
+  pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
+  if (pid == 0) {
+    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  Outcome run;
+  if (pid < 0 || write(terminal, input.data(), input.size()) != ssize_t(input.size())) return run;
+  char buffer[4096];
+  for (ssize_t n; (n = read(terminal, buffer, sizeof buffer)) > 0;) run.out.append(buffer, n);
+  close(terminal);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+TEST_F(DevriyeTest, AtATerminalTheConsolePromptsReportsAndGoesOn) {
+  Outcome run = atTerminal(game(), "expect scene Oyun\njump\nhelp\nquit\nframes x\n");
+  EXPECT_EQ(run.code, 0) << run.out;
   EXPECT_NE(run.out.find("the game window is not built yet"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("expected scene \"Oyun\", got \"Menu\"\n"), std::string::npos);
-  EXPECT_NE(run.out.find("error: unknown command 'jump'"), std::string::npos);
+  EXPECT_NE(run.out.find("> "), std::string::npos) << "a prompt";
+  EXPECT_NE(run.out.find("expected scene \"Oyun\", got \"Garage\""), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("error: unknown command 'jump'"), std::string::npos) << run.out;
+  for (const char* listed : {"  expect field PATH", "  help", "  quit"})
+    EXPECT_NE(run.out.find(listed), std::string::npos) << listed;
   EXPECT_EQ(run.out.find("must be a whole number"), std::string::npos) << "nothing runs after quit";
-  EXPECT_EQ(devriye(game(), "expect scene Nowhere\n").code, 0) << "end of input leaves too";
+}
+
+TEST_F(DevriyeTest, APlayOnAFolderAnotherCopyHoldsExitsWithTwo) {
+  fs::create_directories(dir / "data");
+  int lock = open((dir / "data" / "devriye.lock").c_str(), O_RDONLY | O_CREAT, 0644);
+  ASSERT_EQ(flock(lock, LOCK_EX), 0);
+  Outcome run = play("expect scene Garage\n");
+  close(lock);
+  EXPECT_EQ(run.code, 2);
+  EXPECT_NE(run.err.find("another copy of the game is running"), std::string::npos) << run.err;
+  EXPECT_EQ(play("expect scene Garage\n").code, 0) << "once it has quit, the folder is free";
 }
 
 }  // namespace

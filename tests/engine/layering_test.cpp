@@ -32,7 +32,7 @@ const std::vector<std::pair<std::string, std::string>> kLibraries = {
     {"GL/", "render"},
     {"glad/", "render"},
     {"imgui", "ui"},
-    {"AL/", "audio"},
+    {"AL/", "audio_device"},
 };
 
 // Engine folders each engine folder may include besides itself; the runtime assembles them all.
@@ -41,6 +41,7 @@ const std::map<std::string, std::set<std::string>> kEngineDeps = {
     {"store", {"core"}},
     {"physics", {"core"}},
     {"audio", {"core"}},
+    {"audio_device", {"core", "audio"}},
     {"ui", {"core"}},
     {"anim", {"core"}},
     {"input", {"core"}},
@@ -74,7 +75,8 @@ bool isStandard(const Include& inc) {
                         inc.header == "experimental/coroutine");
 }
 
-// The operating system's own headers, which the engine may use where it meets the platform.
+// The operating system's own headers, which the engine and the app may use where they meet the
+// platform (files, processes, the terminal).
 bool isSystem(const Include& inc) {
   static const std::set<std::string> kHeaders = {"unistd.h", "pwd.h",   "fcntl.h", "signal.h",
                                                  "spawn.h",  "errno.h", "poll.h"};
@@ -116,7 +118,7 @@ std::string violation(const std::vector<std::string>& where, const Include& inc)
                ? ""
                : "engine/" + folder + " may not include engine/" + other;
   }
-  if (top == "app") return inc.angled ? "app includes a library header" : "";
+  if (top == "app") return inc.angled && !isSystem(inc) ? "app includes a library header" : "";
   return {};
 }
 
@@ -157,8 +159,12 @@ TEST(LayeringTest, TheCheckCatchesEachKindOfBreak) {
       {{"src", "engine", "content"}, {"sqlite3.h", true}, false},
       {{"src", "engine", "core"}, {"engine/physics/physics_world.h", false}, false},
       {{"src", "engine", "physics"}, {"flow/fps.h", false}, false},
+      {{"src", "engine", "audio_device"}, {"AL/al.h", true}, true},
+      {{"src", "engine", "audio"}, {"AL/al.h", true}, false},
+      {{"src", "engine", "runtime"}, {"engine/audio_device/openal_backend.h", false}, false},
       {{"app"}, {"engine/runtime/engine.h", false}, true},
       {{"app"}, {"nlohmann/json.hpp", true}, false},
+      {{"app", "console"}, {"unistd.h", true}, true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(violation(c.where, c.include).empty(), c.allowed) << c.include.header;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <functional>
 #include <map>
@@ -696,6 +697,32 @@ TEST_F(PhysicsTest, HandlesOfMissingComponentsReadNeutral) {
   EXPECT_FALSE(collider.exists());
   EXPECT_FALSE(collider.enabled());
   EXPECT_FALSE(Body{}.isKinematic());
+}
+
+// Content refuses such masses; code can still make one, and Bullet's arithmetic runs out.
+TEST_F(PhysicsTest, ABodyWhosePoseStopsBeingANumberIsStoppedOnceAndTheSceneGoesOn) {
+  SceneObject ground = object("Ground");
+  box(ground, {20, 1, 20});
+  SceneObject lost = object("Lost", {0, 1, 0});
+  box(lost, {1, 1, 1});
+  add<BodyComponent>(lost, 1e-45f);
+  SceneObject falling = object("Falling", {5, 4, 0});
+  box(falling, {1, 1, 1});
+  add<BodyComponent>(falling, 1.0f);
+  world().startScene();
+  testing::internal::CaptureStderr();
+  frames(300);
+  ASSERT_TRUE(lost.body().isKinematic()) << "stopped";
+  Vec3 stoppedAt = lost.position();
+  lost.body().setKinematic(false);
+  frames(300);
+  std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said,
+            "physics: stopped the body of 'Lost' where it was: its pose stopped being a number\n")
+      << "once";
+  for (Vec3 p : {stoppedAt, lost.position(), falling.position()})
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+  EXPECT_LT(falling.position().y, 1.1f) << "the rest of the scene ran on: it fell to the ground";
 }
 
 }  // namespace

@@ -154,14 +154,16 @@ TEST_F(SceneLoadTest, ReloadByBuildIndexAndUnknownNames) {
   EXPECT_NE(engine.contentErrors()[0].find("\"Nowhere\""), std::string::npos);
 }
 
-TEST_F(SceneLoadTest, TimeScaleAndVolumeSurviveALoadButTheLogRecordDoesNot) {
+TEST_F(SceneLoadTest, TimeScaleVolumeAndMuteSurviveALoadButTheLogRecordDoesNot) {
   Time::setScale(0.5f);
   Audio::setVolume(0.25f);
+  Audio::setMuted(true);
   Log::write("before");
   EXPECT_TRUE(engine.log().contains("before"));
   ASSERT_TRUE(engine.loadScene("Second"));
   EXPECT_FLOAT_EQ(Time::scale(), 0.5f);
   EXPECT_FLOAT_EQ(Audio::volume(), 0.25f);
+  EXPECT_TRUE(Audio::muted());
   EXPECT_FALSE(engine.log().contains("before"));
 }
 

@@ -467,6 +467,134 @@ TEST_F(SqliteStoreTest, RefusedWritesStayInMemoryAndAreSavedLater) {
   EXPECT_EQ(store.getInt("after"), 6);
 }
 
+// When the tests run as root, which may read and write anything, an unprivileged account plays
+// the user and root plays the other user who left files behind.
+constexpr uid_t kNobody = 65534;
+bool asRoot() { return geteuid() == 0; }
+
+struct ChildRun {
+  int code;
+  std::string errors;  // what it wrote on standard error
+};
+
+// Runs `child` in a forked process as the player, gathering its standard error.
+ChildRun asPlayer(const std::function<int()>& child) {
+  int errors[2];
+  if (pipe(errors) != 0) return {-1, "no pipe"};
+  int code = inChild([&]() -> int {
+    dup2(errors[1], STDERR_FILENO);
+    close(errors[0]);
+    close(errors[1]);
+    if (asRoot() && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) return 99;
+    return child();
+  });
+  close(errors[1]);
+  std::string text = drain(errors[0]);
+  close(errors[0]);
+  return {code, text};
+}
+
+// The player may use the file (as root: it is handed to the unprivileged account).
+void giveToPlayer(const fs::path& path) {
+  if (asRoot()) {
+    ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+  }
+}
+
+// Puts the folder's mode back for the clean-up, however the test ends.
+class ModeGuard {
+ public:
+  ModeGuard(fs::path path, fs::perms mode) : path_(std::move(path)) {
+    fs::permissions(path_, mode);
+  }
+  ~ModeGuard() { fs::permissions(path_, fs::perms::owner_all); }
+  ModeGuard(const ModeGuard&) = delete;
+  ModeGuard& operator=(const ModeGuard&) = delete;
+
+ private:
+  fs::path path_;
+};
+
+// Writes the saves the player had before the trouble.
+void writeSaves(const fs::path& dir) {
+  SqliteSettingsStore store(dir);
+  store.setInt("coin", 1500);
+  store.setString("name", "Ayşe");
+}
+
+// The player's run on a store it may only read: it sees the saves, its changes stay in memory.
+int playOnReadOnlyStore(const fs::path& dir, bool savesVisible) {
+  SqliteSettingsStore store(dir);
+  if (store.persistent()) return 1;
+  if (savesVisible != (store.getInt("coin") == 1500 && store.getString("name") == "Ayşe")) return 2;
+  store.setInt("coin", 5);
+  return store.getInt("coin") == 5 ? 0 : 3;
+}
+
+TEST_F(SqliteStoreTest, AFileOfAnotherUserIsLeftWhereItIsAndSaidHowToFix) {
+  writeSaves(dir_);
+  std::string before = readFile(file());
+  ModeGuard open(dir_, fs::perms::all);
+  // Left by a run with sudo: root's, and only root may read it (as another user: no one may).
+  fs::permissions(file(),
+                  asRoot() ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::none);
+
+  ChildRun run = asPlayer([&] { return playOnReadOnlyStore(dir_, false); });
+  EXPECT_EQ(run.code, 0) << run.errors;
+  EXPECT_EQ(lineCount(run.errors), 1) << run.errors;
+  EXPECT_THAT(run.errors, AllOf(HasSubstr(file().string()), HasSubstr("owner"),
+                                HasSubstr(asRoot() ? "mode 0600" : "mode 0000"), HasSubstr("chown"),
+                                HasSubstr("chmod u+rw")));
+  fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(readFile(file()), before) << "the saves are neither moved nor written over";
+  EXPECT_FALSE(fs::exists(withSuffix(file(), ".damaged-1")));
+}
+
+TEST_F(SqliteStoreTest, AReadOnlyFolderLoadsEverySaveAndKeepsChangesInMemory) {
+  writeSaves(dir_);
+  std::string before = readFile(file());
+  giveToPlayer(file());
+  {
+    ModeGuard readOnly(dir_, fs::perms::owner_read | fs::perms::owner_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+    ChildRun run = asPlayer([&] { return playOnReadOnlyStore(dir_, true); });
+    EXPECT_EQ(run.code, 0) << run.errors;
+    EXPECT_EQ(lineCount(run.errors), 1) << run.errors;
+    EXPECT_THAT(run.errors, AllOf(HasSubstr("read-only"), HasSubstr("will not be kept")));
+  }
+  EXPECT_EQ(readFile(file()), before);
+  SqliteSettingsStore store(dir_);
+  EXPECT_EQ(store.getInt("coin"), 1500);
+}
+
+TEST_F(SqliteStoreTest, ASecondCopyOnTheFolderReadsButKeepsItsChangesInMemory) {
+  std::optional<SqliteSettingsStore> first(std::in_place, dir_);
+  first->setInt("coin", 100);
+  {
+    testing::internal::CaptureStderr();
+    SqliteSettingsStore second(dir_);
+    std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(message, AllOf(HasSubstr("another copy"), HasSubstr(dir_.string())));
+    EXPECT_EQ(lineCount(message), 1) << message;
+    EXPECT_TRUE(second.heldElsewhere());
+    EXPECT_FALSE(second.persistent());
+    EXPECT_EQ(second.getInt("coin"), 100);
+    second.setInt("coin", 5);
+    first->setInt("level", 2);
+  }
+  int code = inChild([&] {
+    testing::internal::CaptureStderr();
+    SqliteSettingsStore other(dir_);
+    return other.heldElsewhere() && !other.persistent() ? 0 : 1;
+  });
+  EXPECT_EQ(code, 0) << "another process is kept out too";
+  first.reset();
+  SqliteSettingsStore later(dir_);
+  EXPECT_FALSE(later.heldElsewhere());
+  EXPECT_EQ(later.getInt("coin"), 100) << "the second copy wrote nothing";
+  EXPECT_EQ(later.getInt("level"), 2);
+}
+
 class DataDirTest : public testing::Test {
  protected:
   void SetUp() override {

@@ -1,10 +1,12 @@
-// The shared vocabulary: paths of the police car rig and the traffic car set, and the key table.
+// The shared vocabulary: paths of the police car rig and the traffic car set, the key table and
+// the sound names.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <set>
 #include <string>
 
+#include "engine/audio/clips.h"
 #include "flow/vocabulary.h"
 
 namespace dv::flow {
@@ -70,6 +72,11 @@ TEST(VocabularyTest, KeysAreDistinctAndOnlyTheTypedTextIsAString) {
     EXPECT_EQ(key.missing(), key.type == KeyType::String ? "" : "0") << key.name;
   }
   EXPECT_EQ(names.size(), keys::all.size());
+}
+
+TEST(VocabularyTest, EverySoundNameIsAClipTheEngineSynthesises) {
+  for (std::string_view name : sounds::kAll) EXPECT_TRUE(engine::isKnownClip(name)) << name;
+  EXPECT_EQ(std::size(sounds::kAll), engine::knownClips().size()) << "every clip has its name";
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ std::optional<ComponentProblem> AnimationPlayerComponent::problem() const {
   auto known = [&](const std::string& name) {
     return std::find(clips.begin(), clips.end(), name) != clips.end();
   };
+  for (auto it = clips.begin(); it != clips.end(); ++it)
+    if (std::find(clips.begin(), it, *it) != it)
+      return ComponentProblem{"clips", "clip '" + *it + "' is listed twice"};
   if (lengths.size() != clips.size())
     return ComponentProblem{
         "lengths", count(lengths.size(), "lengths") + " for " + count(clips.size(), "clips")};

@@ -8,6 +8,13 @@
 
 namespace dv::engine {
 
+namespace {
+Voice voiceOf(const SoundSourceComponent& s) {
+  return {s.clip,  s.volume,  s.loop,
+          s.pitch, s.spatial, s.spatial ? s.owner().position() : Vec3::zero()};
+}
+}  // namespace
+
 AudioSystem::AudioSystem(Clock& clock, std::unique_ptr<AudioBackend> backend)
     : clock_(clock), backend_(std::move(backend)) {}
 
@@ -17,18 +24,18 @@ AudioSystem* AudioSystem::current() { return running(); }
 
 void AudioSystem::update(float unscaledSeconds) {
   std::erase_if(playing_, [&](SoundSourceComponent* s) {
-    s->remaining_ -= unscaledSeconds;
+    s->remaining_ -= unscaledSeconds * s->pitch;
+    if (s->spatial) backend_->change(s->voice_, voiceOf(*s));
     if (s->loop || s->remaining_ > 0) return false;
     backend_->stop(s->voice_);
     s->voice_ = 0;
     return true;
   });
-  backend_->update(heardVolume());
+  backend_->update(effectiveVolume());
 }
 
 void AudioSystem::setVolume(float volume) { clock_.audioVolume = clamp01(volume); }
 
-float AudioSystem::heardVolume() const { return clock_.audioMuted ? 0.0f : clock_.audioVolume; }
 
 void AudioSystem::play(SoundSourceComponent& source) {
   stop(source);
@@ -37,7 +44,7 @@ void AudioSystem::play(SoundSourceComponent& source) {
   source.voice_ = nextVoice_++;
   source.remaining_ = *length;
   playing_.push_back(&source);
-  backend_->start(source.voice_, {source.clip, source.volume, source.loop});
+  backend_->start(source.voice_, voiceOf(source));
 }
 
 void AudioSystem::stop(SoundSourceComponent& source) {
@@ -56,12 +63,21 @@ void AudioSystem::setClip(SoundSourceComponent& source, std::string_view clip) {
 
 void AudioSystem::setVolume(SoundSourceComponent& source, float volume) {
   source.volume = clamp01(volume);
-  if (source.isPlaying()) backend_->setVolume(source.voice_, source.volume);
+  changed(source);
 }
 
 void AudioSystem::setLoop(SoundSourceComponent& source, bool loop) {
   source.loop = loop;
-  if (source.isPlaying()) backend_->setLoop(source.voice_, loop);
+  changed(source);
+}
+
+void AudioSystem::setPitch(SoundSourceComponent& source, float pitch) {
+  source.pitch = SoundSourceComponent::clampPitch(pitch);
+  changed(source);
+}
+
+void AudioSystem::changed(SoundSourceComponent& source) {
+  if (source.isPlaying()) backend_->change(source.voice_, voiceOf(source));
 }
 
 void registerAudioComponents() { registerComponent<SoundSourceComponent>("SoundSource"); }

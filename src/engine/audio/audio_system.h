@@ -1,16 +1,17 @@
-// Playback of the scene's sound sources on the chosen backend, and the global volume.
+// Playback of the scene's sound sources on the chosen backend, the listener and the global volume.
 //
 // Rules scripts and content rely on:
 // - play() starts the clip from its beginning, also when it is already playing. A source plays
 //   only while its object is active in hierarchy: play() on an inactive one does nothing,
 //   deactivation stops it, and playOnAwake starts it at every activation.
-// - A non-looping clip stops once its length has passed; a looping one plays until stopped.
-//   Sound runs on unscaled time, so a paused game still finishes its sounds.
+// - A non-looping clip stops once its length has passed at its pitch; a looping one plays until
+//   stopped. Sound runs on unscaled time, so a paused game still finishes its sounds.
 // - Changing the clip stops the source. A clip that is not known (engine/audio/clips.h) does not
 //   play; content naming one is refused at load.
+// - A spatial source is heard from its object's world position, followed every frame; the
+//   listener is where the window's drawing camera is (headless: the origin).
 // - The global volume (0 to 1) and the mute belong to the engine's clock and survive scene
-//   loads. The mute silences everything whatever the volume, so code that sets the volume back
-//   to 1 (resume, retry) does not undo the player's sounds-off switch.
+//   loads; voices are heard at the volume, or at 0 while muted.
 #pragma once
 
 #include <memory>
@@ -40,8 +41,10 @@ class AudioSystem : public Running<AudioSystem> {
   void setVolume(float volume);
   bool muted() const { return clock_.audioMuted; }
   void setMuted(bool muted) { clock_.audioMuted = muted; }
-  // What the backend plays at: the volume, or 0 while muted.
-  float heardVolume() const;
+  // What every voice is heard at: the volume, or 0 while muted.
+  float effectiveVolume() const { return muted() ? 0 : volume(); }
+  // The window sets it from the drawing camera each frame.
+  void setListener(Vec3 position, Quat rotation) { backend_->setListener(position, rotation); }
 
   void play(SoundSourceComponent& source);
   void stop(SoundSourceComponent& source);
@@ -49,8 +52,12 @@ class AudioSystem : public Running<AudioSystem> {
   // Clamped to 0..1.
   void setVolume(SoundSourceComponent& source, float volume);
   void setLoop(SoundSourceComponent& source, bool loop);
+  // Clamped to SoundSourceComponent::kPitchMin..kPitchMax.
+  void setPitch(SoundSourceComponent& source, float pitch);
 
  private:
+  void changed(SoundSourceComponent& source);
+
   Clock& clock_;
   std::unique_ptr<AudioBackend> backend_;
   std::vector<SoundSourceComponent*> playing_;

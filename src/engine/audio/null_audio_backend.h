@@ -10,21 +10,21 @@ namespace dv::engine {
 class NullAudioBackend : public AudioBackend {
  public:
   void start(VoiceId id, const Voice& voice) override { voices_[id] = voice; }
+  void change(VoiceId id, const Voice& voice) override {
+    if (auto it = voices_.find(id); it != voices_.end()) it->second = voice;
+  }
   void stop(VoiceId id) override { voices_.erase(id); }
-  void setVolume(VoiceId id, float volume) override {
-    if (auto it = voices_.find(id); it != voices_.end()) it->second.volume = volume;
-  }
-  void setLoop(VoiceId id, bool loop) override {
-    if (auto it = voices_.find(id); it != voices_.end()) it->second.loop = loop;
-  }
+  void setListener(Vec3 position, Quat) override { listener_ = position; }
   void update(float globalVolume) override { globalVolume_ = globalVolume; }
 
   const std::map<VoiceId, Voice>& voices() const { return voices_; }
   float globalVolume() const { return globalVolume_; }
+  Vec3 listener() const { return listener_; }
 
  private:
   std::map<VoiceId, Voice> voices_;
   float globalVolume_ = 1;
+  Vec3 listener_;
 };
 
 }  // namespace dv::engine

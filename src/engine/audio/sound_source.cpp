@@ -70,6 +70,13 @@ bool SoundSource::loop() const {
 void SoundSource::setLoop(bool loop) {
   withAudio(*this, [&](AudioSystem& a, SoundSourceComponent& s) { a.setLoop(s, loop); });
 }
+float SoundSource::pitch() const {
+  auto* s = source(*this);
+  return s ? s->pitch : 0;
+}
+void SoundSource::setPitch(float pitch) {
+  withAudio(*this, [&](AudioSystem& a, SoundSourceComponent& s) { a.setPitch(s, pitch); });
+}
 void SoundSource::play() {
   withAudio(*this, [](AudioSystem& a, SoundSourceComponent& s) { a.play(s); });
 }

@@ -1,5 +1,6 @@
-// A sound source on an object: the clip it plays, how loud, whether it loops, and whether it
-// starts by itself each time its object becomes active. AudioSystem runs its playback.
+// A sound source on an object: the clip it plays, how loud and how fast, whether it loops, whether
+// it is heard from its object's place in the world, and whether it starts by itself each time its
+// object becomes active. AudioSystem runs its playback.
 #pragma once
 
 #include <string>
@@ -15,11 +16,19 @@ class SoundSourceComponent : public Component {
   std::string clip;
   float volume = 1;
   bool loop = false;
+  float pitch = 1;       // playback rate, kPitchMin to kPitchMax
+  bool spatial = false;  // a world sound: fades with distance and pans around the listener
   bool playOnAwake = false;
+
+  static constexpr float kPitchMin = 0.1f, kPitchMax = 4.0f;
+  static float clampPitch(float p) { return clamp(p, kPitchMin, kPitchMax); }
 
   ~SoundSourceComponent() override;
   ComponentKind kind() const override { return kKind; }
-  void onSceneReady() override { volume = clamp01(volume); }
+  void onSceneReady() override {
+    volume = clamp01(volume);
+    pitch = clampPitch(pitch);
+  }
   void onActivated() override;
   void onDeactivated() override;
   bool isPlaying() const { return voice_ != 0; }
@@ -29,6 +38,8 @@ class SoundSourceComponent : public Component {
     d.field("clip", &SoundSourceComponent::clip)
         .field("volume", &SoundSourceComponent::volume)
         .field("loop", &SoundSourceComponent::loop)
+        .field("pitch", &SoundSourceComponent::pitch)
+        .field("spatial", &SoundSourceComponent::spatial)
         .field("playOnAwake", &SoundSourceComponent::playOnAwake);
   }
 

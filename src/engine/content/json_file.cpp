@@ -1,7 +1,10 @@
 #include "engine/content/json_file.h"
 
 #include <fstream>
+#include <optional>
+#include <set>
 #include <sstream>
+#include <vector>
 
 namespace dv::engine::loader {
 
@@ -56,11 +59,60 @@ void checkNesting(const std::string& file, const std::string& text) {
   }
 }
 
-// The library's tree builder, keeping where parsing failed: the exception it would throw for a
-// number too large to hold carries no position.
+// A step from a JSON value into one of its members or items.
+struct Step {
+  std::string key;  // empty for an item of a list
+  std::size_t index = 0;
+};
+
+// Where a key written twice in one JSON object was found, for the message.
+struct Duplicate {
+  std::vector<Step> steps;  // from the root to the object holding it
+  std::string key;
+};
+
+// The library's tree builder, keeping where parsing failed (the exception it would throw for a
+// number too large to hold carries no position) and the first key written twice in an object,
+// which the library would let the last one win.
 class TreeBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+  using Base = json_sax_dom_parser<Json>;
+
  public:
   explicit TreeBuilder(Json& result) : json_sax_dom_parser(result, false) {}
+
+  bool null() { return item() && Base::null(); }
+  bool boolean(bool v) { return item() && Base::boolean(v); }
+  bool number_integer(Json::number_integer_t v) { return item() && Base::number_integer(v); }
+  bool number_unsigned(Json::number_unsigned_t v) { return item() && Base::number_unsigned(v); }
+  bool number_float(Json::number_float_t v, const std::string& s) {
+    return item() && Base::number_float(v, s);
+  }
+  bool string(std::string& v) { return item() && Base::string(v); }
+  bool start_object(std::size_t n) {
+    item();
+    frames_.push_back({true});
+    return Base::start_object(n);
+  }
+  bool start_array(std::size_t n) {
+    item();
+    frames_.push_back({false});
+    return Base::start_array(n);
+  }
+  bool end_object() {
+    frames_.pop_back();
+    return Base::end_object();
+  }
+  bool end_array() {
+    frames_.pop_back();
+    return Base::end_array();
+  }
+  bool key(std::string& k) {
+    Frame& f = frames_.back();
+    if (!f.keys.insert(k).second && !duplicate) duplicate = Duplicate{path(), k};
+    f.step.key = k;
+    return Base::key(k);
+  }
+
   bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) {
     failedAt = position;
     // The library's message without its own prefix and position.
@@ -71,7 +123,61 @@ class TreeBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
   }
   std::size_t failedAt = 0;
   std::string reason;
+  std::optional<Duplicate> duplicate;
+
+ private:
+  struct Frame {
+    bool object;
+    std::set<std::string> keys;
+    Step step;  // to the member or item now being read
+    bool begun = false;
+  };
+
+  // A value begins: in a list, it is the next item.
+  bool item() {
+    if (frames_.empty() || frames_.back().object) return true;
+    Frame& f = frames_.back();
+    f.step.index += f.begun ? 1 : 0;
+    f.begun = true;
+    return true;
+  }
+  std::vector<Step> path() const {
+    std::vector<Step> steps;
+    for (std::size_t i = 0; i + 1 < frames_.size(); ++i) steps.push_back(frames_[i].step);
+    return steps;
+  }
+
+  std::vector<Frame> frames_;
 };
+
+// Names the scene object that holds the duplicate (each object of an "objects" or "children"
+// list, and a prefab's root, by its name) and the field inside it.
+[[noreturn]] void failDuplicate(const std::string& file, const Json& root, const Duplicate& d) {
+  Place at{file, ""};
+  std::string field;
+  const Json* node = &root;
+  auto named = [&](const Json& j) {
+    return j.is_object() && j.contains("name") && j["name"].is_string();
+  };
+  if (named(root)) at.objectPath = root["name"].get<std::string>();
+  std::string parentKey;
+  for (const Step& s : d.steps) {
+    if (!s.key.empty()) {
+      node = &(*node)[s.key];
+      field += (field.empty() ? "" : ".") + s.key;
+      parentKey = s.key;
+      continue;
+    }
+    node = &(*node)[s.index];
+    field = indexed(field, s.index);
+    if ((parentKey == "objects" || parentKey == "children") && named(*node)) {
+      at.objectPath = joinPath(at.objectPath, (*node)["name"].get<std::string>());
+      field.clear();
+    }
+  }
+  fail(at, field.empty() ? d.key : field + "." + d.key,
+       "written twice in one object; keep one (JSON would take the last)");
+}
 
 }  // namespace
 
@@ -102,6 +208,7 @@ Json readJsonFile(const std::filesystem::path& dir, const std::string& file, con
   // The library counts the offending character itself; the position is the one before it.
   if (!Json::sax_parse(text, &builder))
     failAt(file, text, builder.failedAt > 0 ? builder.failedAt - 1 : 0, builder.reason);
+  if (builder.duplicate) failDuplicate(file, result, *builder.duplicate);
   return result;
 }
 

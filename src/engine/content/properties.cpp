@@ -8,6 +8,11 @@ std::string readName(const Json& v, const Place& at, const std::string& field) {
   std::string name = readString(v, at, field);
   if (name.empty()) fail(at, field, "a name cannot be empty");
   if (name.find('/') != std::string::npos) fail(at, field, "a name cannot contain '/'");
+  // "." and ".." are steps of a path, and a control character cannot be typed into one.
+  if (name == "." || name == "..") fail(at, field, "a name cannot be '" + name + "'");
+  for (char c : name)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+      fail(at, field, "a name cannot contain a control character (a newline, a tab, NUL, ...)");
   return name;
 }
 

@@ -20,11 +20,21 @@ PhysicsScene* currentScene() {
   return p ? &p->scene() : nullptr;
 }
 
-// The first of the named sizes that is negative, as a problem of that field.
-std::optional<ComponentProblem> negativeField(
-    std::initializer_list<std::pair<const char*, float>> sizes) {
-  for (auto [field, value] : sizes)
-    if (value < 0) return ComponentProblem{field, "must not be negative"};
+// Beyond these Bullet's arithmetic runs out and poses turn into NaN within seconds.
+struct Range {
+  float least, most;
+  const char* text;
+};
+constexpr Range kSize{0.001f, 10000, "0 (flat) or from 0.001 to 10,000 m"};
+constexpr Range kMass{0.001f, 1e6f, "0 (a body that does not move) or from 0.001 to 1,000,000 kg"};
+constexpr Range kDrag{0, 1000, "from 0 to 1,000 per second"};
+
+// The first of the named values that is neither 0 nor in its range, as a problem of that field.
+std::optional<ComponentProblem> outOfRange(
+    std::initializer_list<std::pair<const char*, float>> values, const Range& range) {
+  for (auto [field, value] : values)
+    if (value != 0 && !(value >= range.least && value <= range.most))
+      return ComponentProblem{field, std::string("must be ") + range.text};
   return std::nullopt;
 }
 
@@ -107,25 +117,26 @@ void BodyComponent::addImpulse(Vec3 impulse) {
 }
 
 std::optional<ComponentProblem> BoxCollider::problem() const {
-  return negativeField({{"size", std::min({size.x, size.y, size.z})}});
+  return outOfRange({{"size", size.x}, {"size", size.y}, {"size", size.z}}, kSize);
 }
 
 std::optional<ComponentProblem> SphereCollider::problem() const {
-  return negativeField({{"radius", radius}});
+  return outOfRange({{"radius", radius}}, kSize);
 }
 
 std::optional<ComponentProblem> CapsuleCollider::problem() const {
   if (direction < 0 || direction > 2)
     return ComponentProblem{"direction", "must be 0, 1 or 2 (the x, y or z axis)"};
-  return negativeField({{"radius", radius}, {"height", height}});
+  return outOfRange({{"radius", radius}, {"height", height}}, kSize);
 }
 
 std::optional<ComponentProblem> CylinderCollider::problem() const {
-  return negativeField({{"radius", radius}, {"height", height}});
+  return outOfRange({{"radius", radius}, {"height", height}}, kSize);
 }
 
 std::optional<ComponentProblem> BodyComponent::problem() const {
-  return negativeField({{"mass", mass}, {"drag", drag}, {"angularDrag", angularDrag}});
+  if (auto p = outOfRange({{"mass", mass}}, kMass)) return p;
+  return outOfRange({{"drag", drag}, {"angularDrag", angularDrag}}, kDrag);
 }
 
 void registerPhysicsComponents() {

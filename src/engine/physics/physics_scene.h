@@ -61,6 +61,7 @@ class PhysicsScene {
   void pushPoses(float seconds);
   void pushLoose(ColliderRecord& c);
   void pullPoses();
+  void stopBody(BodyRecord& b);
   void gatherContacts();
   void deliver();
 

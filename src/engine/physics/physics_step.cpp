@@ -1,3 +1,6 @@
+#include <cmath>
+#include <iostream>
+
 #include "engine/physics/convert.h"
 #include "engine/physics/physics_scene.h"
 
@@ -49,16 +52,46 @@ void PhysicsScene::pushLoose(ColliderRecord& c) {
   standAlone(c, p);
 }
 
+namespace {
+
+bool isFinite(const btTransform& t) {
+  const btVector3& o = t.getOrigin();
+  btQuaternion q = t.getRotation();
+  for (btScalar v : {o.x(), o.y(), o.z(), q.x(), q.y(), q.z(), q.w()})
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+}  // namespace
+
 // Dynamic bodies' poses go back to their objects; children follow through the hierarchy.
 void PhysicsScene::pullPoses() {
   for (auto& b : bodies_) {
     const btTransform& t = b->rigid->getWorldTransform();
     if (!b->dynamic || t == b->written) continue;
+    if (!isFinite(t)) {
+      stopBody(*b);
+      continue;
+    }
     world_.setWorldPosition(b->object, fromBt(t.getOrigin()));
     world_.setWorldRotation(b->object, fromBt(t.getRotation()));
     b->written = t;
     b->poseVersion = b->node->poseVersion;
   }
+}
+
+// A body Bullet lost to arithmetic (a force or speed beyond a float's range) is held still where
+// it last was, as a kinematic body, so its object never gets a pose that is not a number and the
+// scene goes on. Said once per body.
+void PhysicsScene::stopBody(BodyRecord& b) {
+  b.rigid->setWorldTransform(b.written);
+  if (b.inWorld) dynamics_.updateSingleAabb(b.rigid.get());
+  if (b.component) b.component->kinematic = true;
+  motionChanged(b);
+  if (b.stopped) return;
+  b.stopped = true;
+  std::cerr << "physics: stopped the body of '" << b.object.path()
+            << "' where it was: its pose stopped being a number\n";
 }
 
 void PhysicsScene::gatherContacts() {

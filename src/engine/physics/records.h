@@ -41,6 +41,7 @@ struct BodyRecord {
   bool rebuild = true;  // shape or motion type changed: re-enter Bullet at the next sync
   bool inWorld = false;
   bool dynamic = false;                  // as Bullet simulates it now
+  bool stopped = false;                  // once stopped for a pose that was not a number
   std::vector<ColliderRecord*> members;  // solid and trigger colliders that belong to it
   std::vector<ColliderRecord*> solids;   // compound child i is solids[i]
   std::vector<std::unique_ptr<btCollisionShape>> retired;  // kept until the compound is rebuilt

@@ -1,6 +1,7 @@
 #include "engine/runtime/engine.h"
 
 #include <cassert>
+#include <iostream>
 
 #include "engine/anim/animation_system.h"
 #include "engine/audio/audio_system.h"
@@ -32,6 +33,14 @@ void registerComponentTypes() {
   (void)done;
 }
 
+// The device's backend, or the silent one; a missing device is said once, on standard error.
+std::unique_ptr<AudioBackend> audioBackend(const EngineOptions& options) {
+  if (!options.openAudio) return std::make_unique<NullAudioBackend>();
+  if (auto device = options.openAudio()) return device;
+  std::cerr << "sound: no audio device could be opened; the game runs silent\n";
+  return std::make_unique<NullAudioBackend>();
+}
+
 }  // namespace
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(options_.seed) {
@@ -47,7 +56,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(op
   }
   world_ = std::make_unique<World>();
   physics_ = std::make_unique<PhysicsWorld>(*world_);
-  audio_ = std::make_unique<AudioSystem>(clock_, std::make_unique<NullAudioBackend>());
+  audio_ = std::make_unique<AudioSystem>(clock_, audioBackend(options_));
   ui_ = std::make_unique<UiSystem>(*world_);
   animation_ = std::make_unique<AnimationSystem>(*world_);
   visuals_ = std::make_unique<VisualSystem>();
@@ -91,6 +100,8 @@ bool Engine::loadBuildList() {
 void Engine::quietMoment() {
   if (sqliteStore_) sqliteStore_->checkpoint();
 }
+
+bool Engine::storeHeldElsewhere() const { return sqliteStore_ && sqliteStore_->heldElsewhere(); }
 
 bool Engine::loadScene(std::string_view name) { return scenes_->loadNow(name); }
 

@@ -27,6 +27,7 @@ class Content;
 class PhysicsWorld;
 class UiSystem;
 class AudioSystem;
+class AudioBackend;
 class AnimationSystem;
 class VisualSystem;
 class SceneManager;
@@ -44,6 +45,8 @@ struct EngineOptions {
   float dt = 1.0f / 60.0f;  // headless frame length
   bool echoLog = false;     // diagnostic lines also go to standard error
   bool launchUrls = false;  // hand opened URLs to the system (window mode); else only record
+  // Opens the sound device (the window passes openDeviceAudio); null, or no device, runs silent.
+  std::unique_ptr<AudioBackend> (*openAudio)() = nullptr;
 };
 
 class Engine : public Running<Engine> {
@@ -69,6 +72,9 @@ class Engine : public Running<Engine> {
 
   // A moment where a stall costs no frame (a scene load): the store syncs its log to disk.
   void quietMoment();
+
+  // Another running copy of the game holds the data folder: this one's settings stay in memory.
+  bool storeHeldElsewhere() const;
 
   // Content errors since start, each reported once.
   const std::vector<std::string>& contentErrors() const;

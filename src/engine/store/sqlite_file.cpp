@@ -36,6 +36,20 @@ bool hasForeignHeader(const std::filesystem::path& path) {
   return in.gcount() > 0 && std::string_view(header, in.gcount()) != kHeader;
 }
 
+// SQLite's URI form of a path, which a read-only open needs for its parameters.
+std::string uriOf(const std::filesystem::path& path, SqliteFile::Access access) {
+  std::string uri = "file:";
+  for (char c : path.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      constexpr char kHex[] = "0123456789abcdef";
+      uri += {'%', kHex[(c >> 4) & 0xf], kHex[c & 0xf]};
+    } else {
+      uri += c;
+    }
+  }
+  return uri + (access == SqliteFile::Access::Immutable ? "?immutable=1" : "?mode=ro");
+}
+
 std::string_view columnText(sqlite3_stmt* statement, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
   return text ? std::string_view(text, sqlite3_column_bytes(statement, column)) : "";
@@ -43,14 +57,24 @@ std::string_view columnText(sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
-SqliteFile::SqliteFile(const std::filesystem::path& path) {
+SqliteFile::SqliteFile(const std::filesystem::path& path, Access access) {
   if (hasForeignHeader(path)) throw SqliteError("file is not a database", true);
   sqlite3* db = nullptr;
-  int code = sqlite3_open_v2(
-      path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  int code =
+      access == Access::Write
+          ? sqlite3_open_v2(path.c_str(), &db,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                            nullptr)
+          : sqlite3_open_v2(uriOf(path, access).c_str(), &db,
+                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
   db_.reset(db);
   check(code);
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  if (access != Access::Write) {
+    checkIntegrity();
+    hasTable_ = checkSchema(access);
+    return;
+  }
   if (queryText("PRAGMA journal_mode = WAL") != "wal") {
     throw SqliteError("it cannot use a write-ahead log", false);
   }
@@ -59,7 +83,7 @@ SqliteFile::SqliteFile(const std::filesystem::path& path) {
   // write during play trigger it. The threshold only bounds the log should no load come.
   check(sqlite3_exec(db, "PRAGMA wal_autocheckpoint = 4000", nullptr, nullptr, nullptr));
   checkIntegrity();
-  checkSchema();
+  checkSchema(access);
   upsert_ = prepare(kUpsert, SQLITE_PREPARE_PERSISTENT);
   erase_ = prepare(kErase, SQLITE_PREPARE_PERSISTENT);
 }
@@ -70,6 +94,7 @@ void SqliteFile::checkpoint() {
 
 MemorySettingsStore SqliteFile::load() const {
   MemorySettingsStore values;
+  if (!hasTable_) return values;
   Statement rows = prepare("SELECT key, value FROM settings");
   int code;
   while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
@@ -121,13 +146,16 @@ void SqliteFile::checkIntegrity() const {
   if (verdict != "ok") throw SqliteError("quick_check: " + verdict, true);
 }
 
-// An empty file becomes a settings file; any other content must be exactly ours.
-void SqliteFile::checkSchema() const {
+// An empty file becomes a settings file (when it may be written; read-only it has no table);
+// any other content must be exactly ours. Whether the table is there.
+bool SqliteFile::checkSchema(Access access) const {
   std::string schema =
       queryText("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'settings'");
-  if (schema == kCreateTable) return;
+  if (schema == kCreateTable) return true;
   if (schema.empty() && queryText("SELECT count(*) FROM sqlite_schema") == "0") {
-    return check(sqlite3_exec(db_.get(), kCreateTable, nullptr, nullptr, nullptr));
+    if (access != Access::Write) return false;
+    check(sqlite3_exec(db_.get(), kCreateTable, nullptr, nullptr, nullptr));
+    return true;
   }
   throw SqliteError("it is not a settings file of this game", true);
 }

@@ -27,9 +27,16 @@ class SqliteError : public std::runtime_error {
 
 class SqliteFile {
  public:
-  // Opens or creates the file; throws SqliteError when it cannot be opened, fails its check or
-  // holds anything but a settings table.
-  explicit SqliteFile(const std::filesystem::path& path);
+  enum class Access {
+    Write,     // opened or created, in WAL mode
+    Read,      // another process may be writing it
+    Immutable  // nothing can change it: its folder or the file is read-only to us
+  };
+
+  // Opens the file (creating it for Write); throws SqliteError when it cannot be opened, fails
+  // its check or holds anything but a settings table. A read-only open of an empty file reads as
+  // an empty store.
+  explicit SqliteFile(const std::filesystem::path& path, Access access = Access::Write);
 
   MemorySettingsStore load() const;
 
@@ -52,12 +59,13 @@ class SqliteFile {
   Statement prepare(const char* sql, unsigned flags = 0) const;
   std::string queryText(const char* sql) const;
   void checkIntegrity() const;
-  void checkSchema() const;
+  bool checkSchema(Access access) const;
   void bind(sqlite3_stmt* statement, int index, int value) const;
   void bind(sqlite3_stmt* statement, int index, std::string_view value) const;
   void run(sqlite3_stmt* statement) const;
 
   std::unique_ptr<sqlite3, Close> db_;
+  bool hasTable_ = true;
   Statement upsert_;
   Statement erase_;
 };

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "engine/store/data_folder.h"
 #include "engine/store/sqlite_file.h"
 
 namespace dv::engine {
@@ -35,12 +36,37 @@ std::error_code moveAside(const fs::path& file, const fs::path& aside) {
 
 }  // namespace
 
-SqliteSettingsStore::SqliteSettingsStore(const fs::path& dir) : path_(dir / "settings.db") {
+SqliteSettingsStore::SqliteSettingsStore(const fs::path& dir)
+    : path_(dir / "settings.db"), lock_(std::make_unique<FolderLock>()) {
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) {
     fallBack(ec.message());
-    return;
+  } else {
+    take(dir);
+  }
+}
+
+// Writes only to a folder this process may write and no other copy holds.
+void SqliteSettingsStore::take(const fs::path& dir) {
+  if (isReadOnlyFolder(dir)) {
+    return readOnly(false,
+                    "the folder " + dir.string() + " is read-only, so changes will not be kept");
+  }
+  if (std::string problem = permissionProblem(path_); !problem.empty()) {
+    return readOnly(false, problem + "; changes will not be kept");
+  }
+  switch (lock_->take(dir)) {
+    case FolderLock::Outcome::Taken:
+      break;
+    case FolderLock::Outcome::HeldElsewhere:
+      heldElsewhere_ = true;
+      return readOnly(true, "another copy of the game is running with " + dir.string() +
+                                ", so this copy keeps its changes in memory");
+    case FolderLock::Outcome::Refused:
+      return readOnly(true, "cannot take the lock " + (dir / FolderLock::kFileName).string() +
+                                " (" + permissionProblem(dir / FolderLock::kFileName) +
+                                "); changes will not be kept");
   }
   try {
     open();
@@ -96,6 +122,26 @@ void SqliteSettingsStore::recover(const SqliteError& error) {
   } catch (const SqliteError& again) {
     fallBack(again.what());
   }
+}
+
+// Loads what the file holds, if it can be read, and leaves it as it is; says so in one line.
+void SqliteSettingsStore::readOnly(bool othersWrite, const std::string& why) {
+  auto access = othersWrite ? SqliteFile::Access::Read : SqliteFile::Access::Immutable;
+  std::error_code ec;
+  std::string file = path_.string(), outcome;
+  if (!fs::exists(path_, ec)) {
+    outcome = "there are no saves at " + file + " yet";
+  } else if (!isReadable(path_)) {
+    outcome = file + " cannot be read, so the game starts without its saves";
+  } else {
+    try {
+      memory_ = SqliteFile(path_, access).load();
+      outcome = "the saves in " + file + " are loaded and the file is left as it is";
+    } catch (const SqliteError& error) {
+      outcome = file + " could not be read (" + error.what() + ") and is left as it is";
+    }
+  }
+  std::cerr << "settings: " << why << "; " << outcome << "\n";
 }
 
 void SqliteSettingsStore::fallBack(const std::string& reason) {

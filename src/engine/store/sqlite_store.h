@@ -1,5 +1,7 @@
 // The game's settings store: settings.db in the data folder, read from an in-memory copy. It never
-// throws: a damaged file is moved aside, and without a usable folder settings stay in memory.
+// throws and never wipes a file it merely could not use: a damaged file (one that opens and is
+// not a settings database of ours) is moved aside; a file or folder this process may not write,
+// or a folder another running copy holds, is read and left alone, and changes stay in memory.
 #pragma once
 
 #include <filesystem>
@@ -14,6 +16,7 @@
 
 namespace dv::engine {
 
+class FolderLock;
 class SqliteError;
 class SqliteFile;
 
@@ -38,16 +41,23 @@ class SqliteSettingsStore final : public SettingsStore {
 
   // False when no file could be used, so settings last only as long as this object.
   bool persistent() const { return file_ != nullptr; }
+  // True when another running copy of the game holds the folder.
+  bool heldElsewhere() const { return heldElsewhere_; }
 
  private:
+  void take(const std::filesystem::path& dir);
   void open();
   void recover(const SqliteError& error);
+  // `othersWrite`: another process may change the file while it is read.
+  void readOnly(bool othersWrite, const std::string& why);
   void fallBack(const std::string& reason);
   void save(std::string_view key);
   bool write(std::string_view key);
   void retryUnsaved();
 
   std::filesystem::path path_;
+  std::unique_ptr<FolderLock> lock_;
+  bool heldElsewhere_ = false;
   MemorySettingsStore memory_;
   std::unique_ptr<SqliteFile> file_;
   // Keys whose last write the file refused; retried after the next write it takes.

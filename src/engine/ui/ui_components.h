@@ -49,6 +49,10 @@ class TextComponent : public Component {
   bool raycastTarget = false;
 
   ComponentKind kind() const override { return kKind; }
+  std::optional<ComponentProblem> problem() const override {
+    if (fontSize >= 0) return std::nullopt;
+    return ComponentProblem{"fontSize", "a font size cannot be negative"};
+  }
   static void describe(Describe<TextComponent, Component>& d) {
     d.field("text", &TextComponent::text)
         .field("color", &TextComponent::color)
