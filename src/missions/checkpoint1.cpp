@@ -1,26 +1,11 @@
 #include "missions/checkpoint1.h"
 
-#include <cstdlib>
-#include <string>
-
+#include "flow/number_format.h"
 #include "flow/vocabulary.h"
 #include "missions/vehicle_control.h"
 #include "platform/settings_store.h"
 
 namespace dv::missions {
-
-namespace {
-// Coins as the pattern "#,##0" writes them: thousands grouped by commas, no decimals.
-std::string groupedCoins(int coins) {
-  std::string digits = std::to_string(std::llabs(static_cast<long long>(coins)));
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return coins < 0 ? "-" + out : out;
-}
-}  // namespace
 
 void Checkpoint1::onZoneEnter(SceneObject other) {
   if (other.tag() != flow::tags::Player && other.tag() != flow::tags::Oyuncu) return;
@@ -29,7 +14,7 @@ void Checkpoint1::onZoneEnter(SceneObject other) {
   CrashSound.destroy();
   settings().addInt(flow::keys::LevelSelect.name, 1);
   settings().addInt(flow::keys::coin.name, VerilecekCoin);
-  coinText.setText(groupedCoins(VerilecekCoin));
+  coinText.setText(flow::groupedCoins(VerilecekCoin));
   ses.play();
   kendi.setActive(false);
   FinishMenu.setActive(true);
