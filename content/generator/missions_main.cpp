@@ -5,9 +5,8 @@
 #include <fstream>
 #include <iostream>
 
-#include <unistd.h>
-
 #include "missions.h"
+#include "output.h"
 
 namespace fs = std::filesystem;
 using citygen::Json;
@@ -17,20 +16,6 @@ namespace {
 Json readJson(const char* path) {
   std::ifstream in(path);
   return Json::parse(in);
-}
-
-// Written beside the target and renamed over it, so a reader never sees half a file.
-bool writeAtomically(const fs::path& target, const Json& content) {
-  fs::path temp = target;
-  temp += ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream out(temp, std::ios::binary);
-    out << content.dump(0) << "\n";
-    if (!out) return false;
-  }
-  std::error_code ec;
-  fs::rename(temp, target, ec);
-  return !ec;
 }
 
 }  // namespace
@@ -47,12 +32,13 @@ int main(int argc, char** argv) {
     fs::path out = argv[3];
     fs::create_directories(out);
     bool written =
-        writeAtomically(out / "missions_checkpoint_levels.json",
-                        citygen::buildCheckpointLevels(grid, rules.at("checkpointRun"), random)) &&
-        writeAtomically(out / "missions_numbered_levels.json",
-                        citygen::buildNumberedLevels(grid, rules.at("numberedLevels"))) &&
-        writeAtomically(out / "missions_ladder_missions.json",
-                        citygen::buildLadderMissions(grid, rules.at("ladder")));
+        citygen::writeAtomically(
+            out / "missions_checkpoint_levels.json",
+            citygen::buildCheckpointLevels(grid, rules.at("checkpointRun"), random)) &&
+        citygen::writeAtomically(out / "missions_numbered_levels.json",
+                                 citygen::buildNumberedLevels(grid, rules.at("numberedLevels"))) &&
+        citygen::writeAtomically(out / "missions_ladder_missions.json",
+                                 citygen::buildLadderMissions(grid, rules.at("ladder")));
     if (!written) {
       std::cerr << "missions_generator: cannot write into " << out << "\n";
       return 1;
