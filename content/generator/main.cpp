@@ -5,30 +5,11 @@
 #include <fstream>
 #include <iostream>
 
-#include <unistd.h>
-
 #include "city.h"
+#include "output.h"
 
 namespace fs = std::filesystem;
 using citygen::Json;
-
-namespace {
-
-// Written beside the target and renamed over it, so a reader never sees half a file.
-bool writeAtomically(const fs::path& target, const Json& content) {
-  fs::path temp = target;
-  temp += ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream out(temp, std::ios::binary);
-    out << content.dump(0) << "\n";
-    if (!out) return false;
-  }
-  std::error_code ec;
-  fs::rename(temp, target, ec);
-  return !ec;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -51,8 +32,8 @@ int main(int argc, char** argv) {
     Json traffic = citygen::buildTraffic(city, rules, random);
     fs::path out = argv[2];
     fs::create_directories(out);
-    if (!writeAtomically(out / "city.json", city) ||
-        !writeAtomically(out / "bot_cars.json", traffic)) {
+    if (!citygen::writeAtomically(out / "city.json", city) ||
+        !citygen::writeAtomically(out / "bot_cars.json", traffic)) {
       std::cerr << "city_generator: cannot write into " << out << "\n";
       return 1;
     }

@@ -84,7 +84,8 @@ inline constexpr std::string_view Garage = "Garage";
 inline constexpr std::string_view Oyun = "Oyun";
 inline constexpr std::string_view OyunYedek = "OyunYedek";
 inline constexpr std::string_view Menu = "Menu";
-inline constexpr std::array all = {Garage, Oyun, OyunYedek, Menu};
+inline constexpr std::string_view Gorev = "Gorev";  // the mission ladder, a copy of the city
+inline constexpr std::array all = {Garage, Oyun, OyunYedek, Menu, Gorev};
 }  // namespace scenes
 
 namespace tags {
@@ -132,9 +133,10 @@ inline constexpr std::string_view SignalTick = "tick";
 inline constexpr std::string_view SignalLoop = "signal";  // a turn signal ticking, looped
 inline constexpr std::string_view Crash = "crash";
 inline constexpr std::string_view Success = "success";
+inline constexpr std::string_view Coins = "coins";  // a purchase in the garage
 inline constexpr std::string_view kAll[] = {
-    SirenWail, SirenYelp,   EngineHum,  Music,      Horn,  Whistle, Buzzer,
-    Handcuffs, ButtonClick, SignalTick, SignalLoop, Crash, Success};
+    SirenWail,  SirenYelp, EngineHum, Music,   Horn,  Whistle, Buzzer, Handcuffs,
+    ButtonClick, SignalTick, SignalLoop, Crash, Success, Coins};
 }  // namespace sounds
 
 // --- the police car rig ----------------------------------------------------------------------

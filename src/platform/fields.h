@@ -308,6 +308,14 @@ class Describe {
           [member, i](Base& b) -> M& { return (static_cast<T&>(b).*member)[i]; });
     return *this;
   }
+  // The same family numbered from `first`: prefix0 .. prefixN-1 for first 0.
+  template <class M, std::size_t N>
+  Describe& familyFrom(const std::string& prefix, int first, std::array<M, N> T::*member) {
+    for (std::size_t i = 0; i < N; ++i)
+      add(prefix + std::to_string(first + static_cast<int>(i)),
+          [member, i](Base& b) -> M& { return (static_cast<T&>(b).*member)[i]; });
+    return *this;
+  }
   Describe& action(std::string name, void (T::*fn)()) {
     info_.actions.push_back({std::move(name), [fn](Base& b) { (static_cast<T&>(b).*fn)(); }});
     return *this;

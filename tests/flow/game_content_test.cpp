@@ -18,7 +18,7 @@ TEST(GameContent, EveryScenePreparesAndTheMenuShowsTwoCoinTexts) {
       {.contentDir = std::filesystem::path(DV_SOURCE_DIR) / "content", .memoryStore = true});
   for (const auto& e : engine.content().checkAll()) ADD_FAILURE() << e.text();
   EXPECT_EQ(engine.content().buildList().names,
-            (std::vector<std::string>{"Garage", "Oyun", "OyunYedek", "Menu", "Showcase"}));
+            (std::vector<std::string>{"Garage", "Oyun", "OyunYedek", "Menu", "Gorev", "Showcase"}));
   ASSERT_TRUE(engine.loadBuildList());
   ASSERT_TRUE(engine.loadScene("Menu"));
   Fps* fps = nullptr;

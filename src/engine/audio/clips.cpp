@@ -23,6 +23,7 @@ constexpr ClipInfo kClips[] = {
     {"signal", 0.7f, true, 0.5f, synth::signalTick},  // a turn signal: one tick a loop
     {"crash", 1.2f, false, 0.9f, synth::crash},
     {"success", 1.2f, false, 0.6f, synth::successJingle},
+    {"coins", 0.6f, false, 0.6f, synth::successJingle},  // a purchase: the jingle, cut short
 };
 
 const ClipInfo* find(std::string_view name) {
