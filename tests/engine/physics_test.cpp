@@ -201,6 +201,29 @@ TEST_F(PhysicsTest, ZoneExitsWhenTheSceneIsTornDown) {
   EXPECT_EQ(heard["Zone"], visit("Car", 1));
 }
 
+// The objects of the next scene take the freed slots, some still marked as moved when the scene
+// went: a zone there must follow its object all the same.
+TEST_F(PhysicsTest, AZoneOfTheNextSceneFollowsItsObject) {
+  for (const char* name : {"Zone", "Car"}) box(object(name), {1, 1, 1}, true);
+  world().startScene();
+  frames(1);
+  world().find("Zone").setPosition({1, 0, 0});
+  world().find("Car").setPosition({1, 0, 0});
+  world().clear();
+
+  SceneObject zone = object("Zone", {10, 0, 0});
+  box(zone, {1, 1, 1}, true);
+  SceneObject car = object("Car");
+  box(car, {1, 1, 1});
+  add<BodyComponent>(car, 1.0f, true);
+  probe(car);
+  world().startScene();
+  frames(1);
+  zone.setPosition({0, 0, 0});
+  frames(1);
+  EXPECT_EQ(heard["Car"], (Journal{"enter:Zone", "stay:Zone"}));
+}
+
 // A car's own sensor does not see the car; the script on the car's root hears the sensor's zone.
 TEST_F(PhysicsTest, CollidersOfOneBodyNeverMeetAndTheBodyHearsItsChildren) {
   SceneObject car = object("Car");

@@ -125,6 +125,9 @@ void World::clear() {
   fixed_.clear();
   gaps_ = false;
   pendingBegin_.clear();
+  // The freed slots keep their moved marks for the list; with the list gone, so must they, or
+  // the next scene's objects in those slots would never be listed again.
+  for (std::uint32_t index : moved_) objects_[index].moved = false;
   moved_.clear();
   destroyRequests_.clear();
   removeRequests_.clear();
