@@ -17,7 +17,7 @@ constexpr int kRunDone = 21;
 void CheckpointGenel::onBegin() {
   Log::write("Checkpoint: " + std::to_string(settings().getInt(flow::keys::Checkpoint.name)));
   auto path =
-      flow::chosenCarPath(settings().getInt(flow::keys::whichCar.name), flow::CarRange::CitySix);
+      flow::chosenCarPath(settings().getInt(flow::keys::whichCar.name), flow::CarRange::Drivable);
   if (path) car = findObject(*path);
   if (settings().getInt(flow::keys::StartGO.name) != flow::startgo::CheckpointRun) return;
   startLevel(settings().getInt(flow::keys::Checkpoint.name));

@@ -22,7 +22,7 @@ const Driver* drawnDriver(int language, int sayi) {
 
 void TutuklanmaGenel::onBegin() {
   int which = settings().getInt(flow::keys::whichCar.name);
-  auto car = flow::chosenCarPath(which, flow::CarRange::CitySix);
+  auto car = flow::chosenCarPath(which, flow::CarRange::Drivable);
   if (!car) return;
   Car2 = findObject(*car);
   script = ScriptRef<Tutuklanma>(findObject(*car + "/" + std::string(flow::rig::Tutuklanma)));

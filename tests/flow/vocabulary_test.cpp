@@ -102,7 +102,7 @@ TEST(VocabularyTest, EveryEntryIsSpelledAsTheGameSpellsIt) {
                                                 "LevelSelect",    "LevelsNew",
                                                 "LevelSec",       "Coins"}));
   EXPECT_EQ(asStrings(scenes::all),
-            (std::vector<std::string>{"Garage", "Oyun", "OyunYedek", "Menu"}));
+            (std::vector<std::string>{"Garage", "Oyun", "OyunYedek", "Menu", "Gorev"}));
   EXPECT_EQ(asStrings(tags::all),
             (std::vector<std::string>{"Player", "Oyuncu", "BotCar", "Human", "TrafikDur",
                                       "TutuklananCar", "Bina", "BotCarEnable", "SpawnPoint"}));

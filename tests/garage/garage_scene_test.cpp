@@ -53,16 +53,21 @@ TEST(GarageSceneTest, TheCameraGoalCirclesTheCarLookingAtIt) {
 
 TEST(GarageSceneTest, EveryLockedLevelButtonIsCoveredByItsLock) {
   FixtureScene s({{"StartGO", 3}}, "Garage", kShipped);
+  int locked = 0;
   for (int n = 1; n <= 40; ++n) {
     SCOPED_TRACE(n);
     std::string at = std::to_string(n);
+    SceneObject lockObject = findObject("Canvas/LevelsScreen/Locks/Lock" + at);
+    if (!lockObject) continue;  // an unlocked level shows its button bare
+    ++locked;
     UiRect button = findObject("Canvas/LevelsScreen/Buttons/Level" + at).rect();
-    UiRect lock = findObject("Canvas/LevelsScreen/Locks/Lock" + at).rect();
+    UiRect lock = lockObject.rect();
     ASSERT_TRUE(button.exists() && lock.exists());
     EXPECT_EQ(lock.screenMin(), button.screenMin());
     EXPECT_EQ(lock.screenSize(), button.screenSize());
-    EXPECT_TRUE(findObject("Canvas/LevelsScreen/Locks/Lock" + at).image().exists());
+    EXPECT_TRUE(lockObject.image().exists());
   }
+  EXPECT_EQ(locked, 39);  // a fresh save has only the first level open
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/runtime/engine.h"
 #include "flow/vocabulary.h"
 #include "platform/components.h"
+#include "platform/settings_store.h"
 #include "world/human_waypoint.h"
 #include "world/sokak_lambasi.h"
 #include "world/trafik_isik.h"
@@ -22,6 +23,7 @@ namespace {
 std::unique_ptr<engine::Engine> openCity() {
   auto engine = std::make_unique<engine::Engine>(
       engine::EngineOptions{.contentDir = DV_SOURCE_DIR "/content", .memoryStore = true});
+  settings().setInt(flow::keys::KontrollerFirst.name, 1);  // no control choice holding time
   EXPECT_TRUE(engine->loadBuildList());
   EXPECT_TRUE(engine->loadScene("Oyun"));
   return engine;
