@@ -129,7 +129,9 @@ class Batcher {
     MeshKey key = keyOf(shape, partSize);
     int m = materialIndex(material);
     bool glass = frame_.materials[static_cast<std::size_t>(m)].color.a < 0.999f;
-    bool casts = castShadows && !glass && radius >= kSmallestCaster;
+    // A plane is a floor or a decal, with nothing under it to shadow; as a caster it would
+    // only fill the whole shadow map.
+    bool casts = castShadows && !glass && radius >= kSmallestCaster && shape != Shape::Plane;
     if (casts && shadow_ && sphereInside(*shadow_, c, radius))
       batch(shadowBatches_, frame_.shadowCasters, key, 0).models.push_back(model);
     if (!seen(c, radius, distance)) {
