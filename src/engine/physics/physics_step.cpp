@@ -52,13 +52,18 @@ void PhysicsScene::pushPoses(float seconds) {
 
 void PhysicsScene::pushBody(BodyRecord& b, float seconds) {
   const Pose& p = world_.worldPose(b.object);
-  btTransform t = toBt(p.position, p.rotation);
   if (!b.dynamic && seconds > 0) {
     b.kinematicVelocity = (p.position - fromBt(b.written.getOrigin())) / seconds;
     b.velocityStep = steps_;
   }
-  if (b.inWorld) b.rigid->setWorldTransform(t);
-  b.written = t;
+  // A body outside Bullet (a kinematic one of triggers only) keeps just its place, for its
+  // velocity; it takes its whole pose when it enters.
+  if (b.inWorld) {
+    b.written = toBt(p.position, p.rotation);
+    b.rigid->setWorldTransform(b.written);
+  } else {
+    b.written.setOrigin(toBt(p.position));
+  }
   b.poseVersion = b.node->poseVersion;
 }
 
