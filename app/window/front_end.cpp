@@ -87,6 +87,7 @@ void FrontEnd::present() {
                 if (showBindings_) p.bindings(bindingLines());
                 p.console(panel_);
               });
+  engine_.audio().setListener(view_->eye(), view_->facing());
   window_->swap();
 }
 
@@ -143,6 +144,10 @@ void FrontEnd::key(const WindowEvent& e) {
     }
     if (e.name == "F2") {
       view_->shadows = !view_->shadows;
+      return;
+    }
+    if (e.name == "F3") {
+      view_->overlays = !view_->overlays;
       return;
     }
     if (e.name == kConsoleKey) {
@@ -234,7 +239,8 @@ void FrontEnd::runConsoleLines() {
 }
 
 std::vector<std::string> FrontEnd::bindingLines() const {
-  std::vector<std::string> lines = {"F1  this list", "F2  shadows on / off", "F11  full screen",
+  std::vector<std::string> lines = {"F1  this list", "F2  shadows on / off",
+                                    "F3  the frame-time readout on / off", "F11  full screen",
                                     "`  developer console"};
   for (const InputBinding& b : inputBindings())
     lines.push_back(std::string(b.source) + "  " + std::string(b.help) + " (" +

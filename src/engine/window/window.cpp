@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace dv::engine {
 
@@ -114,6 +115,9 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
+  // Wayland cannot run without a runtime folder, and SDL's probe of it would only print
+  // libwayland's complaint before our own "no display".
+  if (!std::getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) != 0) {
     why = std::string("no display (") + SDL_GetError() + ")";
     SDL_Quit();
