@@ -2,7 +2,11 @@
 // building.
 #include <gtest/gtest.h>
 
+#include "engine/services/ad_service.h"
+#include "flow/vocabulary.h"
 #include "platform/components.h"
+#include "platform/settings_store.h"
+#include "vehicle/motorbike_control.h"
 #include "world_fixture.h"
 
 namespace dv::world {
@@ -61,17 +65,21 @@ TEST(BariyerTest, OpensForThePlayerOnlyAndClosesOnItsExit) {
   }
 }
 
-TEST(ArabaCrashTest, EveryHitOnABuildingShowsTheFailMenuAndSounds) {
+TEST(ArabaCrashTest, EveryHitOnABuildingEndsTheRunAgain) {
   auto engine = openFixture("Props");
   SceneObject car = findObject("PoliceCar");
   engine->runSeconds(0.8f);  // falls onto the building (the sound lasts 0.6 s)
   EXPECT_TRUE(findObject("FailMenu").valid());
   EXPECT_TRUE(findObject("PoliceCar/Crash").sound().isPlaying());
+  EXPECT_FALSE(car.script<vehicle::MotorbikeControl>()->activeControl);
+  EXPECT_EQ(engine->ads().bannerState(), engine::AdService::BannerState::Hidden);
+  EXPECT_EQ(settings().getInt(flow::keys::AdsOwn.name), 1);
   findObject("FailMenu").setActive(false);
   car.setPosition({-50, 14, 0});
   car.body().setVelocity({});
   engine->runSeconds(1.5f);
   EXPECT_TRUE(findObject("FailMenu").valid());  // no memory of the first crash
+  EXPECT_EQ(settings().getInt(flow::keys::AdsOwn.name), 2);
 }
 
 }  // namespace
