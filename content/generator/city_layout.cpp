@@ -401,6 +401,7 @@ Json gate(const Rules& r) {
                   {"lengths", {1.0, 1.0}},
                   {"loops", {false, false}},
                   {"playOnAwake", false}});
+  script(arm, {{"type", "BarrierArm"}});
   child(o, std::move(arm));
   component(o, boxCollider({14, 4, 12}, true, {0, 2, 0}));
   script(o, {{"type", "Bariyer"}, {"BariyerAnim", "./Kapi/Kol"}});

@@ -48,20 +48,25 @@ TEST(BariyerTest, OpensForThePlayerOnlyAndClosesOnItsExit) {
     const char* mover;
     const char* opened;  // the clip after entering
     const char* closed;  // and after leaving
+    float raised;        // how far up the arm's end points once open, as a sine
   };
-  const Case cases[] = {{"Bumper", "Bariyer", "BariyerTers"}, {"Traffic", "", ""}};
+  const Case cases[] = {{"Bumper", "Bariyer", "BariyerTers", 0.985f}, {"Traffic", "", "", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mover);
     auto engine = openFixture("Props");
     SceneObject mover = findObject(c.mover);
-    AnimationPlayer arm = findObject("Gate").animation();
+    SceneObject arm = findObject("Gate/Arm");
     Vec3 away = mover.position();
     mover.setPosition({50, 1, 0});
     engine->runFrames(2);
-    EXPECT_EQ(arm.currentClip(), c.opened);
+    EXPECT_EQ(arm.animation().currentClip(), c.opened);
+    engine->runSeconds(1.1f);
+    EXPECT_NEAR(arm.forward().y, c.raised, 0.01f);  // swung up with the opening clip
     mover.setPosition(away);
     engine->runFrames(2);
-    EXPECT_EQ(arm.currentClip(), c.closed);
+    EXPECT_EQ(arm.animation().currentClip(), c.closed);
+    engine->runSeconds(1.1f);
+    EXPECT_NEAR(arm.forward().y, 0, 1e-4f);  // and down again
   }
 }
 
