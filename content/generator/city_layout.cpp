@@ -163,6 +163,15 @@ Json park(const Rules& r, int i, int j, Random& random) {
   return block;
 }
 
+// The asphalt laid on a slab of raised road `size` big, whose top lies `top` above its centre,
+// leaving a concrete rim of half a metre.
+Json roadTop(Vec size, double top) {
+  constexpr double kRim = 0.5;  // m
+  Json t = object("Asfalt", {0, top + 0.01, 0});
+  component(t, mesh("box", {size.x - 2 * kRim, 0.02, size.z - 2 * kRim}, "Asphalt", false));
+  return t;
+}
+
 // A straight slab of road whose top runs from (a.x, a.y) to (b.x, b.y) along x, or along z when
 // `alongZ`, over the cross range [c0, c1].
 Json ramp(const std::string& name, double a, double ya, double b, double yb, double c0, double c1,
@@ -181,6 +190,7 @@ Json ramp(const std::string& name, double a, double ya, double b, double yb, dou
   Vec size = alongZ ? Vec{width, kThick, len} : Vec{len, kThick, width};
   component(o, mesh("box", size, "Concrete"));
   component(o, boxCollider(size));
+  child(o, roadTop(size, kThick / 2));
   return o;
 }
 
@@ -195,8 +205,9 @@ Json raisedRoad(const Rules& r) {
   const Json& deck = rr.at("deck");
   double dx0 = deck.at("x").at(0), dx1 = deck.at("x").at(1);
   double dz0 = deck.at("z").at(0), dz1 = deck.at("z").at(1), top = deck.at("top");
-  child(root, solidBox("Kopru", {(dx0 + dx1) / 2, top - 0.5, (dz0 + dz1) / 2},
-                       {dx1 - dx0, 1, dz1 - dz0}, "Concrete"));
+  Json& bridge = child(root, solidBox("Kopru", {(dx0 + dx1) / 2, top - 0.5, (dz0 + dz1) / 2},
+                                      {dx1 - dx0, 1, dz1 - dz0}, "Concrete"));
+  child(bridge, roadTop({dx1 - dx0, 1, dz1 - dz0}, 0.5));
   child(root,
         solidBox("Korkuluk", {dx1 - 0.2, top + 0.5, (dz0 + dz1) / 2}, {0.4, 1, dz1 - dz0}, "Kerb"));
   child(root,
@@ -245,12 +256,20 @@ bool nearJunction(const std::vector<double>& cross, double v, double margin) {
                      [&](double c) { return std::fabs(c - v) < margin; });
 }
 
-Json streetLamps(const Rules& r) {
+// A place on the pavement of a road of `lampRoads`, on kerb side `side` (0 the lower, 1 the
+// higher coordinate across the road).
+struct RoadSide {
+  Vec at;
+  int side;
+  bool alongZ;  // the road runs along x
+};
+
+// Calls `place` every `lampSpacing` metres from `start` down each road of `lampRoads`, away from
+// the junctions, `kerb` metres from the road's centre; the side alternates when `alternate`.
+template <class Place>
+void alongLampRoads(const Rules& r, double start, double kerb, bool alternate, Place place) {
   const Grid& g = r.grid;
-  Json lamps = object("Lambalar");
-  double spacing = r.json.at("lampSpacing"), kerb = g.roadWidth / 2 + 0.8;
-  double y = g.ground + kSlab;
-  int n = 0;
+  double spacing = r.json.at("lampSpacing");
   for (const Json& run : r.json.at("lampRoads")) {
     bool alongZ = run.contains("alongZ");  // the road runs along x at zs[alongZ]
     double line =
@@ -258,16 +277,36 @@ Json streetLamps(const Rules& r) {
     const auto& cross = alongZ ? g.xs : g.zs;
     double from = cross.at(run.at("from").get<int>()), to = cross.at(run.at("to").get<int>());
     int side = 0;
-    for (double t = from + spacing / 2; t < to; t += spacing, side ^= 1) {
+    for (double t = from + start; t < to; t += spacing, side ^= 1) {
       if (nearJunction(cross, t, g.roadWidth / 2 + 4)) continue;
-      double off = side ? kerb : -kerb;
-      // The arm reaches over the road.
-      Vec at = alongZ ? Vec{t, y, line + off} : Vec{line + off, y, t};
-      double yaw = alongZ ? (side ? 180 : 0) : (side ? 270 : 90);
-      child(lamps, streetLamp(++n, at, yaw));
+      int first = alternate ? side : 0, last = alternate ? side : 1;
+      for (int s = first; s <= last; ++s) {
+        double off = s ? kerb : -kerb;
+        Vec at = alongZ ? Vec{t, g.ground + kSlab, line + off} : Vec{line + off, g.ground + kSlab, t};
+        place(RoadSide{at, s, alongZ});
+      }
     }
   }
+}
+
+Json streetLamps(const Rules& r) {
+  Json lamps = object("Lambalar");
+  int n = 0;
+  double spacing = r.json.at("lampSpacing");
+  alongLampRoads(r, spacing / 2, r.grid.roadWidth / 2 + 0.8, true, [&](const RoadSide& p) {
+    // The arm reaches over the road.
+    double yaw = p.alongZ ? (p.side ? 180 : 0) : (p.side ? 270 : 90);
+    child(lamps, streetLamp(++n, p.at, yaw));
+  });
   return lamps;
+}
+
+// Trees on both pavements, half way between the lamps, clear of the pedestrians' walks.
+Json streetTrees(const Rules& r, Random& random) {
+  Json trees = object("Agaclar");
+  alongLampRoads(r, r.json.at("lampSpacing").get<double>(), r.grid.roadWidth / 2 + 1.2, false,
+                 [&](const RoadSide& p) { child(trees, tree(p.at, random)); });
+  return trees;
 }
 
 // --- traffic lights -----------------------------------------------------------------------
@@ -559,6 +598,7 @@ Json buildCity(const Rules& r, Random& random) {
     }
   child(city, std::move(blocks));
   child(city, streetLamps(r));
+  child(city, streetTrees(r, random));
   child(city, junctionLights(r));
   child(city, gate(r));
   child(city, looks(r, random));
