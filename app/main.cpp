@@ -32,6 +32,8 @@ int run(const Options& o) {
                  .seed = o.seed,
                  .dt = o.dt,
                  .echoLog = interactive});
+  // A play must not pass on saves it could not keep; the store has said why.
+  if (!interactive && engine.storeHeldElsewhere()) return kUsageError;
   // Both report their content error on standard error themselves.
   if (!engine.loadBuildList()) return kUsageError;
   std::string first = o.scene.empty() ? engine.content().buildList().names.front() : o.scene;
@@ -39,8 +41,6 @@ int run(const Options& o) {
     std::cerr << "devriye: the first scene \"" << first << "\" could not be loaded\n";
     return kUsageError;
   }
-  // A play must not pass on saves it could not keep; the store has said why.
-  if (!interactive && engine.storeHeldElsewhere()) return kUsageError;
   // Results (dump) on standard output; play and content errors on standard error.
   Console console(engine, std::cout);
   return interactive ? runStandardInput(console) : runPlayFile(console, o.play, std::cerr);

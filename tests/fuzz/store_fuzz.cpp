@@ -30,6 +30,14 @@ struct Stores {
         disk->getString(key) != model.getString(key))
       std::abort();
   }
+  // Each input starts from an empty store, so the file stays as small as one input makes it.
+  void forget() {
+    for (const std::string& key : keys) {
+      disk->deleteKey(key);
+      model.deleteKey(key);
+    }
+    keys.clear();
+  }
   // A later launch must read back exactly what was written.
   void reopen() {
     disk.reset();
@@ -43,6 +51,7 @@ struct Stores {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static Stores s;
+  s.forget();
   FuzzedDataProvider in(data, size);
   while (in.remaining_bytes() > 0) {
     std::string key = in.ConsumeRandomLengthString(24);

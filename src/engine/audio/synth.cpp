@@ -64,7 +64,9 @@ void sweep(std::span<float> out, double centreHz, double swingHz, double sweepsH
 // A struck note added in place: fast attack, exponential decay, zero at its end. `wrap` carries a
 // tail past the buffer's end round to its start, as a loop plays it.
 struct Note {
-  double start, seconds, hz, level, decay;
+  double start, seconds, hz;
+  double level;  // 0 to 1
+  double decay;  // seconds for the note to fall to 1/e
   int harmonics = 3;
 };
 void addNote(std::span<float> out, const Note& n, bool wrap) {

@@ -1,6 +1,7 @@
 // The generators behind the synthesised clips: each fills a buffer of kSampleRate samples a
 // second. Looping clips are built from parts that repeat whole within the buffer, or wrap around
-// its end, so the last sample leads smoothly into the first.
+// its end, so the last sample leads smoothly into the first. Times are in seconds and
+// frequencies in hertz throughout.
 #pragma once
 
 #include <span>
