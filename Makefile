@@ -22,7 +22,7 @@ test: setup
 bench: setup
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS)
-	@build/bench/bench/devriye_bench
+	@tests/window/with_display.sh build/bench/bench/devriye_bench
 
 # Not part of `make test`: each target runs FUZZ_SECONDS (default 60) and a finding fails it.
 FUZZ_SECONDS ?= 60

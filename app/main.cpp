@@ -1,11 +1,14 @@
-// devriye: the game's executable. The window is not built yet, so it runs headless: a play file,
-// the content check, or the developer console on standard input.
+// devriye: the game's executable. With a display it opens the game window; headless it runs a
+// play file, the content check, or the developer console on standard input.
 #include <exception>
 #include <iostream>
 
 #include "app/console/console.h"
 #include "app/console/options.h"
 #include "app/console/play.h"
+#include "app/window/front_end.h"
+#include "app/window/offscreen.h"
+#include "engine/audio_device/openal_backend.h"
 #include "engine/content/content.h"
 #include "engine/runtime/engine.h"
 
@@ -25,13 +28,52 @@ int checkContent(const Options& o) {
   return kPassed;
 }
 
+// A play, offscreen pictures included when --render asks for them. Results (dump) on standard
+// output; play and content errors on standard error.
+int play(Engine& engine, const Options& o) {
+  Console console(engine, std::cout);
+  std::unique_ptr<dv::frontend::OffscreenView> view;
+  if (o.render) {
+    std::string why;
+    view = dv::frontend::OffscreenView::open(why);
+    if (!view) {
+      std::cerr << "devriye: --render needs a display to draw on (" << why
+                << "); run the play under Xvfb\n";
+      return kUsageError;
+    }
+    console.setScreenshot([&](const std::string& file) { return view->screenshot(engine, file); });
+  }
+  return runPlayFile(console, o.play, std::cerr);
+}
+
+int headlessConsole(Engine& engine) {
+  Console console(engine, std::cout);
+  return runStandardInput(console);
+}
+
+// The window when there is a display; else, unless the window was asked for, the console.
+int interactiveRun(Engine& engine, const Options& o) {
+  if (o.headless) return headlessConsole(engine);
+  std::string why;
+  auto window = dv::frontend::FrontEnd::open(engine, why);
+  if (window) return window->run();
+  if (o.windowed) {
+    std::cerr << "devriye: cannot open the game window: " << why << '\n';
+    return kUsageError;
+  }
+  std::cout << "Devriye: " << why << ", so no game window; running headless instead.\n";
+  return headlessConsole(engine);
+}
+
 int run(const Options& o) {
   bool interactive = o.play.empty();
   Engine engine({.contentDir = contentDirOf(o),
                  .dataDir = o.dataDir,
                  .seed = o.seed,
                  .dt = o.dt,
-                 .echoLog = interactive});
+                 .echoLog = interactive,
+                 // Only the window plays sound; plays and the headless console stay silent.
+                 .openAudio = interactive && !o.headless ? dv::engine::openDeviceAudio : nullptr});
   // A play must not pass on saves it could not keep; the store has said why.
   if (!interactive && engine.storeHeldElsewhere()) return kUsageError;
   // Both report their content error on standard error themselves.
@@ -41,9 +83,7 @@ int run(const Options& o) {
     std::cerr << "devriye: the first scene \"" << first << "\" could not be loaded\n";
     return kUsageError;
   }
-  // Results (dump) on standard output; play and content errors on standard error.
-  Console console(engine, std::cout);
-  return interactive ? runStandardInput(console) : runPlayFile(console, o.play, std::cerr);
+  return interactive ? interactiveRun(engine, o) : play(engine, o);
 }
 
 int start(const std::vector<std::string>& args) {
@@ -56,11 +96,6 @@ int start(const std::vector<std::string>& args) {
   if (o.help) {
     std::cout << helpText();
     return kPassed;
-  }
-  if (o.windowed) {
-    std::cerr << "devriye: the game window is not built yet; run devriye --headless for the "
-                 "developer console, or --headless --play FILE\n";
-    return kUsageError;
   }
   if (std::string problem = contentFolderProblem(contentDirOf(o)); !problem.empty()) {
     std::cerr << "devriye: " << problem << '\n';

@@ -106,6 +106,7 @@ Result expectLog(Context&, const Args&);
 Result expectMaterial(Context&, const Args&);
 Result expectUrl(Context&, const Args&);
 Result expectBanner(Context&, const Args&);
+// the picture of the window or of the offscreen view (scene_commands.cpp)
 Result screenshot(Context&, const Args&);
 
 }  // namespace dv::console

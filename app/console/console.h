@@ -2,6 +2,7 @@
 // an expectation, or could not run. Plays, the interactive console and tests all go through it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
@@ -30,10 +31,15 @@ struct Hold {
   Vec2 at;
 };
 
-// What commands share between lines: the engine, where output goes, the open holds.
+// Takes a picture of what the game shows into a PNG file; what went wrong, or the empty string.
+using Screenshot = std::function<std::string(const std::string& file)>;
+
+// What commands share between lines: the engine, where output goes, the open holds, and the
+// window or offscreen view that screenshots come from (none headless).
 struct Context {
   engine::Engine& engine;
   std::ostream& out;
+  Screenshot screenshot;
   std::map<std::string, Hold, std::less<>> holds;  // by the path that was held
   int nextPointer = 1;
 };
@@ -41,7 +47,8 @@ struct Context {
 class Console {
  public:
   // Output of commands such as dump goes to `out`.
-  Console(engine::Engine& engine, std::ostream& out) : context_{engine, out} {}
+  Console(engine::Engine& engine, std::ostream& out) : context_{engine, out, {}} {}
+  void setScreenshot(Screenshot take) { context_.screenshot = std::move(take); }
 
   Result execute(std::string_view line);
   Result execute(const std::vector<std::string>& words);

@@ -56,10 +56,11 @@ Result expectInactive(Context& c, const Args& a) { return activeState(c, a, fals
 Result expectText(Context& c, const Args& a) {
   SceneObject o = anyObject(c, a.word(0));
   std::string shown;
-  if (o.text().exists())
-    shown = o.text().text();
-  else if (o.inputField().exists())
+  // An input field shows its own text; a Text beside it only styles it.
+  if (o.inputField().exists())
     shown = o.inputField().text();
+  else if (o.text().exists())
+    shown = o.text().text();
   else if (o.label3D().exists())
     shown = o.label3D().text();
   else

@@ -17,9 +17,4 @@ Result expectBanner(Context&, const Args&) {
   return notBuilt("expect banner", "banner advertisements");
 }
 
-Result screenshot(Context&, const Args&) {
-  return Result::error(
-      "screenshot needs the game window, which is not built yet; a headless run cannot take one");
-}
-
 }  // namespace dv::console

@@ -50,7 +50,7 @@ std::string seed(Options& o, const std::string& v) {
 }
 
 const Option kOptions[] = {
-    {"--headless", "", "run without a window: the only mode built so far",
+    {"--headless", "", "run without a window: the developer console on standard input",
      flag<&Options::headless>},
     {"--play", "FILE",
      "run the commands of FILE (- for standard input) and exit: 0, 1 (an expect failed) or 2 "
@@ -66,7 +66,10 @@ const Option kOptions[] = {
     {"--seed", "N", "seed of the engine's random source (default 0)", seed},
     {"--check-content", "", "load and check every scene of the build list, then exit",
      flag<&Options::checkContent>},
-    {"--windowed", "", "the game window (not built yet)", flag<&Options::windowed>},
+    {"--windowed", "", "the game window, and fail when there is no display",
+     flag<&Options::windowed>},
+    {"--render", "", "with --play: draw offscreen, so that screenshot works (needs a display)",
+     flag<&Options::render>},
     {"--help", "", "this text", flag<&Options::help>},
 };
 
@@ -85,6 +88,8 @@ bool looksLikeOption(const std::string& value) {
 // Options that cannot go together.
 std::string conflicts(const Options& o) {
   if (o.headless && o.windowed) return "--headless and --windowed exclude each other: keep one";
+  if (o.render && o.play.empty())
+    return "--render goes with --play FILE; the window draws by itself";
   if (o.checkContent && !o.play.empty())
     return "--check-content runs alone: drop --play, or run the play separately";
   return {};
@@ -133,8 +138,9 @@ std::string contentFolderProblem(const std::filesystem::path& dir) {
 
 std::string helpText() {
   std::string text =
-      "usage: devriye [--headless] [--play FILE] [options]\n"
-      "Without --play the headless developer console reads commands from standard input.\n\n";
+      "usage: devriye [--headless | --windowed] [--play FILE [--render]] [options]\n"
+      "Without --play the game opens its window when there is a display, else the headless\n"
+      "developer console reads commands from standard input.\n\n";
   constexpr std::size_t kColumn = 22;
   for (const Option& o : kOptions) {
     std::string head = "  " + std::string(o.name);

@@ -11,6 +11,7 @@ namespace dv::console {
 struct Options {
   bool headless = false;
   bool windowed = false;
+  bool render = false;  // a play that can take screenshots offscreen
   bool checkContent = false;
   bool help = false;
   std::string play;                  // empty: the console reads standard input

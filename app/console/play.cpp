@@ -85,9 +85,8 @@ int runInteractive(Console& console, std::istream& in, std::ostream& out) {
 
 int runStandardInput(Console& console) {
   if (!isatty(STDIN_FILENO)) return runPlay(console, std::cin, kStandardInput, std::cerr);
-  std::cout << "Devriye: the game window is not built yet; this is the headless developer "
-               "console. Type commands one a line (help lists them; quit or end of input "
-               "leaves).\n";
+  std::cout << "Devriye: the headless developer console. Type commands one a line (help lists "
+               "them; quit or end of input leaves).\n";
   return runInteractive(console, std::cin, std::cout);
 }
 

@@ -56,4 +56,15 @@ Result input(Context& c, const Args& a) {
   return Result::ok();
 }
 
+Result screenshot(Context& c, const Args& a) {
+  if (!c.screenshot)
+    return Result::error(
+        "screenshot needs the game window or a play started with --render; a headless run has "
+        "nothing drawn to take");
+  if (!a.word(0).ends_with(".png"))
+    return Result::error("screenshot: the file must end in .png, got '" + a.word(0) + "'");
+  std::string error = c.screenshot(a.word(0));
+  return error.empty() ? Result::ok() : Result::error("screenshot: " + error);
+}
+
 }  // namespace dv::console

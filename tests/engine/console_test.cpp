@@ -262,7 +262,7 @@ TEST_F(ConsoleTest, LinesThatCannotRunSayWhatToFix) {
       {"expect material Road 1 1 1 1", R"(no material is called "Road")"},
       {R"(expect url "x")", "expect url: store links are not built yet"},
       {"expect banner shown", "expect banner: banner advertisements are not built yet"},
-      {"screenshot shot.png", "screenshot needs the game window, which is not built yet"},
+      {"screenshot shot.png", "screenshot needs the game window or a play started with --render"},
   };
   for (const Case& c : cases) {
     Result r = run(c.line);
@@ -488,7 +488,7 @@ TEST_F(DevriyeTest, BadOptionsExitWithTwoAndSayWhatToFix) {
       {"--seed -1", "--seed needs a whole number"},
       {"--headless --windowed", "--headless and --windowed exclude each other"},
       {"--check-content --play x.play", "--check-content runs alone"},
-      {"--windowed", "the game window is not built yet"},
+      {"--render", "--render goes with --play FILE"},
       {game() + " --scene Nowhere --play x.play",
        "the first scene \"Nowhere\" could not be loaded"},
       {game() + " --play " + shellQuoted((dir / "missing.play").string()),
@@ -573,7 +573,7 @@ Outcome atTerminal(const std::string& args, const std::string& input) {
 TEST_F(DevriyeTest, AtATerminalTheConsolePromptsReportsAndGoesOn) {
   Outcome run = atTerminal(game(), "expect scene Oyun\njump\nhelp\nquit\nframes x\n");
   EXPECT_EQ(run.code, 0) << run.out;
-  EXPECT_NE(run.out.find("the game window is not built yet"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("the headless developer console"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("> "), std::string::npos) << "a prompt";
   EXPECT_NE(run.out.find("expected scene \"Oyun\", got \"Garage\""), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("error: unknown command 'jump'"), std::string::npos) << run.out;

@@ -813,7 +813,7 @@ TEST(GameContent, EveryScenePreparesAndTheMenuShowsTwoCoinTexts) {
   TestEngine engine(std::filesystem::path(DV_SOURCE_DIR) / "content");
   for (const ContentError& e : engine.content().checkAll()) ADD_FAILURE() << e.text();
   EXPECT_EQ(engine.content().buildList().names,
-            (std::vector<std::string>{"Garage", "Oyun", "OyunYedek", "Menu"}));
+            (std::vector<std::string>{"Garage", "Oyun", "OyunYedek", "Menu", "Showcase"}));
   ASSERT_TRUE(engine.loadBuildList());
   ASSERT_TRUE(engine.loadScene("Menu"));
   FpsStandIn* fps = nullptr;

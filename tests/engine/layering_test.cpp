@@ -28,10 +28,11 @@ const std::vector<std::pair<std::string, std::string>> kLibraries = {
     {"LinearMath/", "physics"},
     {"sqlite3.h", "store"},
     {"nlohmann/", "content"},
-    {"SDL", "input"},
-    {"GL/", "render"},
-    {"glad/", "render"},
-    {"imgui", "ui"},
+    {"SDL", "window"},
+    {"GL/", "gpu"},
+    {"GLES3/", "gpu"},
+    {"png.h", "gpu"},
+    {"imgui", "uidraw"},
     {"AL/", "audio_device"},
 };
 
@@ -46,6 +47,9 @@ const std::map<std::string, std::set<std::string>> kEngineDeps = {
     {"anim", {"core"}},
     {"input", {"core"}},
     {"render", {"core"}},
+    {"gpu", {"core", "render"}},
+    {"window", {"core", "ui", "input"}},
+    {"uidraw", {"core", "ui", "render"}},
     {"content", {"core", "audio", "render"}},
     {"runtime", {"core", "store", "physics", "audio", "ui", "anim", "input", "content", "render"}},
 };
@@ -163,6 +167,13 @@ TEST(LayeringTest, TheCheckCatchesEachKindOfBreak) {
       {{"app"}, {"engine/runtime/engine.h", false}, true},
       {{"app"}, {"nlohmann/json.hpp", true}, false},
       {{"app", "console"}, {"unistd.h", true}, true},
+      {{"src", "engine", "window"}, {"SDL.h", true}, true},
+      {{"src", "engine", "input"}, {"SDL.h", true}, false},
+      {{"src", "engine", "gpu"}, {"GL/glcorearb.h", true}, true},
+      {{"src", "engine", "render"}, {"GL/glcorearb.h", true}, false},
+      {{"src", "engine", "uidraw"}, {"imgui.h", true}, true},
+      {{"src", "engine", "ui"}, {"imgui.h", true}, false},
+      {{"src", "engine", "runtime"}, {"engine/gpu/gl_renderer.h", false}, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(violation(c.where, c.include).empty(), c.allowed) << c.include.header;

@@ -281,6 +281,13 @@ void World::forEachLive(void (SceneScript::*hook)()) {
   }
 }
 
+void World::forEachLive(Overlay& overlay) {
+  for (std::size_t i = 0, n = live_.size(); i < n; ++i) {
+    SceneScript* s = live_[i];
+    if (s && SA::begun(*s)) s->onOverlay(overlay);
+  }
+}
+
 void World::requestDestroy(SceneObject o) {
   ObjectRecord* r = record(o);
   if (!r || r->destroyRequested) return;

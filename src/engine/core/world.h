@@ -83,6 +83,8 @@ class World : public Running<World> {
   // --- the frame (runtime) ---
   void beginPending();
   void forEachLive(void (SceneScript::*hook)());
+  // The overlay pass of window mode: onOverlay for every live script that has begun.
+  void forEachLive(Overlay& overlay);
   void flushDestroys();
 
   // --- object operations behind SceneObject ---

@@ -97,6 +97,8 @@ bool Engine::storeHeldElsewhere() const { return sqliteStore_ && sqliteStore_->h
 
 bool Engine::loadScene(std::string_view name) { return scenes_->loadNow(name); }
 
+std::optional<float> Engine::loadProgress() const { return scenes_->asyncProgress(clock_.frame); }
+
 const std::vector<std::string>& Engine::contentErrors() const { return scenes_->errors(); }
 
 void Engine::frame() { frame(options_.dt); }
@@ -113,6 +115,7 @@ void Engine::frame(float unscaledSeconds) {
   visuals_->update(clock_.delta);
   audio_->update(clock_.unscaledDelta);
   world_->flushDestroys();
+  if (presenter_) presenter_();
   scenes_->setInFrame(false);
   scenes_->endOfFrame();
 }

@@ -66,6 +66,13 @@ class Engine : public Running<Engine> {
   void dispatch(const std::function<void()>& events);
   void runSeconds(float unscaledSeconds);
 
+  // Window mode's last step of the frame (the 3D view, the UI, the scripts' overlays), run
+  // before a scene load a script asked for replaces the scene. Headless there is none.
+  void setPresenter(std::function<void()> present) { presenter_ = std::move(present); }
+  // The asynchronous load waiting to replace the scene, from 0 (just asked) to 1 (due); none
+  // when no load is pending.
+  std::optional<float> loadProgress() const;
+
   // A moment where a stall costs no frame (a scene load): the store syncs its log to disk.
   void quietMoment();
 
@@ -99,6 +106,7 @@ class Engine : public Running<Engine> {
   RandomSource random_;
   VirtualInput input_;
   float accumulator_ = 0;
+  std::function<void()> presenter_;
   std::unique_ptr<SettingsStore> store_;
   SqliteSettingsStore* sqliteStore_ = nullptr;  // store_ when it is on disk
   std::unique_ptr<World> world_;

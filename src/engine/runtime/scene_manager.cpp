@@ -61,6 +61,7 @@ void SceneManager::loadAsync(std::string_view name) {
   deferred_.reset();  // the later request wins
   pendingAsync_ = std::string(name);
   // The current scene runs the rest of this frame and the whole of the next one.
+  asyncAskedFrame_ = engine_.clock().frame;
   asyncDueFrame_ = engine_.clock().frame + 2;
 }
 
@@ -85,6 +86,16 @@ void SceneManager::endOfFrame() {
   std::string name = std::move(*deferred_);
   deferred_.reset();
   loadNow(name);
+}
+
+}  // namespace dv::engine
+
+namespace dv::engine {
+
+std::optional<float> SceneManager::asyncProgress(long frame) const {
+  if (!pendingAsync_) return std::nullopt;
+  auto span = static_cast<float>(asyncDueFrame_ - asyncAskedFrame_);
+  return clamp01(static_cast<float>(frame - asyncAskedFrame_ + 1) / span);
 }
 
 }  // namespace dv::engine

@@ -28,6 +28,9 @@ class SceneManager {
   void endOfFrame();
   void setInFrame(bool inFrame) { inFrame_ = inFrame; }
 
+  // How far the pending asynchronous load is towards its frame, 0 to 1; none when none is.
+  std::optional<float> asyncProgress(long frame) const;
+
   const std::string& activeName() const { return activeName_; }
   int activeIndex() const { return activeIndex_; }
 
@@ -44,6 +47,7 @@ class SceneManager {
   int activeIndex_ = -1;
   bool inFrame_ = false;
   std::optional<std::string> pendingAsync_;
+  long asyncAskedFrame_ = 0;
   long asyncDueFrame_ = 0;
   std::optional<std::string> deferred_;
   std::vector<std::string> errors_;

@@ -127,10 +127,9 @@ int Screen::height() {
   auto* ui = UiSystem::current();
   return ui ? static_cast<int>(ui->screenSize().y) : 0;
 }
-// Headless there is no window to make full-screen; the size is what the UI lays out against.
-void Screen::setResolution(int width, int height, bool /*fullScreen*/) {
+void Screen::setResolution(int width, int height, bool fullScreen) {
   if (auto* ui = UiSystem::current())
-    ui->setScreenSize({static_cast<float>(width), static_cast<float>(height)});
+    ui->requestResolution({static_cast<float>(width), static_cast<float>(height)}, fullScreen);
 }
 int Screen::targetFrameRate() {
   auto* ui = UiSystem::current();

@@ -45,35 +45,46 @@ class TextComponent : public Component {
   static constexpr ComponentKind kKind = ComponentKind::UiText;
   std::string text;
   Color color;
-  float fontSize = 36;
+  float fontSize = 36;  // reference pixels a line
+  // Where the lines sit in the rect: upperLeft .. lowerRight (see kAlignments).
+  std::string alignment = "middleCenter";
   bool raycastTarget = false;
 
   ComponentKind kind() const override { return kKind; }
-  std::optional<ComponentProblem> problem() const override {
-    if (fontSize >= 0) return std::nullopt;
-    return ComponentProblem{"fontSize", "a font size cannot be negative"};
-  }
   static void describe(Describe<TextComponent, Component>& d) {
     d.field("text", &TextComponent::text)
         .field("color", &TextComponent::color)
         .field("fontSize", &TextComponent::fontSize)
+        .field("alignment", &TextComponent::alignment)
         .field("raycastTarget", &TextComponent::raycastTarget);
   }
+  std::optional<ComponentProblem> problem() const override;
 };
+
+// A text's alignment as fractions of its rect: 0 left/top, 0.5 centre, 1 right/bottom.
+struct Alignment {
+  float x = 0.5f, y = 0.5f;
+};
+Alignment alignmentOf(std::string_view name);
 
 class ImageComponent : public Component {
  public:
   static constexpr ComponentKind kKind = ComponentKind::UiImage;
   Color color;
   float fillAmount = 1;
+  // "simple" shows the whole image; "horizontal" fills from the left, "vertical" from the
+  // bottom, "radial" clockwise from the top, each as far as fillAmount.
+  std::string fillMethod = "simple";
   std::string sprite;
   bool raycastTarget = true;
 
   ComponentKind kind() const override { return kKind; }
   void onSceneReady() override { fillAmount = clamp01(fillAmount); }
+  std::optional<ComponentProblem> problem() const override;
   static void describe(Describe<ImageComponent, Component>& d) {
     d.field("color", &ImageComponent::color)
         .field("fillAmount", &ImageComponent::fillAmount)
+        .field("fillMethod", &ImageComponent::fillMethod)
         .field("sprite", &ImageComponent::sprite)
         .field("raycastTarget", &ImageComponent::raycastTarget);
   }
@@ -83,6 +94,8 @@ class ButtonComponent : public Component {
  public:
   static constexpr ComponentKind kKind = ComponentKind::UiButton;
   bool interactable = true;
+  // A key or pad button that presses it too ("H", "Escape", "Pad Start"); empty for none.
+  std::string key;
   std::vector<Binding> onClick;
 
   ComponentKind kind() const override { return kKind; }
@@ -90,7 +103,7 @@ class ButtonComponent : public Component {
     return list == "onClick" ? &onClick : nullptr;
   }
   static void describe(Describe<ButtonComponent, Component>& d) {
-    d.field("interactable", &ButtonComponent::interactable);
+    d.field("interactable", &ButtonComponent::interactable).field("key", &ButtonComponent::key);
   }
 };
 
@@ -99,10 +112,14 @@ class PointerEventsComponent : public Component {
  public:
   static constexpr ComponentKind kKind = ComponentKind::UiPointerEvents;
   std::vector<Binding> onPress, onRelease, onDragBegin, onDrag;
+  // A key or pad button held as a finger on it (a hold button); empty for none.
+  std::string key;
 
   ComponentKind kind() const override { return kKind; }
   std::vector<Binding>* bindings(std::string_view list) override;
-  static void describe(Describe<PointerEventsComponent, Component>&) {}
+  static void describe(Describe<PointerEventsComponent, Component>& d) {
+    d.field("key", &PointerEventsComponent::key);
+  }
 };
 
 class InputFieldComponent : public Component {

@@ -44,6 +44,10 @@ void UiSystem::setScreenSize(Vec2 size) {
   if (size.x >= 1 && size.y >= 1) screen_ = size;
 }
 
+void UiSystem::requestResolution(Vec2 size, bool /*fullScreen*/) {
+  if (!windowOwnsScreen_) setScreenSize(size);
+}
+
 SceneObject UiSystem::hitTest(Vec2 screen) const {
   Vec2 p = placement().toReference(screen);
   SceneObject top;
@@ -124,6 +128,56 @@ void UiSystem::endEdit(SceneObject inputField, std::string_view text) {
   if (!input || !inputField.activeInHierarchy()) return;
   input->text = text;
   invokeAll(input->onEndEdit);
+}
+
+namespace {
+const std::string* keyOf(const World& world, SceneObject o) {
+  if (const auto* b = uiPart<ButtonComponent>(world, o); b && !b->key.empty()) return &b->key;
+  if (const auto* p = uiPart<PointerEventsComponent>(world, o); p && !p->key.empty())
+    return &p->key;
+  return nullptr;
+}
+}  // namespace
+
+std::vector<std::pair<std::string, SceneObject>> UiSystem::keyedElements() const {
+  std::vector<std::pair<std::string, SceneObject>> out;
+  world_.forEachObject([&](SceneObject o) {
+    if (!o.activeInHierarchy()) return;
+    if (const std::string* key = keyOf(world_, o)) out.emplace_back(*key, o);
+  });
+  return out;
+}
+
+bool UiSystem::keyDown(std::string_view key) {
+  if (keyPresses_.contains(key)) return true;  // a key held down repeats
+  SceneObject target;
+  for (const auto& [k, o] : keyedElements())
+    if (k == key) target = o;  // the topmost, as a finger would find it
+  if (!target) return false;
+  keyPresses_.emplace(std::string(key), target);
+  Vec2 at = centreOf(target);
+  deliver(target, {&SceneScript::onPress, &PointerEventsComponent::onPress}, {at, {}, -1});
+  return true;
+}
+
+bool UiSystem::keyUp(std::string_view key) {
+  auto it = keyPresses_.find(key);
+  if (it == keyPresses_.end()) return false;
+  SceneObject target = it->second;
+  keyPresses_.erase(it);
+  Vec2 at = centreOf(target);
+  deliver(target, {&SceneScript::onRelease, &PointerEventsComponent::onRelease}, {at, {}, -1});
+  const auto* button = uiPart<ButtonComponent>(world_, target);
+  if (button && button->interactable && target.activeInHierarchy()) invokeAll(button->onClick);
+  return true;
+}
+
+bool UiSystem::isPressed(SceneObject element) const {
+  for (const auto& [id, press] : presses_)
+    if (press.target == element) return true;
+  for (const auto& [key, target] : keyPresses_)
+    if (target == element) return true;
+  return false;
 }
 
 std::optional<Box> UiSystem::screenRect(SceneObject element) const {

@@ -20,11 +20,18 @@
 // - A Button's onClick bindings fire on release when the element that took the press is the
 //   press target at the release point, still active, and the button is interactable.
 // - endEdit on an active input field sets its text, then fires its onEndEdit bindings.
+// - A Button or PointerEvents element with a `key` is pressed by that key (or pad button) as a
+//   finger on it would be, without a hit test: press on key down, release (and click) on key up.
+// - In the window the screen size is the window's: a script's setResolution is noted there but
+//   does not resize the UI.
 #pragma once
 
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/running.h"
 #include "engine/ui/layout.h"
@@ -48,6 +55,9 @@ class UiSystem : public Running<UiSystem> {
   // The screen in pixels; the headless screen is 2560 x 1440. Sizes below one pixel are refused.
   Vec2 screenSize() const { return screen_; }
   void setScreenSize(Vec2 size);
+  // Screen::setResolution: resizes the headless screen; in the window, only noted.
+  void requestResolution(Vec2 size, bool fullScreen);
+  void setWindowOwnsScreen(bool owns) { windowOwnsScreen_ = owns; }
   // -1 asks for the platform's own rate.
   int targetFrameRate() const { return targetFrameRate_; }
   void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
@@ -63,6 +73,13 @@ class UiSystem : public Running<UiSystem> {
   // Starts the drag of pointer `id`'s press now, whatever the distance moved.
   void beginDrag(int id);
   void endEdit(SceneObject inputField, std::string_view text);
+  // Presses or releases the active elements keyed to `key`; false when none is.
+  bool keyDown(std::string_view key);
+  bool keyUp(std::string_view key);
+  // Whether a pointer or key holds a press on the element (a button's pressed look).
+  bool isPressed(SceneObject element) const;
+  // The active elements that a key presses, with their keys, in document order.
+  std::vector<std::pair<std::string, SceneObject>> keyedElements() const;
 
   // An element's rect in screen pixels; nothing when the object is no UI element.
   std::optional<Box> screenRect(SceneObject element) const;
@@ -86,6 +103,8 @@ class UiSystem : public Running<UiSystem> {
 
   World& world_;
   Vec2 screen_ = kReferenceCanvas;
+  bool windowOwnsScreen_ = false;
+  std::map<std::string, SceneObject, std::less<>> keyPresses_;
   int targetFrameRate_ = -1;
   std::map<int, Press> presses_;
 };

@@ -1,0 +1,242 @@
+#include "app/window/front_end.h"
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/world.h"
+#include "engine/ui/ui_components.h"
+#include "engine/ui/ui_system.h"
+#include "platform/fields.h"
+
+namespace dv::frontend {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kConsoleKey = "`";
+constexpr float kMaxFrame = 0.1f;  // seconds, as the engine clamps it
+
+// The first object carrying a script of that type, or an empty handle.
+SceneObject withScript(const World& world, std::string_view type) {
+  const auto* info = scriptTypes().find(type);
+  SceneObject found;
+  if (!info) return found;
+  world.forEachObject([&](SceneObject o) {
+    for (std::size_t i = 0; i < o.scriptCount() && !found; ++i)
+      if (SceneScript* s = o.scriptAt(i); s && info->isInstance(*s)) found = o;
+  });
+  return found;
+}
+
+void popCharacter(std::string& text) {
+  while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+  if (!text.empty()) text.pop_back();
+}
+
+}  // namespace
+
+std::unique_ptr<FrontEnd> FrontEnd::open(Engine& engine, std::string& why, int width, int height) {
+  auto window = Window::open({.width = width, .height = height}, why);
+  if (!window) return nullptr;
+  return std::unique_ptr<FrontEnd>(new FrontEnd(engine, std::move(window)));
+}
+
+FrontEnd::FrontEnd(Engine& engine, std::unique_ptr<Window> window)
+    : engine_(engine),
+      window_(std::move(window)),
+      view_(std::make_unique<SceneView>()),
+      console_(engine, consoleOut_),
+      binder_(engine.input()) {
+  engine_.ui().setWindowOwnsScreen(true);
+  engine_.setPresenter([this] { present(); });
+  console_.setScreenshot([this](const std::string& file) {
+    return view_->screenshot(engine_, file, edit_ ? &*edit_ : nullptr);
+  });
+  panel_.run = [this](const std::string& line) {
+    queued_.push_back(line);
+    return std::string();
+  };
+  lastFrame_ = Window::now();
+}
+
+FrontEnd::~FrontEnd() { engine_.setPresenter({}); }
+
+int FrontEnd::run() {
+  while (step()) {
+  }
+  return 0;
+}
+
+bool FrontEnd::step() {
+  double start = Window::now();
+  for (const WindowEvent& e : window_->poll()) handle(e);
+  if (quit_) return false;
+  runConsoleLines();
+  engine_.ui().setScreenSize(
+      {static_cast<float>(window_->width()), static_cast<float>(window_->height())});
+  frameSeconds_ = std::min(kMaxFrame, static_cast<float>(start - lastFrame_));
+  lastFrame_ = start;
+  engine_.frame(frameSeconds_);
+  pace(start);
+  return !quit_;
+}
+
+void FrontEnd::present() {
+  view_->draw(engine_, window_->width(), window_->height(), frameSeconds_,
+              edit_ ? &*edit_ : nullptr, [this](UiPainter& p) {
+                if (showBindings_) p.bindings(bindingLines());
+                p.console(panel_);
+              });
+  window_->swap();
+}
+
+// The target frame rate with the display's vsync; a rate below the display's is kept by
+// sleeping out the rest of each frame.
+void FrontEnd::pace(double frameStart) {
+  int target = engine_.ui().targetFrameRate();
+  window_->setVsync(true);
+  if (target <= 0) return;
+  double left = frameStart + 1.0 / target - Window::now();
+  Window::sleep(left);
+}
+
+void FrontEnd::handle(const WindowEvent& e) {
+  using K = WindowEvent::Kind;
+  switch (e.kind) {
+    case K::Quit:
+      quit_ = true;
+      break;
+    case K::FocusLost:
+      focusLost();
+      break;
+    case K::FocusGained:
+      focusGained();
+      break;
+    case K::Key:
+      key(e);
+      break;
+    case K::Text:
+      if (panel_.open)
+        view_->painter().text(e.name);
+      else if (edit_)
+        edit_->text += e.name;
+      break;
+    case K::PointerDown:
+    case K::PointerMove:
+    case K::PointerUp:
+      pointer(e);
+      break;
+    case K::Wheel:
+      view_->painter().wheel(e.value);
+      break;
+    case K::Axis:
+      binder_.axis(e.name, e.value);
+      break;
+  }
+}
+
+void FrontEnd::key(const WindowEvent& e) {
+  if (e.down && !e.repeat) {
+    if (e.name == "F11") return window_->toggleFullScreen();
+    if (e.name == "F1") {
+      showBindings_ = !showBindings_;
+      return;
+    }
+    if (e.name == kConsoleKey) {
+      panel_.open = !panel_.open;
+      window_->setTextInput(panel_.open || edit_);
+      return;
+    }
+  }
+  view_->painter().key(e.name, e.down, e.ctrl);
+  if (panel_.open) return;  // the console has the keyboard
+  if (edit_) {
+    if (e.down) editKey(e.name);
+    return;
+  }
+  if (e.repeat) return;
+  binder_.key(e.name, e.down);
+  engine_.dispatch([&] { e.down ? engine_.ui().keyDown(e.name) : engine_.ui().keyUp(e.name); });
+}
+
+void FrontEnd::editKey(const std::string& name) {
+  if (name == "Backspace") popCharacter(edit_->text);
+  if (name == "Return" || name == "Keypad Enter") endEdit(true);
+  if (name == "Escape") endEdit(false);
+}
+
+void FrontEnd::endEdit(bool keep) {
+  TextEdit edit = *edit_;
+  edit_.reset();
+  window_->setTextInput(panel_.open);
+  if (keep) engine_.dispatch([&] { engine_.ui().endEdit(edit.field, edit.text); });
+}
+
+void FrontEnd::pointer(const WindowEvent& e) {
+  using K = WindowEvent::Kind;
+  if (e.pointer == 0) view_->painter().pointer(e.at, e.kind != K::PointerUp && e.down);
+  if (panel_.open && view_->painter().wantsPointer()) return;
+  UiSystem& ui = engine_.ui();
+  if (e.kind == K::PointerDown) {
+    SceneObject target = ui.pressTarget(e.at);
+    bool field = uiPart<InputFieldComponent>(engine_.world(), target) != nullptr;
+    if (edit_ && edit_->field != target) endEdit(true);
+    if (field && !edit_) {
+      edit_ = TextEdit{target, uiPart<InputFieldComponent>(engine_.world(), target)->text};
+      window_->setTextInput(true);
+    }
+    engine_.dispatch([&] { ui.pointerDown(e.at, e.pointer); });
+  } else if (e.kind == K::PointerUp) {
+    engine_.dispatch([&] { ui.pointerUp(e.at, e.pointer); });
+  } else if (e.down) {
+    engine_.dispatch([&] { ui.pointerMove(e.at, e.pointer); });
+  }
+}
+
+// Focus loss pauses through the scene's own pause (the city manager's Pause) when it has one,
+// else freezes time; either way nothing is left sounding.
+void FrontEnd::focusLost() {
+  binder_.releaseAll();
+  if (focusPause_) return;
+  FocusPause pause{.timeScale = engine_.clock().scale};
+  if (SceneObject manager = withScript(engine_.world(), "Genel")) {
+    pause.viaGame = true;
+    engine_.dispatch([&] { Binding{manager, "Genel", "Pause"}.invoke(); });
+  } else {
+    engine_.clock().scale = 0;
+  }
+  pause.volume = engine_.audio().volume();
+  engine_.audio().setVolume(0);
+  focusPause_ = pause;
+}
+
+void FrontEnd::focusGained() {
+  if (!focusPause_) return;
+  if (!focusPause_->viaGame) engine_.clock().scale = focusPause_->timeScale;
+  engine_.audio().setVolume(focusPause_->volume);
+  focusPause_.reset();
+}
+
+void FrontEnd::runConsoleLines() {
+  std::vector<std::string> lines;
+  lines.swap(queued_);
+  for (const std::string& line : lines) {
+    console::Result r = console_.execute(line);
+    std::string out = consoleOut_.str();
+    consoleOut_.str({});
+    if (!out.empty()) panel_.lines.push_back(out);
+    if (r.kind == console::Result::Kind::Failed) panel_.lines.push_back(r.message);
+    if (r.kind == console::Result::Kind::Error) panel_.lines.push_back("error: " + r.message);
+  }
+}
+
+std::vector<std::string> FrontEnd::bindingLines() const {
+  std::vector<std::string> lines = {"F1  this list", "F11  full screen", "`  developer console"};
+  for (const InputBinding& b : inputBindings())
+    lines.push_back(std::string(b.source) + "  " + std::string(b.help) + " (" +
+                    std::string(b.input) + ")");
+  for (const auto& [key, element] : engine_.ui().keyedElements())
+    lines.push_back(key + "  " + element.path());
+  return lines;
+}
+
+}  // namespace dv::frontend

@@ -1,0 +1,73 @@
+// Window mode: the SDL window, the frame loop at the target frame rate, input from mouse, touch,
+// keyboard and game controllers into the UI and the virtual inputs, the text input of input
+// fields, pause on focus loss, and the developer console inside the window (the ` key).
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/console/console.h"
+#include "app/window/scene_view.h"
+#include "engine/input/bindings.h"
+#include "engine/window/window.h"
+
+namespace dv::frontend {
+
+// What focus loss changed, to put back when focus returns.
+struct FocusPause {
+  bool viaGame = false;  // the scene's own pause ran; the game resumes itself
+  float timeScale = 1;
+  float volume = 1;  // the volume to give back
+};
+
+class FrontEnd {
+ public:
+  // Nothing, with the reason in `why`, when no window can be opened. `size` 0: fit the display.
+  static std::unique_ptr<FrontEnd> open(engine::Engine& engine, std::string& why, int width = 0,
+                                        int height = 0);
+  ~FrontEnd();
+
+  // Runs frames until the window closes. Returns the exit code.
+  int run();
+  // One frame of the loop: events, queued console lines, the engine's frame (which draws and
+  // swaps), pacing. False once the player has closed the window.
+  bool step();
+
+  console::Console& console() { return console_; }
+  engine::Window& window() { return *window_; }
+  SceneView& view() { return *view_; }
+
+ private:
+  FrontEnd(engine::Engine& engine, std::unique_ptr<engine::Window> window);
+  void present();
+  void handle(const engine::WindowEvent& e);
+  void key(const engine::WindowEvent& e);
+  void pointer(const engine::WindowEvent& e);
+  void editKey(const std::string& name);
+  void endEdit(bool keep);
+  void focusLost();
+  void focusGained();
+  void runConsoleLines();
+  std::vector<std::string> bindingLines() const;
+  void pace(double frameStart);
+
+  engine::Engine& engine_;
+  std::unique_ptr<engine::Window> window_;
+  std::unique_ptr<SceneView> view_;
+  std::ostringstream consoleOut_;  // what console commands print
+  console::Console console_;
+  engine::InputBinder binder_;
+  engine::ConsolePanel panel_;
+  std::vector<std::string> queued_;  // console lines, run between frames
+  std::optional<engine::TextEdit> edit_;
+  std::optional<FocusPause> focusPause_;
+  bool showBindings_ = false;
+  bool quit_ = false;
+  double lastFrame_ = 0;
+  float frameSeconds_ = 0;
+};
+
+}  // namespace dv::frontend

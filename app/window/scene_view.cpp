@@ -1,0 +1,39 @@
+#include "app/window/scene_view.h"
+
+#include "engine/content/content.h"
+#include "engine/core/world.h"
+#include "engine/gpu/png.h"
+#include "engine/render/visual_system.h"
+#include "engine/ui/ui_system.h"
+
+namespace dv::frontend {
+
+using namespace engine;
+
+void SceneView::draw(Engine& engine, int width, int height, float seconds, const TextEdit* edit,
+                     const Panels& panels) {
+  FrameView frame = gatherFrame(engine.world(), engine.content().looks(), engine.visuals(),
+                                {.width = width, .height = height, .shadows = shadows}, stats_);
+  renderer_.draw(frame, stats_);
+  auto w = static_cast<float>(width), h = static_cast<float>(height);
+  painter_.beginFrame({w, h}, seconds);
+  painter_.labels(frame.labels);
+  painter_.uiTree(engine.world(), engine.ui(), edit);
+  engine.world().forEachLive(painter_.overlay());
+  if (auto progress = engine.loadProgress()) painter_.loading(*progress);
+  if (panels) panels(painter_);
+  painter_.endFrame();
+}
+
+std::string SceneView::screenshot(Engine& engine, const std::string& file, const TextEdit* edit) {
+  Vec2 size = engine.ui().screenSize();
+  int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+  OffscreenTarget target(w, h);
+  target.bind();
+  draw(engine, w, h, 0, edit);
+  Image image = readPixels(w, h);
+  OffscreenTarget::unbind();
+  return writePng(file, image);
+}
+
+}  // namespace dv::frontend

@@ -1,0 +1,36 @@
+// What the player sees, drawn into the bound framebuffer: the 3D view of the engine's scene, its
+// 3D labels, the UI tree, the scripts' overlays and the loading overlay. The window and the
+// offscreen view of --render plays both draw through it. Needs a current GL context.
+#pragma once
+
+#include <functional>
+
+#include "engine/gpu/gl_renderer.h"
+#include "engine/render/gather.h"
+#include "engine/runtime/engine.h"
+#include "engine/uidraw/painter.h"
+
+namespace dv::frontend {
+
+class SceneView {
+ public:
+  // Panels drawn over the scene (the console, the bindings) in the same UI pass.
+  using Panels = std::function<void(engine::UiPainter&)>;
+
+  void draw(engine::Engine& engine, int width, int height, float seconds,
+            const engine::TextEdit* edit, const Panels& panels = {});
+  // Draws into a target of the UI's screen size and writes it to a PNG; the error, or empty.
+  std::string screenshot(engine::Engine& engine, const std::string& file,
+                         const engine::TextEdit* edit = nullptr);
+
+  engine::UiPainter& painter() { return painter_; }
+  const engine::RenderStats& stats() const { return stats_; }
+  bool shadows = true;
+
+ private:
+  engine::GlRenderer renderer_;
+  engine::UiPainter painter_;
+  engine::RenderStats stats_;
+};
+
+}  // namespace dv::frontend

@@ -1,0 +1,183 @@
+// Frames on this machine's OpenGL (software GL under Xvfb) at 1280 x 720: the showcase view (3D
+// and UI), and a synthetic city of N meshes (boxes, cylinders and cars) with the sun's shadows on
+// or off. Each is timed beside frames that only clear and swap, in the same run: counter x_clear
+// is a frame's cost over a clear-and-swap frame's; fps, draw_calls and gather_ms (the CPU's part
+// before GL) are the scene's own.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "app/window/scene_view.h"
+#include "engine/content/content.h"
+#include "engine/core/world.h"
+#include "engine/gpu/gl_renderer.h"
+#include "engine/render/visual_components.h"
+#include "engine/render/visual_system.h"
+#include "engine/window/window.h"
+
+namespace dv::engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kWidth = 1280, kHeight = 720;  // pixels
+constexpr float kBlock = 14;                 // metres between city meshes
+const std::filesystem::path kContent = std::filesystem::path(DV_SOURCE_DIR) / "content";
+
+// The display, context and target every benchmark draws into; null without a display.
+struct Gl {
+  std::unique_ptr<Window> window;
+  std::unique_ptr<OffscreenTarget> target;
+  std::unique_ptr<GlRenderer> renderer;
+  std::string why;
+  Gl() {
+    window = Window::open({.offscreen = true, .width = kWidth, .height = kHeight}, why);
+    if (!window) return;
+    window->setVsync(false);
+    target = std::make_unique<OffscreenTarget>(kWidth, kHeight);
+    target->bind();
+    renderer = std::make_unique<GlRenderer>();
+  }
+  void finish() {
+    finishFrame();
+    window->swap();
+  }
+};
+
+Gl& gl() {
+  static Gl instance;
+  return instance;
+}
+
+double clearSeconds(benchmark::IterationCount frames) {
+  auto start = Clock::now();
+  for (benchmark::IterationCount i = 0; i < frames; ++i) {
+    gl().renderer->clearOnly(kWidth, kHeight);
+    gl().finish();
+  }
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void report(benchmark::State& state, double seconds, int drawCalls) {
+  auto frames = static_cast<double>(state.iterations());
+  state.counters["fps"] = frames / seconds;
+  state.counters["x_clear"] = seconds / clearSeconds(state.iterations());
+  state.counters["draw_calls"] = drawCalls;
+}
+
+void add(World& world, SceneObject o, std::unique_ptr<Component> c) {
+  world.addComponent(o, std::move(c));
+}
+
+std::unique_ptr<MeshComponent> mesh(const char* shape, Vec3 size, const char* material) {
+  auto m = std::make_unique<MeshComponent>();
+  m->shape = shape;
+  m->size = size;
+  m->material = material;
+  return m;
+}
+
+// N meshes on a grid: mostly buildings, every fifth a lamp post, every tenth a police car.
+void buildCity(Engine& engine, std::int64_t n, bool shadows) {
+  World& world = engine.world();
+  auto side = static_cast<std::int64_t>(std::ceil(std::sqrt(static_cast<double>(n))));
+  const char* materials[] = {"ShowcaseSand", "ShowcaseSlate", "ShowcaseCream", "Concrete"};
+  for (std::int64_t i = 0; i < n; ++i) {
+    SceneObject o = world.create("Mesh");
+    float x = kBlock * static_cast<float>(i % side - side / 2);
+    float z = kBlock * static_cast<float>(i / side);
+    float h = 6 + static_cast<float>((i * 7) % 5) * 4;
+    if (i % 10 == 0) {
+      o.setPosition({x, 0, z});
+      auto car = std::make_unique<MeshComponent>();
+      car->model = "police_car_1";
+      add(world, o, std::move(car));
+    } else if (i % 5 == 0) {
+      o.setPosition({x, 2.5f, z});
+      add(world, o, mesh("cylinder", {0.2f, 5, 0.2f}, "ShowcasePole"));
+    } else {
+      o.setPosition({x, h / 2, z});
+      add(world, o, mesh("box", {9, h, 9}, materials[i % 4]));
+    }
+  }
+  SceneObject ground = world.create("Ground");
+  add(world, ground, mesh("plane", {kBlock * side, 0, kBlock * side * 2}, "Asphalt"));
+  SceneObject camera = world.create("Camera");
+  camera.setPosition({0, 30, -40});
+  camera.setRotation(Quat::euler({25, 0, 0}));
+  add(world, camera, std::make_unique<CameraComponent>());
+  SceneObject sun = world.create("Sun");
+  sun.setRotation(Quat::euler({50, 30, 0}));
+  auto light = std::make_unique<LightComponent>();
+  light->lightKind = "sun";
+  light->shadows = shadows;
+  add(world, sun, std::move(light));
+  auto env = std::make_unique<EnvironmentComponent>();
+  env->fog = true;
+  add(world, world.create("Environment"), std::move(env));
+  world.startScene();
+}
+
+void CityView(benchmark::State& state) {
+  if (!gl().window) return state.SkipWithError(("no display: " + gl().why).c_str());
+  Engine engine({.contentDir = kContent, .memoryStore = true});
+  if (!engine.loadBuildList()) return state.SkipWithError("the content does not load");
+  bool shadows = state.range(1) != 0;
+  buildCity(engine, state.range(0), shadows);
+  RenderStats stats;
+  double gathering = 0;
+  auto start = Clock::now();
+  for (auto _ : state) {
+    auto gatherStart = Clock::now();
+    FrameView frame = gatherFrame(engine.world(), engine.content().looks(), engine.visuals(),
+                                  {kWidth, kHeight, shadows}, stats);
+    gathering += std::chrono::duration<double>(Clock::now() - gatherStart).count();
+    gl().renderer->draw(frame, stats);
+    gl().finish();
+  }
+  report(state, std::chrono::duration<double>(Clock::now() - start).count(), stats.drawCalls);
+  // The share of the frame spent gathering the scene on the CPU.
+  state.counters["gather_ms"] = gathering * 1000 / static_cast<double>(state.iterations());
+}
+
+void ShowcaseView(benchmark::State& state) {
+  if (!gl().window) return state.SkipWithError(("no display: " + gl().why).c_str());
+  Engine engine({.contentDir = kContent, .memoryStore = true});
+  if (!engine.loadBuildList() || !engine.loadScene("Showcase"))
+    return state.SkipWithError("the showcase does not load");
+  frontend::SceneView view;
+  auto start = Clock::now();
+  for (auto _ : state) {
+    engine.frame();
+    view.draw(engine, kWidth, kHeight, 1.0f / 60, nullptr);
+    gl().finish();
+  }
+  report(state, std::chrono::duration<double>(Clock::now() - start).count(),
+         view.stats().drawCalls);
+}
+
+void ClearAndSwap(benchmark::State& state) {
+  if (!gl().window) return state.SkipWithError(("no display: " + gl().why).c_str());
+  auto start = Clock::now();
+  for (auto _ : state) {
+    gl().renderer->clearOnly(kWidth, kHeight);
+    gl().finish();
+  }
+  double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  state.counters["fps"] = static_cast<double>(state.iterations()) / seconds;
+}
+
+BENCHMARK(ClearAndSwap)->Name("Render/clearAndSwap")->Unit(benchmark::kMillisecond);
+BENCHMARK(ShowcaseView)->Name("Render/showcase")->Unit(benchmark::kMillisecond);
+BENCHMARK(CityView)
+    ->Name("Render/city")
+    ->ArgNames({"meshes", "shadows"})
+    ->Args({2000, 1})
+    ->Args({2000, 0})
+    ->Args({10000, 1})
+    ->Args({10000, 0})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace dv::engine

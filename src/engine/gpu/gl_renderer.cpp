@@ -1,0 +1,332 @@
+#include "engine/gpu/gl_renderer.h"
+
+#include <cmath>
+#include <cstddef>
+#include <stdexcept>
+
+#include "engine/gpu/shaders.h"
+
+namespace dv::engine {
+
+namespace {
+
+constexpr GLsizei kShadowMapSize = 2048;  // texels a side
+constexpr GLuint kModelAttribute = 2;     // four vec4 columns from here
+constexpr int kMaxLights = 8;
+
+GLint at(GLuint program, const char* name) { return glGetUniformLocation(program, name); }
+
+void setMat4(GLuint program, const char* name, const Mat4& m) {
+  glUniformMatrix4fv(at(program, name), 1, GL_FALSE, m.m.data());
+}
+void setVec3(GLuint program, const char* name, Vec3 v) {
+  glUniform3f(at(program, name), v.x, v.y, v.z);
+}
+
+void bindModelColumns(std::size_t byteOffset) {
+  for (GLuint c = 0; c < 4; ++c) {
+    GLuint location = kModelAttribute + c;
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+                          reinterpret_cast<const void*>(byteOffset + c * 4 * sizeof(float)));
+    glVertexAttribDivisor(location, 1);
+  }
+}
+
+void fogUniforms(GLuint p, const FrameView& frame) {
+  glUniform1i(at(p, "uFog"), frame.fog ? 1 : 0);
+  glUniform3f(at(p, "uFogColor"), frame.fogColor.r, frame.fogColor.g, frame.fogColor.b);
+  glUniform2f(at(p, "uFogRange"), frame.fogStart, frame.fogEnd);
+}
+
+}  // namespace
+
+struct GlRenderer::Programs {
+  GLuint lit = buildProgram(kLitVertex, kLitFragment);
+  GLuint depth = buildProgram(kDepthVertex, kDepthFragment);
+  GLuint sky = buildProgram(kSkyVertex, kSkyFragment);
+  GLuint particles = buildProgram(kParticleVertex, kParticleFragment);
+  ~Programs() {
+    for (GLuint p : {lit, depth, sky, particles}) glDeleteProgram(p);
+  }
+};
+
+GlRenderer::GlRenderer() : programs_(std::make_unique<Programs>()) {
+  glGenBuffers(1, &instanceBuffer_);
+  glGenVertexArrays(1, &emptyVao_);
+  glGenVertexArrays(1, &particleVao_);
+  glGenBuffers(1, &particleBuffer_);
+  glBindVertexArray(particleVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+  for (GLuint a = 0; a < 2; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, sizeof(Particle),
+                          reinterpret_cast<const void*>(a == 0 ? offsetof(Particle, position)
+                                                               : offsetof(Particle, color)));
+    glVertexAttribDivisor(a, 1);
+  }
+  glBindVertexArray(0);
+
+  glGenTextures(1, &shadowMap_);
+  glBindTexture(GL_TEXTURE_2D, shadowMap_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+               GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &shadowFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
+  GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+GlRenderer::~GlRenderer() {
+  for (auto& [key, m] : meshes_) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vertices);
+    glDeleteBuffers(1, &m.indices);
+  }
+  glDeleteBuffers(1, &instanceBuffer_);
+  glDeleteBuffers(1, &particleBuffer_);
+  glDeleteVertexArrays(1, &particleVao_);
+  glDeleteVertexArrays(1, &emptyVao_);
+  glDeleteFramebuffers(1, &shadowFbo_);
+  glDeleteTextures(1, &shadowMap_);
+}
+
+const GlRenderer::GpuMesh& GlRenderer::mesh(MeshKey key) {
+  auto it = meshes_.find(key);
+  if (it != meshes_.end()) return it->second;
+  Geometry g = buildGeometry(key.shape, key.aspectTenths / 10.0f);
+  GpuMesh m;
+  m.count = static_cast<GLsizei>(g.indices.size());
+  glGenVertexArrays(1, &m.vao);
+  glBindVertexArray(m.vao);
+  glGenBuffers(1, &m.vertices);
+  glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(Vertex)),
+               g.vertices.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offsetof(Vertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offsetof(Vertex, normal)));
+  glGenBuffers(1, &m.indices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(g.indices.size() * sizeof(std::uint32_t)), g.indices.data(),
+               GL_STATIC_DRAW);
+  glBindVertexArray(0);
+  return meshes_.emplace(key, m).first->second;
+}
+
+// Every instance of the frame in one buffer; each batch points its model columns at its part.
+void GlRenderer::uploadInstances(const std::vector<Batch>& batches) {
+  std::size_t total = 0;
+  for (const Batch& b : batches) total += b.models.size();
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total * sizeof(Mat4)), nullptr,
+               GL_STREAM_DRAW);
+  std::size_t offset = 0;
+  for (const Batch& b : batches) {
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset * sizeof(Mat4)),
+                    static_cast<GLsizeiptr>(b.models.size() * sizeof(Mat4)), b.models.data());
+    offset += b.models.size();
+  }
+}
+
+void GlRenderer::drawBatches(const std::vector<Batch>& batches, bool withMaterials,
+                             const FrameView& frame, std::size_t& instanceOffset) {
+  GLuint lit = programs_->lit;
+  for (const Batch& b : batches) {
+    const GpuMesh& m = mesh(b.mesh);
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    bindModelColumns(instanceOffset * sizeof(Mat4));
+    if (withMaterials) {
+      const MaterialLook& look = frame.materials[static_cast<std::size_t>(b.material)];
+      // Content gives display colours; light adds up in linear ones.
+      auto linear = [](float c) { return std::pow(c, 2.2f); };
+      glUniform4f(at(lit, "uColor"), linear(look.color.r), linear(look.color.g),
+                  linear(look.color.b), look.color.a);
+      setVec3(lit, "uEmissive", look.emissive);
+      glUniform1f(at(lit, "uRoughness"), look.roughness);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(b.models.size()));
+    instanceOffset += b.models.size();
+  }
+  glBindVertexArray(0);
+}
+
+void GlRenderer::shadowPass(const FrameView& frame) {
+  std::size_t offset = 0;
+  uploadInstances(frame.shadowCasters);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo_);
+  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glUseProgram(programs_->depth);
+  setMat4(programs_->depth, "uViewProjection", frame.shadowViewProjection);
+  // Back faces into the map keep lit faces from shadowing themselves.
+  glCullFace(GL_FRONT);
+  drawBatches(frame.shadowCasters, false, frame, offset);
+  glCullFace(GL_BACK);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void GlRenderer::litUniforms(const FrameView& frame) {
+  GLuint p = programs_->lit;
+  glUseProgram(p);
+  setMat4(p, "uViewProjection", frame.projection * frame.view);
+  setMat4(p, "uShadowViewProjection", frame.shadowViewProjection);
+  setVec3(p, "uEye", frame.eye);
+  setVec3(p, "uAmbient", frame.ambient);
+  glUniform1i(at(p, "uSun"), frame.sun ? 1 : 0);
+  setVec3(p, "uSunDirection", frame.sunDirection.normalized());
+  setVec3(p, "uSunColor", frame.sunColor);
+  glUniform1i(at(p, "uShadows"), frame.shadows ? 1 : 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, shadowMap_);
+  glUniform1i(at(p, "uShadowMap"), 0);
+  int count = static_cast<int>(std::min<std::size_t>(frame.lights.size(), kMaxLights));
+  glUniform1i(at(p, "uLightCount"), count);
+  for (int i = 0; i < count; ++i) {
+    const PointLight& l = frame.lights[static_cast<std::size_t>(i)];
+    std::string index = "[" + std::to_string(i) + "]";
+    glUniform4f(at(p, ("uLightPosition" + index).c_str()), l.position.x, l.position.y, l.position.z,
+                l.range);
+    setVec3(p, ("uLightColor" + index).c_str(), l.color);
+  }
+}
+
+void GlRenderer::sky(const FrameView& frame) {
+  GLuint p = programs_->sky;
+  glUseProgram(p);
+  fogUniforms(p, frame);
+  glUniform3f(at(p, "uSky"), frame.sky.r, frame.sky.g, frame.sky.b);
+  setVec3(p, "uForward", frame.forward);
+  setVec3(p, "uRight", frame.right);
+  setVec3(p, "uUp", frame.up);
+  float aspect = static_cast<float>(frame.width) / static_cast<float>(frame.height);
+  glUniform2f(at(p, "uLens"), frame.tanHalfFov * aspect, frame.tanHalfFov);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
+}
+
+void GlRenderer::particles(const FrameView& frame) {
+  if (frame.particles.empty()) return;
+  GLuint p = programs_->particles;
+  glUseProgram(p);
+  fogUniforms(p, frame);
+  setMat4(p, "uViewProjection", frame.projection * frame.view);
+  setVec3(p, "uRight", frame.right);
+  setVec3(p, "uUp", frame.up);
+  setVec3(p, "uEye", frame.eye);
+  glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.particles.size() * sizeof(Particle)),
+               frame.particles.data(), GL_STREAM_DRAW);
+  glBindVertexArray(particleVao_);
+  glDisable(GL_CULL_FACE);  // quads face the camera whichever way their corners wind
+  glDepthMask(GL_FALSE);
+  glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(frame.particles.size()));
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+}
+
+void GlRenderer::draw(const FrameView& frame, RenderStats& stats) {
+  countDraws(frame, stats);
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  glFrontFace(kFrontFaceCw ? GL_CW : GL_CCW);
+  glDisable(GL_BLEND);
+  if (frame.shadows) shadowPass(frame);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
+  glViewport(0, 0, frame.width, frame.height);
+  glClearColor(frame.sky.r, frame.sky.g, frame.sky.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  litUniforms(frame);
+  fogUniforms(programs_->lit, frame);
+  std::vector<Batch> all;  // one upload for the opaque and the glass
+  all.reserve(frame.opaque.size() + frame.transparent.size());
+  all.insert(all.end(), frame.opaque.begin(), frame.opaque.end());
+  all.insert(all.end(), frame.transparent.begin(), frame.transparent.end());
+  uploadInstances(all);
+  std::size_t offset = 0;
+  drawBatches(frame.opaque, true, frame, offset);
+  sky(frame);
+
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(programs_->lit);
+  glDepthMask(GL_FALSE);
+  drawBatches(frame.transparent, true, frame, offset);
+  glDepthMask(GL_TRUE);
+  particles(frame);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::clearOnly(int width, int height) {
+  glViewport(0, 0, width, height);
+  glClearColor(0.55f, 0.7f, 0.9f, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+OffscreenTarget::OffscreenTarget(int width, int height) : width_(width), height_(height) {
+  glGenFramebuffers(1, &fbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glGenRenderbuffers(1, &colour_);
+  glBindRenderbuffer(GL_RENDERBUFFER, colour_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+  glGenRenderbuffers(1, &depth_);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    throw std::runtime_error("the offscreen render target is incomplete");
+}
+
+OffscreenTarget::~OffscreenTarget() {
+  glDeleteFramebuffers(1, &fbo_);
+  glDeleteRenderbuffers(1, &colour_);
+  glDeleteRenderbuffers(1, &depth_);
+}
+
+void OffscreenTarget::bind() const { glBindFramebuffer(GL_FRAMEBUFFER, fbo_); }
+void OffscreenTarget::unbind() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
+
+Image readPixels(int width, int height) {
+  Image image{width, height,
+              std::vector<std::uint8_t>(static_cast<std::size_t>(width) *
+                                        static_cast<std::size_t>(height) * 4)};
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+  // GL's rows run from the bottom.
+  std::size_t row = static_cast<std::size_t>(width) * 4;
+  for (int y = 0; y < height / 2; ++y)
+    std::swap_ranges(image.rgba.begin() + static_cast<long>(y * row),
+                     image.rgba.begin() + static_cast<long>((y + 1) * row),
+                     image.rgba.begin() + static_cast<long>((height - 1 - y) * row));
+  return image;
+}
+
+void finishFrame() { glFinish(); }
+
+}  // namespace dv::engine

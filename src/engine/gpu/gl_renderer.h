@@ -1,0 +1,71 @@
+// The OpenGL backend of the renderer: meshes on the GPU, instanced draws per batch, the sun's
+// shadow map, the sky, glass and particles, drawn into the window or an offscreen target.
+// Needs a current OpenGL 3.3 core context for its whole life.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "engine/gpu/gl.h"
+#include "engine/render/render_backend.h"
+
+namespace dv::engine {
+
+class GlRenderer : public RenderBackend {
+ public:
+  GlRenderer();
+  ~GlRenderer() override;
+
+  // Draws into the bound framebuffer (the window's, or the offscreen target's).
+  void draw(const FrameView& frame, RenderStats& stats) override;
+  // Clears to a colour only: the baseline the benchmarks measure frames against.
+  void clearOnly(int width, int height);
+
+ private:
+  struct GpuMesh {
+    GLuint vao = 0, vertices = 0, indices = 0;
+    GLsizei count = 0;
+  };
+  struct Programs;
+
+  const GpuMesh& mesh(MeshKey key);
+  void uploadInstances(const std::vector<Batch>& batches);
+  void drawBatches(const std::vector<Batch>& batches, bool withMaterials, const FrameView& frame,
+                   std::size_t& instanceOffset);
+  void shadowPass(const FrameView& frame);
+  void litUniforms(const FrameView& frame);
+  void sky(const FrameView& frame);
+  void particles(const FrameView& frame);
+
+  std::unique_ptr<Programs> programs_;
+  std::map<MeshKey, GpuMesh> meshes_;
+  GLuint instanceBuffer_ = 0;
+  GLuint particleVao_ = 0, particleBuffer_ = 0;
+  GLuint emptyVao_ = 0;
+  GLuint shadowFbo_ = 0, shadowMap_ = 0;
+};
+
+// An offscreen colour and depth target, for screenshots without a window and for benchmarks.
+class OffscreenTarget {
+ public:
+  OffscreenTarget(int width, int height);
+  ~OffscreenTarget();
+  OffscreenTarget(const OffscreenTarget&) = delete;
+  OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+  void bind() const;
+  // Back to the window's framebuffer.
+  static void unbind();
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  int width_, height_;
+  GLuint fbo_ = 0, colour_ = 0, depth_ = 0;
+};
+
+// The pixels of the bound framebuffer, rows from the top.
+Image readPixels(int width, int height);
+// Waits for the GPU to finish the frame (benchmarks measure whole frames).
+void finishFrame();
+
+}  // namespace dv::engine

@@ -1,0 +1,223 @@
+#include "engine/gpu/shaders.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace dv::engine {
+
+namespace {
+
+// Desktop GL reads the same bodies as GLSL ES 3.00 would with its precision line.
+constexpr const char* kHeader = "#version 330 core\n";
+
+// Shared by the lit surfaces, the particles and the sky: ACES tone mapping, sRGB output and
+// distance fog, all in the shader (the framebuffer is plain RGBA8).
+constexpr const char* kColourFunctions = R"(
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+vec3 toLinear(vec3 c) { return pow(c, vec3(2.2)); }
+vec3 toneMap(vec3 c) {
+  c = (c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14);
+  return clamp(c, 0.0, 1.0);
+}
+vec3 fogged(vec3 mapped, float dist) {
+  if (uFog == 0) return mapped;
+  float f = clamp((dist - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+  return mix(mapped, toLinear(uFogColor), f);
+}
+vec4 toSrgb(vec3 c, float a) { return vec4(pow(c, vec3(1.0 / 2.2)), a); }
+)";
+
+// Throws with the driver's log when a shader or program did not compile or link.
+using GetStatus = void (*)(GLuint, GLenum, GLint*);
+using GetLog = void (*)(GLuint, GLsizei, GLsizei*, GLchar*);
+void require(GLuint id, GLenum status, GetStatus get, GetLog log, const char* what) {
+  GLint ok = 0;
+  get(id, status, &ok);
+  if (ok) return;
+  char text[2048];
+  log(id, sizeof text, nullptr, text);
+  throw std::runtime_error(std::string(what) + text);
+}
+
+GLuint compile(GLenum kind, const char* body) {
+  std::string source = std::string(kHeader) + (kind == GL_FRAGMENT_SHADER ? kColourFunctions : "");
+  source += body;
+  const char* text = source.c_str();
+  GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  require(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog,
+          "a shader did not compile: ");
+  return shader;
+}
+
+}  // namespace
+
+GLuint buildProgram(const char* vertex, const char* fragment) {
+  GLuint program = glCreateProgram();
+  GLuint vs = compile(GL_VERTEX_SHADER, vertex), fs = compile(GL_FRAGMENT_SHADER, fragment);
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glLinkProgram(program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  require(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog,
+          "a shader program did not link: ");
+  return program;
+}
+
+// Normals under a scaled model matrix: the inverse transpose of R·S is R·S⁻¹, so each column
+// is divided by its squared length.
+const char* const kLitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 aModel;
+uniform mat4 uViewProjection;
+uniform mat4 uShadowViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vShadow;
+void main() {
+  vec4 world = aModel * vec4(aPosition, 1.0);
+  mat3 m = mat3(aModel);
+  vNormal = m[0] * (aNormal.x / dot(m[0], m[0])) + m[1] * (aNormal.y / dot(m[1], m[1])) +
+            m[2] * (aNormal.z / dot(m[2], m[2]));
+  vWorld = world.xyz;
+  vShadow = uShadowViewProjection * world;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kLitFragment = R"(
+precision highp float;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vShadow;
+uniform vec4 uColor;
+uniform vec3 uEmissive;
+uniform float uRoughness;
+uniform vec3 uEye;
+uniform vec3 uAmbient;
+uniform int uSun;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform int uShadows;
+uniform highp sampler2DShadow uShadowMap;
+uniform int uLightCount;
+uniform vec4 uLightPosition[8];  // xyz, range in metres
+uniform vec3 uLightColor[8];
+out vec4 fragColor;
+
+// One lookup: the linear filter of a shadow sampler already blends four depth comparisons.
+float sunVisible(vec3 n) {
+  if (uShadows == 0) return 1.0;
+  vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float bias = 0.0015 + 0.003 * (1.0 - max(dot(n, -uSunDirection), 0.0));
+  return texture(uShadowMap, vec3(p.xy, p.z - bias));
+}
+
+void main() {
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 base = uColor.rgb;  // linear: converted once on the CPU
+  vec3 toEye = uEye - vWorld;
+  vec3 v = normalize(toEye);
+  vec3 light = uAmbient * (0.75 + 0.25 * n.y);
+  vec3 specular = vec3(0.0);
+  if (uSun == 1) {
+    vec3 l = -uSunDirection;
+    float ndl = max(dot(n, l), 0.0);
+    float seen = ndl > 0.0 ? sunVisible(n) : 0.0;
+    light += uSunColor * ndl * seen;
+    float shininess = mix(96.0, 6.0, uRoughness);
+    float spec = pow(max(dot(n, normalize(l + v)), 0.0), shininess) * (1.0 - uRoughness);
+    specular = uSunColor * spec * seen * 0.6;
+  }
+  for (int i = 0; i < uLightCount; ++i) {
+    vec3 d = uLightPosition[i].xyz - vWorld;
+    float fall = clamp(1.0 - length(d) / uLightPosition[i].w, 0.0, 1.0);
+    light += uLightColor[i] * max(dot(n, normalize(d)), 0.0) * fall * fall;
+  }
+  vec3 lit = base * light + specular + uEmissive;  // emissive is linear, may pass 1
+  fragColor = toSrgb(fogged(toneMap(lit), length(toEye)), uColor.a);
+}
+)";
+
+const char* const kDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in mat4 aModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0); }
+)";
+
+const char* const kDepthFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+// A triangle over the whole screen at the far plane; the colour deepens towards the zenith.
+const char* const kSkyVertex = R"(
+out vec2 vClip;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vClip = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec2 vClip;
+uniform vec3 uSky;
+uniform vec3 uForward;
+uniform vec3 uRight;
+uniform vec3 uUp;
+uniform vec2 uLens;  // tan(fov / 2) * aspect, tan(fov / 2)
+out vec4 fragColor;
+void main() {
+  vec3 dir = normalize(uForward + uRight * vClip.x * uLens.x + uUp * vClip.y * uLens.y);
+  vec3 sky = toLinear(uSky);
+  vec3 horizon = mix(sky, vec3(1.0), 0.35);
+  vec3 c = mix(horizon, sky * 0.8, clamp(dir.y * 1.6, 0.0, 1.0));
+  if (uFog == 1) c = mix(c, toLinear(uFogColor), clamp(1.0 - dir.y * 4.0, 0.0, 1.0) * 0.8);
+  fragColor = toSrgb(c, 1.0);
+}
+)";
+
+// Camera-facing quads, four corners from the vertex id, one instance per particle.
+const char* const kParticleVertex = R"(
+layout(location = 0) in vec4 aCentre;  // xyz, size in metres
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uRight;
+uniform vec3 uUp;
+out vec2 vCorner;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+  vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1)) * 2.0 - 1.0;
+  vec3 world = aCentre.xyz + (uRight * corner.x + uUp * corner.y) * (aCentre.w * 0.5);
+  vCorner = corner;
+  vColor = aColor;
+  vWorld = world;
+  gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(
+in vec2 vCorner;
+in vec4 vColor;
+in vec3 vWorld;
+uniform vec3 uEye;
+out vec4 fragColor;
+void main() {
+  float fade = 1.0 - smoothstep(0.4, 1.0, length(vCorner));
+  if (fade <= 0.0) discard;
+  vec3 c = fogged(toneMap(toLinear(vColor.rgb)), length(uEye - vWorld));
+  fragColor = toSrgb(c, vColor.a * fade);
+}
+)";
+
+}  // namespace dv::engine

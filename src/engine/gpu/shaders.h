@@ -1,0 +1,22 @@
+// The renderer's GLSL programs, written to the subset GLSL 3.30 shares with GLSL ES 3.00.
+#pragma once
+
+#include <string>
+
+#include "engine/gpu/gl.h"
+
+namespace dv::engine {
+
+// A linked program; throws with the compiler's log when the driver refuses it.
+GLuint buildProgram(const char* vertex, const char* fragment);
+
+extern const char* const kLitVertex;
+extern const char* const kLitFragment;
+extern const char* const kDepthVertex;
+extern const char* const kDepthFragment;
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+extern const char* const kParticleVertex;
+extern const char* const kParticleFragment;
+
+}  // namespace dv::engine

@@ -1,0 +1,312 @@
+#include "engine/render/gather.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+
+#include "engine/core/world.h"
+#include "engine/render/looks.h"
+#include "engine/render/particles.h"
+#include "engine/render/visual_components.h"
+#include "engine/render/visual_system.h"
+
+namespace dv::engine {
+
+namespace {
+
+constexpr float kShadowReach = 90;       // metres of the view the sun's shadows cover
+constexpr float kShadowDepth = 400;      // metres of the sun's view box along its rays
+constexpr int kShadowMapTexels = 2048;   // as the GPU backend allocates it
+constexpr std::size_t kMaxLights = 8;    // nearest lamps that light surfaces
+constexpr Vec3 kFallbackEye{0, 2, -10};  // metres, when no camera draws
+// Farther than this many times its own size, a rounded box is drawn as a plain box.
+constexpr float kPlainBeyond = 12;
+// Glass is sorted back to front in bands whose far edge is this many times their near edge;
+// within a band, pieces of one mesh and material share a draw.
+constexpr float kGlassBand = 1.5f;
+
+struct Plane {
+  Vec3 n;
+  float d;
+};
+using Frustum = std::array<Plane, 6>;
+
+// The six planes of a clip matrix, normals pointing in.
+Frustum frustumOf(const Mat4& clip) {
+  Frustum f;
+  auto row = [&](int r) {
+    return std::array<float, 4>{clip.at(r, 0), clip.at(r, 1), clip.at(r, 2), clip.at(r, 3)};
+  };
+  auto w = row(3);
+  for (int i = 0; i < 3; ++i) {
+    auto r = row(i);
+    for (int s = 0; s < 2; ++s) {
+      float k = s ? -1.0f : 1.0f;
+      Vec3 n{w[0] + k * r[0], w[1] + k * r[1], w[2] + k * r[2]};
+      float len = n.length();
+      f[static_cast<std::size_t>(i * 2 + s)] = {n / len, (w[3] + k * r[3]) / len};
+    }
+  }
+  return f;
+}
+
+bool sphereInside(const Frustum& f, Vec3 c, float radius) {
+  for (const Plane& p : f)
+    if (dot(p.n, c) + p.d < -radius) return false;
+  return true;
+}
+
+// A flat size (a plane's zero height) keeps a sliver of thickness, so that normals stay finite.
+Mat4 scaling(Vec3 s) {
+  constexpr float kThinnest = 1e-3f;  // metres
+  return modelMatrix(
+      {}, Quat::identity(),
+      {std::max(s.x, kThinnest), std::max(s.y, kThinnest), std::max(s.z, kThinnest)});
+}
+
+MeshKey keyOf(Shape shape, Vec3 size) {
+  MeshKey key{shape, 10};
+  if (shape == Shape::Capsule && size.x > 0)
+    key.aspectTenths = static_cast<std::uint16_t>(std::clamp(size.y / size.x, 1.0f, 10.0f) * 10);
+  return key;
+}
+
+// Collects the meshes of the frame into their batches.
+class Batcher {
+ public:
+  Batcher(const Looks& looks, FrameView& frame, RenderStats& stats, const Frustum& view,
+          const Frustum* shadow)
+      : looks_(looks), frame_(frame), stats_(stats), view_(view), shadow_(shadow) {}
+
+  void add(Shape shape, Vec3 partSize, const Mat4& model, const std::string& material,
+           bool castShadows) {
+    Vec3 c = model.translation();
+    float radius = 0.5f * std::sqrt(model.transformDirection({1, 0, 0}).lengthSquared() +
+                                    model.transformDirection({0, 1, 0}).lengthSquared() +
+                                    model.transformDirection({0, 0, 1}).lengthSquared());
+    float distance = (c - frame_.eye).length();
+    if (shape == Shape::RoundedBox && distance > kPlainBeyond * 2 * radius) shape = Shape::Box;
+    MeshKey key = keyOf(shape, partSize);
+    int m = materialIndex(material);
+    bool glass = frame_.materials[static_cast<std::size_t>(m)].color.a < 0.999f;
+    if (castShadows && !glass && shadow_ && sphereInside(*shadow_, c, radius))
+      batch(shadowBatches_, frame_.shadowCasters, key, 0).models.push_back(model);
+    if (!sphereInside(view_, c, radius)) {
+      ++stats_.meshesCulled;
+      return;
+    }
+    ++stats_.meshesDrawn;
+    if (glass) {
+      glass_.push_back({distance, key, m, model});
+      return;
+    }
+    batch(opaqueBatches_, frame_.opaque, key, m).models.push_back(model);
+  }
+
+  // Opaque instances front to back, so that the depth test spares hidden fragments; glass back
+  // to front, band by band.
+  void finish() {
+    auto nearer = [&](const Mat4& a, const Mat4& b) {
+      return (a.translation() - frame_.eye).lengthSquared() <
+             (b.translation() - frame_.eye).lengthSquared();
+    };
+    for (Batch& b : frame_.opaque) std::sort(b.models.begin(), b.models.end(), nearer);
+    std::sort(frame_.opaque.begin(), frame_.opaque.end(),
+              [&](const Batch& a, const Batch& b) { return nearer(a.models[0], b.models[0]); });
+    std::stable_sort(glass_.begin(), glass_.end(),
+                     [](const Glass& a, const Glass& b) { return a.distance > b.distance; });
+    float bandNear = 0;
+    Index band;
+    for (const Glass& g : glass_) {
+      if (frame_.transparent.empty() || g.distance < bandNear) {
+        bandNear = g.distance / kGlassBand;
+        band.clear();
+      }
+      auto [it, fresh] = band.try_emplace({g.key, g.material}, frame_.transparent.size());
+      if (fresh) frame_.transparent.push_back({g.key, g.material, {}});
+      frame_.transparent[it->second].models.push_back(g.model);
+    }
+  }
+
+ private:
+  struct Glass {
+    float distance;
+    MeshKey key;
+    int material;
+    Mat4 model;
+  };
+  using Index = std::map<std::pair<MeshKey, int>, std::size_t>;
+
+  Batch& batch(Index& index, std::vector<Batch>& list, MeshKey key, int material) {
+    auto [it, fresh] = index.try_emplace({key, material}, list.size());
+    if (fresh) list.push_back({key, material, {}});
+    return list[it->second];
+  }
+
+  int materialIndex(const std::string& name) {
+    auto it = materialIndex_.find(name);
+    if (it != materialIndex_.end()) return it->second;
+    const Material* m = looks_.material(name);
+    Material look = m ? *m : Material{};
+    frame_.materials.push_back(
+        {look.color, {look.emissive.r, look.emissive.g, look.emissive.b}, look.roughness});
+    int index = static_cast<int>(frame_.materials.size() - 1);
+    materialIndex_.emplace(name, index);
+    return index;
+  }
+
+  const Looks& looks_;
+  FrameView& frame_;
+  RenderStats& stats_;
+  const Frustum& view_;
+  const Frustum* shadow_;
+  Index opaqueBatches_, shadowBatches_;
+  std::map<std::string, int, std::less<>> materialIndex_;
+  std::vector<Glass> glass_;
+};
+
+void placeCamera(World& world, const VisualSystem& visuals, const ViewOptions& options,
+                 FrameView& frame) {
+  const CameraComponent* camera = visuals.drawingCamera();
+  Vec3 eye = kFallbackEye;
+  Quat rotation;
+  float fov = 60, nearM = 0.3f, farM = 1000;
+  if (camera) {
+    const Pose& pose = world.worldPose(camera->owner());
+    eye = pose.position;
+    rotation = pose.rotation;
+    fov = camera->fieldOfView;
+    nearM = camera->near;
+    farM = camera->far;
+  }
+  frame.width = options.width;
+  frame.height = options.height;
+  frame.eye = eye;
+  frame.forward = rotation * Vec3::forward();
+  frame.right = rotation * Vec3::right();
+  frame.up = rotation * Vec3::up();
+  frame.tanHalfFov = std::tan(fov * kDegToRad * 0.5f);
+  frame.view = glView(eye, rotation);
+  float aspect = static_cast<float>(options.width) / static_cast<float>(options.height);
+  frame.projection = glPerspective(fov, aspect, nearM, farM);
+}
+
+void environment(const VisualSystem& visuals, FrameView& frame) {
+  const EnvironmentComponent* env = visuals.environment();
+  if (!env) return;
+  frame.sky = env->sky;
+  frame.ambient = {env->ambient.r, env->ambient.g, env->ambient.b};
+  frame.fog = env->fog;
+  frame.fogColor = env->fogColor;
+  frame.fogStart = env->fogStart;
+  frame.fogEnd = env->fogEnd;
+}
+
+// The sun's view box, centred ahead of the camera and moved in whole texels so that shadows
+// stay still while the camera moves.
+Mat4 sunViewProjection(const FrameView& frame) {
+  Quat toSun = lookRotation(frame.sunDirection,
+                            std::fabs(frame.sunDirection.y) > 0.99f ? Vec3::forward() : Vec3::up());
+  Vec3 centre = frame.eye + frame.forward * (kShadowReach * 0.4f);
+  Quat inv = toSun.conjugate();
+  Vec3 local = inv * centre;
+  float texel = 2 * kShadowReach * 0.6f / kShadowMapTexels;
+  local.x = std::floor(local.x / texel) * texel;
+  local.y = std::floor(local.y / texel) * texel;
+  centre = toSun * local;
+  Mat4 view = glView(centre - frame.sunDirection * (kShadowDepth / 2), toSun);
+  float half = kShadowReach * 0.6f;
+  return glOrthographic(half, half, 0, kShadowDepth) * view;
+}
+
+void lights(World& world, const ViewOptions& options, FrameView& frame) {
+  world.forEachObject([&](SceneObject o) {
+    if (!o.activeInHierarchy()) return;
+    const auto* l = world.component<LightComponent>(o, ComponentKind::Light);
+    if (!l || !l->enabled) return;
+    const Pose& pose = world.worldPose(o);
+    Vec3 colour = Vec3{l->color.r, l->color.g, l->color.b} * l->intensity;
+    if (l->lightKind == "sun") {
+      if (frame.sun) return;  // the first sun shines
+      frame.sun = true;
+      frame.sunDirection = (pose.rotation * Vec3::forward()).normalized();
+      frame.sunColor = colour;
+      frame.shadows = l->shadows && options.shadows;
+      return;
+    }
+    frame.lights.push_back({pose.position, colour, l->range});
+  });
+  std::sort(
+      frame.lights.begin(), frame.lights.end(), [&](const PointLight& a, const PointLight& b) {
+        return (a.position - frame.eye).lengthSquared() < (b.position - frame.eye).lengthSquared();
+      });
+  if (frame.lights.size() > kMaxLights) frame.lights.resize(kMaxLights);
+}
+
+void meshes(World& world, const Looks& looks, FrameView& frame, RenderStats& stats) {
+  Frustum view = frustumOf(frame.projection * frame.view);
+  Frustum shadow = frustumOf(frame.shadowViewProjection);
+  Batcher batcher(looks, frame, stats, view, frame.shadows ? &shadow : nullptr);
+  world.forEachObject([&](SceneObject o) {
+    if (!o.activeInHierarchy()) return;
+    for (int slot = 0;; ++slot) {
+      const auto* mesh = world.component<MeshComponent>(o, ComponentKind::Mesh, slot);
+      if (!mesh) break;
+      if (!mesh->visible) continue;
+      const Pose& pose = world.worldPose(o);
+      Mat4 objectModel = modelMatrix(pose.position, pose.rotation, pose.scale);
+      if (auto shape = shapeNamed(mesh->shape)) {
+        batcher.add(*shape, mesh->size, objectModel * scaling(mesh->size), mesh->material,
+                    mesh->castShadows);
+        continue;
+      }
+      const Model* model = looks.model(mesh->model);
+      if (!model) continue;
+      Mat4 base = objectModel * scaling(mesh->size);
+      for (const ModelPart& part : model->parts)
+        batcher.add(
+            part.shape, part.size,
+            base * modelMatrix(part.position, part.rotation, Vec3::one()) * scaling(part.size),
+            part.material, mesh->castShadows);
+    }
+  });
+  batcher.finish();
+}
+
+void labels(World& world, FrameView& frame) {
+  Mat4 clip = frame.projection * frame.view;
+  float focal = static_cast<float>(frame.height) / (2 * frame.tanHalfFov);
+  world.forEachObject([&](SceneObject o) {
+    if (!o.activeInHierarchy()) return;
+    const auto* l = world.component<Label3DComponent>(o, ComponentKind::Label3D);
+    if (!l || l->text.empty()) return;
+    Vec3 at = world.worldPose(o).position;
+    float depth = dot(at - frame.eye, frame.forward);
+    if (depth <= 0.1f) return;
+    Vec3 ndc = clip.transformPoint(at);
+    frame.labels.push_back({{(ndc.x * 0.5f + 0.5f) * static_cast<float>(frame.width),
+                             (0.5f - ndc.y * 0.5f) * static_cast<float>(frame.height)},
+                            l->size * focal / depth,
+                            l->color,
+                            l->text});
+  });
+}
+
+}  // namespace
+
+FrameView gatherFrame(World& world, const Looks& looks, const VisualSystem& visuals,
+                      const ViewOptions& options, RenderStats& stats) {
+  stats = {};
+  FrameView frame;
+  placeCamera(world, visuals, options, frame);
+  environment(visuals, frame);
+  lights(world, options, frame);
+  if (frame.shadows) frame.shadowViewProjection = sunViewProjection(frame);
+  meshes(world, looks, frame, stats);
+  emitParticles(world, visuals, frame);
+  labels(world, frame);
+  return frame;
+}
+
+}  // namespace dv::engine

@@ -1,0 +1,27 @@
+// The primitive shapes meshes are built from, as triangle lists inside the unit cube
+// [-0.5, 0.5]³ (a mesh's size scales them), with outward normals and one winding everywhere.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/looks.h"
+#include "platform/math.h"
+
+namespace dv::engine {
+
+struct Vertex {
+  Vec3 position;
+  Vec3 normal;
+};
+
+struct Geometry {
+  std::vector<Vertex> vertices;
+  std::vector<std::uint32_t> indices;  // three per triangle
+};
+
+// `aspect` is height over diameter for a capsule (its caps stay round once scaled), unused
+// otherwise.
+Geometry buildGeometry(Shape shape, float aspect = 1);
+
+}  // namespace dv::engine

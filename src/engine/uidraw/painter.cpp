@@ -1,0 +1,194 @@
+#include "engine/uidraw/painter.h"
+
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+
+#include <stdexcept>
+
+#include "engine/uidraw/font.h"
+
+namespace dv::engine {
+
+namespace {
+
+// Keys the console's text line understands, by their names in the window's events.
+struct NamedKey {
+  const char* name;
+  ImGuiKey key;
+};
+constexpr NamedKey kKeys[] = {
+    {"Tab", ImGuiKey_Tab},
+    {"Left", ImGuiKey_LeftArrow},
+    {"Right", ImGuiKey_RightArrow},
+    {"Up", ImGuiKey_UpArrow},
+    {"Down", ImGuiKey_DownArrow},
+    {"Home", ImGuiKey_Home},
+    {"End", ImGuiKey_End},
+    {"Delete", ImGuiKey_Delete},
+    {"Backspace", ImGuiKey_Backspace},
+    {"Return", ImGuiKey_Enter},
+    {"Escape", ImGuiKey_Escape},
+    {"Keypad Enter", ImGuiKey_KeyPadEnter},
+    {"A", ImGuiKey_A},
+    {"C", ImGuiKey_C},
+    {"V", ImGuiKey_V},
+    {"X", ImGuiKey_X},
+    {"Y", ImGuiKey_Y},
+    {"Z", ImGuiKey_Z},
+};
+
+constexpr float kOverlayPixels = 26;  // line height of the scripts' overlay labels at 1440 p
+
+ImU32 packed(Color c) {
+  return ImGui::ColorConvertFloat4ToU32({clamp01(c.r), clamp01(c.g), clamp01(c.b), clamp01(c.a)});
+}
+
+}  // namespace
+
+class UiPainter::OverlayLabels : public Overlay {
+ public:
+  float scale = 1;
+  void label(Vec2 screenMin, Vec2 size, std::string_view text) override {
+    ImDrawList* d = ImGui::GetForegroundDrawList();
+    float px = std::max(14.0f, kOverlayPixels * scale);
+    ImVec2 at{screenMin.x, screenMin.y};
+    const char* b = text.data();
+    const char* e = b + text.size();
+    float wrap = size.x > 0 ? size.x : 0;
+    d->AddText(nullptr, px, {at.x + 1, at.y + 1}, IM_COL32(0, 0, 0, 200), b, e, wrap);
+    d->AddText(nullptr, px, at, IM_COL32_WHITE, b, e, wrap);
+  }
+};
+
+UiPainter::UiPainter() : overlay_(std::make_unique<OverlayLabels>()) {
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // nothing of ImGui's own is saved
+  for (const NamedKey& k : kKeys) io.KeyMap[k.key] = k.key;
+  std::string why;
+  font_ = addGameFont(*io.Fonts, why);
+  if (!font_) {
+    ImGui::DestroyContext();
+    throw std::runtime_error(why);
+  }
+  ImGui::StyleColorsDark();
+  ImGui::GetStyle().WindowRounding = 4;
+  ImGui_ImplOpenGL3_Init("#version 330 core");
+}
+
+UiPainter::~UiPainter() {
+  ImGui_ImplOpenGL3_Shutdown();
+  ImGui::DestroyContext();
+}
+
+void UiPainter::pointer(Vec2 at, bool down) {
+  ImGuiIO& io = ImGui::GetIO();
+  io.MousePos = {at.x, at.y};
+  io.MouseDown[0] = down;
+}
+
+void UiPainter::wheel(float steps) { ImGui::GetIO().MouseWheel += steps; }
+
+void UiPainter::key(const std::string& name, bool down, bool ctrl) {
+  ImGuiIO& io = ImGui::GetIO();
+  io.KeyCtrl = ctrl;
+  for (const NamedKey& k : kKeys)
+    if (name == k.name) io.KeysDown[k.key] = down;
+}
+
+void UiPainter::text(const std::string& utf8) {
+  ImGui::GetIO().AddInputCharactersUTF8(utf8.c_str());
+}
+
+bool UiPainter::wantsKeyboard() const { return ImGui::GetIO().WantTextInput; }
+bool UiPainter::wantsPointer() const { return ImGui::GetIO().WantCaptureMouse; }
+
+void UiPainter::beginFrame(Vec2 screen, float seconds) {
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = {screen.x, screen.y};
+  io.DeltaTime = seconds > 0 ? seconds : 1.0f / 60;
+  clock_ += io.DeltaTime;
+  // The UI is drawn at the window's pixels, so the baked font scales with the canvas.
+  io.FontGlobalScale = std::max(0.32f, screen.y / 1440.0f * 0.6f);
+  overlay_->scale = screen.y / 1440.0f;
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui::NewFrame();
+}
+
+Overlay& UiPainter::overlay() { return *overlay_; }
+
+void UiPainter::labels(const std::vector<ScreenLabel>& labels) {
+  ImDrawList* d = ImGui::GetBackgroundDrawList();
+  for (const ScreenLabel& l : labels) {
+    ImVec2 size = font_->CalcTextSizeA(l.pixels, FLT_MAX, 0, l.text.c_str());
+    d->AddText(font_, l.pixels, {l.centre.x - size.x / 2, l.centre.y - size.y / 2}, packed(l.color),
+               l.text.c_str());
+  }
+}
+
+void UiPainter::loading(float progress) {
+  ImDrawList* d = ImGui::GetForegroundDrawList();
+  ImVec2 screen = ImGui::GetIO().DisplaySize;
+  d->AddRectFilled({0, 0}, screen, IM_COL32(0, 0, 0, 170));
+  float w = screen.x * 0.4f, h = std::max(8.0f, screen.y * 0.02f);
+  ImVec2 lo{(screen.x - w) / 2, screen.y * 0.55f};
+  d->AddRect(lo, {lo.x + w, lo.y + h}, IM_COL32_WHITE, h / 2);
+  d->AddRectFilled(lo, {lo.x + w * clamp01(progress), lo.y + h}, IM_COL32_WHITE, h / 2);
+  std::string percent = std::to_string(static_cast<int>(clamp01(progress) * 100)) + "%";
+  float px = h * 2.5f;
+  ImVec2 size = font_->CalcTextSizeA(px, FLT_MAX, 0, percent.c_str());
+  d->AddText(font_, px, {(screen.x - size.x) / 2, lo.y - size.y * 1.4f}, IM_COL32_WHITE,
+             percent.c_str());
+}
+
+void UiPainter::bindings(const std::vector<std::string>& lines) {
+  ImGui::SetNextWindowPos({20, 20}, ImGuiCond_Always);
+  ImGui::SetNextWindowBgAlpha(0.85f);
+  ImGui::Begin("Controls (F1)", nullptr,
+               ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse |
+                   ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoFocusOnAppearing);
+  for (const std::string& line : lines) ImGui::TextUnformatted(line.c_str());
+  ImGui::End();
+}
+
+void UiPainter::console(ConsolePanel& panel) {
+  if (!panel.open) return;
+  constexpr std::size_t kKeptLines = 400;
+  ImVec2 screen = ImGui::GetIO().DisplaySize;
+  ImGui::SetNextWindowPos({0, 0}, ImGuiCond_Always);
+  ImGui::SetNextWindowSize({screen.x, screen.y * 0.45f}, ImGuiCond_Always);
+  ImGui::SetNextWindowBgAlpha(0.9f);
+  ImGui::Begin("Console (`)", nullptr,
+               ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
+  float line = ImGui::GetFrameHeightWithSpacing();
+  ImGui::BeginChild("lines", {0, -line}, false);
+  for (const std::string& l : panel.lines) ImGui::TextUnformatted(l.c_str());
+  if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY()) ImGui::SetScrollHereY(1.0f);
+  ImGui::EndChild();
+  char* input = panel.typing;
+  ImGui::SetNextItemWidth(-1);
+  if (ImGui::IsWindowAppearing()) ImGui::SetKeyboardFocusHere();
+  if (ImGui::InputText("##line", input, sizeof panel.typing,
+                       ImGuiInputTextFlags_EnterReturnsTrue)) {
+    std::string typed = input;
+    input[0] = 0;
+    if (!typed.empty()) {
+      panel.lines.push_back("> " + typed);
+      panel.history.push_back(typed);
+      if (panel.run) {
+        std::string out = panel.run(typed);
+        if (!out.empty()) panel.lines.push_back(out);
+      }
+      while (panel.lines.size() > kKeptLines) panel.lines.pop_front();
+    }
+    ImGui::SetKeyboardFocusHere(-1);
+  }
+  ImGui::End();
+}
+
+void UiPainter::endFrame() {
+  ImGui::Render();
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+}  // namespace dv::engine

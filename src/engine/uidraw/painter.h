@@ -1,0 +1,81 @@
+// Everything the window draws over the 3D view, through Dear ImGui's draw lists: the retained UI
+// tree against the 2560 x 1440 reference canvas, the 3D labels, the scripts' overlay labels, the
+// loading overlay, the bindings panel and the developer console. Needs a current GL context.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/frame_view.h"
+#include "platform/math.h"
+#include "platform/scene_object.h"
+#include "platform/scene_script.h"
+
+struct ImFont;
+
+namespace dv::engine {
+
+class World;
+class UiSystem;
+
+// The input field being typed into, and its text so far.
+struct TextEdit {
+  SceneObject field;
+  std::string text;
+};
+
+// The developer console's panel: lines shown and the line being typed.
+struct ConsolePanel {
+  bool open = false;
+  std::deque<std::string> lines;
+  std::vector<std::string> history;
+  char typing[512] = {};  // the line being typed
+  // Runs a line and gives back what to print.
+  std::function<std::string(const std::string&)> run;
+};
+
+class UiPainter {
+ public:
+  // Throws when the font cannot be loaded.
+  UiPainter();
+  ~UiPainter();
+  UiPainter(const UiPainter&) = delete;
+  UiPainter& operator=(const UiPainter&) = delete;
+
+  // --- input, for the console's text line ---
+  void pointer(Vec2 at, bool down);
+  void wheel(float steps);
+  void key(const std::string& name, bool down, bool ctrl);
+  void text(const std::string& utf8);
+  // The console takes the keyboard, or the pointer is over it.
+  bool wantsKeyboard() const;
+  bool wantsPointer() const;
+
+  void beginFrame(Vec2 screen, float seconds);
+  void labels(const std::vector<ScreenLabel>& labels);
+  void uiTree(const World& world, const UiSystem& ui, const TextEdit* edit);
+  // The scripts' onOverlay labels go through this.
+  Overlay& overlay();
+  void loading(float progress);
+  void bindings(const std::vector<std::string>& lines);
+  void console(ConsolePanel& panel);
+  // Draws what the frame gathered into the bound framebuffer.
+  void endFrame();
+
+  const ImFont& font() const { return *font_; }
+
+ private:
+  class OverlayLabels;
+  void image(const World& world, const UiSystem& ui, SceneObject o);
+  void textOf(const World& world, const UiSystem& ui, SceneObject o, float scale,
+              const std::string* override);
+
+  ImFont* font_ = nullptr;
+  std::unique_ptr<OverlayLabels> overlay_;
+  double clock_ = 0;  // seconds, for the caret's blink
+};
+
+}  // namespace dv::engine

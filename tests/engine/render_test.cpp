@@ -1,0 +1,130 @@
+// The renderer's work before any GPU: the one conversion to OpenGL's frame, primitives that are
+// closed and wound outward, and the showcase view culled, batched and sorted as drawn.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "engine/content/content.h"
+#include "engine/render/gather.h"
+#include "engine/render/geometry.h"
+#include "engine/render/render_backend.h"
+#include "engine/render/visual_components.h"
+#include "engine/render/visual_system.h"
+#include "engine/runtime/engine.h"
+
+namespace dv::engine {
+namespace {
+
+TEST(RenderFrame, TheWorldFrameMapsOntoTheScreenAsTheGameSeesIt) {
+  // A camera at the origin looking along +z: ahead is inside the view, +x on the right, +y up.
+  Mat4 clip = glPerspective(60, 16.0f / 9, 0.3f, 1000) * glView({}, Quat::identity());
+  Vec3 ahead = clip.transformPoint({0, 0, 10});
+  EXPECT_NEAR(ahead.x, 0, 1e-5);
+  EXPECT_GT(ahead.z, -1);
+  EXPECT_LT(ahead.z, 1);
+  EXPECT_GT(clip.transformPoint({1, 0, 10}).x, 0);
+  EXPECT_GT(clip.transformPoint({0, 1, 10}).y, 0);
+  EXPECT_GT(clip.transformPoint({0, 0, 100}).z, ahead.z) << "farther is deeper";
+  // Turned +90 degrees about +y it looks along +x.
+  Mat4 turned = glPerspective(60, 1, 0.3f, 1000) * glView({}, Quat::euler({0, 90, 0}));
+  EXPECT_NEAR(turned.transformPoint({10, 0, 0}).x, 0, 1e-5);
+  EXPECT_GT(turned.transformPoint({10, 0, -1}).x, 0) << "-z is then on the right";
+}
+
+// The signed volume of a closed mesh is positive when every face winds outward.
+float signedVolume(const Geometry& g) {
+  float v = 0;
+  for (std::size_t i = 0; i + 2 < g.indices.size(); i += 3) {
+    Vec3 a = g.vertices[g.indices[i]].position, b = g.vertices[g.indices[i + 1]].position,
+         c = g.vertices[g.indices[i + 2]].position;
+    v += dot(a, cross(b, c)) / 6;
+  }
+  return v;
+}
+
+TEST(RenderFrame, PrimitivesAreClosedAndWoundOutward) {
+  struct Case {
+    Shape shape;
+    float volume;  // of the unit shape, cubic metres
+    float tolerance;
+  };
+  const Case cases[] = {
+      {Shape::Box, 1, 1e-4f},
+      {Shape::Cylinder, kPi / 4, 0.02f},
+      {Shape::Sphere, kPi / 6, 0.03f},
+      {Shape::Wedge, 0.5f, 1e-4f},
+      {Shape::RoundedBox, 0.965f, 0.01f},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(signedVolume(buildGeometry(c.shape)), c.volume, c.tolerance) << shapeName(c.shape);
+  // A capsule twice as tall as wide: scaled to [1, 2, 1], a cylinder of height 1 and a ball.
+  float capsule = signedVolume(buildGeometry(Shape::Capsule, 2)) * 2;
+  EXPECT_NEAR(capsule, kPi / 4 + kPi / 6, 0.1f);
+}
+
+class ShowcaseView : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(engine.loadBuildList());
+    ASSERT_TRUE(engine.loadScene("Showcase"));
+  }
+  FrameView frame() {
+    return gatherFrame(engine.world(), engine.content().looks(), engine.visuals(),
+                       {.width = 1280, .height = 720, .shadows = true}, stats);
+  }
+  Engine engine{
+      {.contentDir = std::filesystem::path(DV_SOURCE_DIR) / "content", .memoryStore = true}};
+  RenderStats stats;
+};
+
+TEST_F(ShowcaseView, MeshesAreBatchedByMeshAndMaterialAndGlassSortsBackToFront) {
+  FrameView f = frame();
+  std::set<std::pair<MeshKey, int>> seen;
+  std::size_t instances = 0;
+  for (const Batch& b : f.opaque) {
+    EXPECT_TRUE(seen.insert({b.mesh, b.material}).second) << "one batch per mesh and material";
+    instances += b.models.size();
+  }
+  for (const Batch& b : f.transparent) instances += b.models.size();
+  EXPECT_EQ(instances, static_cast<std::size_t>(stats.meshesDrawn));
+  EXPECT_GT(stats.meshesDrawn, 3 * static_cast<int>(f.opaque.size())) << "batches share draws";
+  // The view's draw calls: one per batch, the shadow casters, the sky and the particles.
+  NullRenderBackend().draw(f, stats);
+  EXPECT_EQ(stats.drawCalls,
+            static_cast<int>(f.opaque.size() + f.transparent.size() + f.shadowCasters.size()) + 2);
+  EXPECT_LE(stats.drawCalls, 80);
+  ASSERT_GE(f.transparent.size(), 2u);
+  // Back to front in bands at most 1.5 times as deep as near: nothing drawn later lies beyond
+  // what came before by more than that.
+  float nearest = 1e30f;
+  for (const Batch& b : f.transparent)
+    for (const Mat4& m : b.models) {
+      float d = (m.translation() - f.eye).length();
+      EXPECT_LE(d, nearest * 1.5f + 1e-3f) << "glass is drawn back to front";
+      nearest = std::min(nearest, d);
+    }
+  EXPECT_FALSE(f.particles.empty()) << "the smoke plays on awake";
+  EXPECT_EQ(f.labels.size(), 1u);
+}
+
+TEST_F(ShowcaseView, WhatTheCameraCannotSeeIsCulled) {
+  FrameView ahead = frame();
+  int drawnAhead = stats.meshesDrawn;
+  EXPECT_GT(drawnAhead, 50);
+  int total = stats.meshesDrawn + stats.meshesCulled;
+  engine.world().findAny("MainCamera").setRotation(Quat::euler({0, 180, 0}));
+  frame();
+  EXPECT_EQ(stats.meshesDrawn + stats.meshesCulled, total);
+  EXPECT_LT(stats.meshesDrawn, drawnAhead / 4) << "the street lies behind the camera now";
+  // An inactive object is not drawn at all, a hidden mesh neither.
+  engine.world().findAny("MainCamera").setRotation(Quat::euler({9, 8, 0}));
+  engine.world().findAny("Car").setActive(false);
+  engine.world().findAny("RedBox").mesh().setVisible(false);
+  frame();
+  EXPECT_LT(stats.meshesDrawn + stats.meshesCulled, total - 40);
+}
+
+}  // namespace
+}  // namespace dv::engine

@@ -1,0 +1,214 @@
+// The game in its window, under a display of its own (tests/window/with_display.sh): what the
+// showcase looks like on screen, clicks, keys and typing through SDL's own event queue, material
+// colours reaching the next frame, and pause on focus loss.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/window/front_end.h"
+#include "engine/audio/audio_system.h"
+#include "engine/content/content.h"
+#include "engine/gpu/png.h"
+#include "engine/render/gather.h"
+#include "engine/render/visual_system.h"
+#include "engine/ui/ui_system.h"
+#include "platform/fields.h"
+#include "platform/runtime.h"
+
+namespace dv {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Engine;
+using engine::Image;
+
+// Counts what the fixture's button and input field do.
+class ClickProbe : public SceneScript {
+ public:
+  int clicks = 0;
+  int edits = 0;
+  void Clicked() { ++clicks; }
+  void Typed() { ++edits; }
+  static void describe(Describe<ClickProbe>& d) {
+    d.action("Clicked", &ClickProbe::Clicked).action("Typed", &ClickProbe::Typed);
+  }
+};
+DV_SCRIPT(ClickProbe);
+
+// The city manager's stand-in: its own pause, as the game's would.
+class Genel : public SceneScript {
+ public:
+  int pauses = 0;
+  void Pause() {
+    ++pauses;
+    Time::setScale(0);
+    Audio::setVolume(0);
+  }
+  static void describe(Describe<Genel>& d) { d.action("Pause", &Genel::Pause); }
+};
+DV_SCRIPT(Genel);
+
+struct Rgb {
+  float r, g, b;
+};
+
+class WindowTest : public testing::Test {
+ protected:
+  // False (the test skips) when no window can be opened here.
+  bool open(const fs::path& content, const char* scene) {
+    engine =
+        std::make_unique<Engine>(engine::EngineOptions{.contentDir = content, .memoryStore = true});
+    EXPECT_TRUE(engine->loadBuildList());
+    EXPECT_TRUE(engine->loadScene(scene));
+    front = frontend::FrontEnd::open(*engine, why, 1280, 720);
+    if (front) steps(3);
+    return front != nullptr;
+  }
+  void steps(int n) {
+    for (int i = 0; i < n; ++i) front->step();
+  }
+  Image shot() {
+    fs::path file =
+        fs::temp_directory_path() / ("devriye-window-" + std::to_string(getpid()) + ".png");
+    console::Result r = front->console().execute({"screenshot", file.string()});
+    EXPECT_EQ(r.kind, console::Result::Kind::Ok) << r.message;
+    Image image = engine::readPng(file);
+    fs::remove(file);
+    return image;
+  }
+  static Rgb at(const Image& image, Vec2 p) {
+    auto x = static_cast<std::size_t>(p.x), y = static_cast<std::size_t>(p.y);
+    const std::uint8_t* px = &image.rgba[(y * static_cast<std::size_t>(image.width) + x) * 4];
+    return {px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f};
+  }
+  // Where a world point lands on the screen, as the drawing camera sees it.
+  Vec2 onScreen(const char* path) {
+    Vec3 p = engine->world().findAny(path).position();
+    engine::RenderStats stats;
+    engine::FrameView f = engine::gatherFrame(engine->world(), engine->content().looks(),
+                                              engine->visuals(), {1280, 720, true}, stats);
+    Vec3 ndc = (f.projection * f.view).transformPoint(p);
+    return {(ndc.x + 1) * 0.5f * 1280, (1 - ndc.y) * 0.5f * 720};
+  }
+  Vec2 centreOf(const char* path) { return engine->ui().centreOf(engine->world().findAny(path)); }
+  static void push(SDL_Event e) { SDL_PushEvent(&e); }
+  static void click(Vec2 at) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = static_cast<int>(at.x);
+    e.button.y = static_cast<int>(at.y);
+    push(e);
+    e.type = SDL_MOUSEBUTTONUP;
+    push(e);
+  }
+  static void key(SDL_Keycode code) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = code;
+    push(e);
+    e.type = SDL_KEYUP;
+    push(e);
+  }
+  static void window(Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    push(e);
+  }
+  template <class T>
+  T* script(const char* path) {
+    return engine->world().findAny(path).script<T>();
+  }
+
+  const fs::path source = DV_SOURCE_DIR;
+  std::unique_ptr<Engine> engine;
+  std::unique_ptr<frontend::FrontEnd> front;
+  std::string why;
+};
+
+TEST_F(WindowTest, TheShowcaseShowsItsSkyRedBoxLampsAndText) {
+  if (!open(source / "content", "Showcase")) GTEST_SKIP() << "no window here: " << why;
+  Image image = shot();
+  ASSERT_EQ(image.width, 1280);
+  ASSERT_EQ(image.height, 720);
+  Rgb sky = at(image, {640, 12});
+  EXPECT_GT(sky.b, 0.6f);
+  EXPECT_GT(sky.b, sky.r + 0.15f);
+  Rgb box = at(image, onScreen("RedBox"));
+  EXPECT_GT(box.r, 0.5f);
+  EXPECT_LT(box.g, 0.2f);
+  EXPECT_LT(box.b, 0.2f);
+  Rgb lamp = at(image, onScreen("Car/LampRed"));
+  EXPECT_GT(lamp.r, 0.85f) << "the light bar's red lamp glows";
+  Rgb bulb = at(image, onScreen("StreetLamps/Lamp2/Bulb"));
+  EXPECT_GT(std::min({bulb.r, bulb.g, bulb.b}), 0.85f) << "a street lamp glows white";
+  // The title's white letters on the dark panel.
+  auto title = engine->ui().screenRect(engine->world().findAny("Canvas/Panel/Title"));
+  ASSERT_TRUE(title);
+  int white = 0;
+  for (float y = title->min.y; y < title->min.y + title->size.y; ++y)
+    for (float x = title->min.x; x < title->min.x + title->size.x; ++x) {
+      Rgb p = at(image, {x, y});
+      white += std::min({p.r, p.g, p.b}) > 0.9f;
+    }
+  EXPECT_GT(white, 200);
+  EXPECT_LE(front->view().stats().drawCalls, 80);
+}
+
+TEST_F(WindowTest, AMaterialColourChangeShowsInTheNextFrame) {
+  if (!open(source / "content", "Showcase")) GTEST_SKIP() << "no window here: " << why;
+  Materials::setColor("ShowcaseBrick", {0.1f, 0.8f, 0.1f, 1});
+  steps(1);
+  Rgb box = at(shot(), onScreen("RedBox"));
+  EXPECT_GT(box.g, 0.4f);
+  EXPECT_LT(box.r, 0.3f);
+}
+
+TEST_F(WindowTest, AClickItsKeyAndTypingReachTheBindings) {
+  if (!open(source / "tests/window/fixtures/click", "Click")) GTEST_SKIP() << "no window: " << why;
+  auto* probe = script<ClickProbe>("Probe");
+  click(centreOf("Canvas/Go"));
+  steps(1);
+  EXPECT_EQ(probe->clicks, 1);
+  key(SDLK_h);
+  steps(1);
+  EXPECT_EQ(probe->clicks, 2) << "the button's key presses it";
+  click(centreOf("Canvas/Name"));
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  std::snprintf(text.text.text, sizeof text.text.text, "%s", "Ayşe");
+  push(text);
+  key(SDLK_h);  // typed into the field, not the button's key
+  key(SDLK_RETURN);
+  steps(1);
+  EXPECT_EQ(probe->edits, 1);
+  EXPECT_EQ(probe->clicks, 2);
+  EXPECT_EQ(engine->world().findAny("Canvas/Name").inputField().text(), "Ayşe");
+}
+
+TEST_F(WindowTest, FocusLossPausesAndSilencesUntilFocusReturns) {
+  if (!open(source / "tests/window/fixtures/click", "Click")) GTEST_SKIP() << "no window: " << why;
+  window(SDL_WINDOWEVENT_FOCUS_LOST);
+  steps(1);
+  EXPECT_EQ(Time::scale(), 0) << "no city manager here: time freezes";
+  EXPECT_EQ(Audio::volume(), 0);
+  window(SDL_WINDOWEVENT_FOCUS_GAINED);
+  steps(1);
+  EXPECT_EQ(Time::scale(), 1);
+  EXPECT_EQ(Audio::volume(), 1);
+
+  ASSERT_TRUE(engine->loadScene("Paused"));
+  window(SDL_WINDOWEVENT_FOCUS_LOST);
+  steps(1);
+  EXPECT_EQ(script<Genel>("Manager")->pauses, 1) << "the scene's own pause runs";
+  EXPECT_EQ(Audio::volume(), 0);
+  window(SDL_WINDOWEVENT_FOCUS_GAINED);
+  steps(1);
+  EXPECT_EQ(Time::scale(), 0) << "the game's pause menu resumes it, not the window";
+}
+
+}  // namespace
+}  // namespace dv
