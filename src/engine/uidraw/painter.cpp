@@ -73,7 +73,7 @@ UiPainter::UiPainter() : overlay_(std::make_unique<OverlayLabels>()) {
   }
   ImGui::StyleColorsDark();
   ImGui::GetStyle().WindowRounding = 4;
-  ImGui_ImplOpenGL3_Init("#version 330 core");
+  ImGui_ImplOpenGL3_Init("#version " DV_GLSL_VERSION);
 }
 
 UiPainter::~UiPainter() {
