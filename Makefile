@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 DEVRIYE := build/release/app/devriye
 
-.PHONY: setup build play test bench fuzz web check-content format clean
+.PHONY: setup build play test bench fuzz web web-test check-content format clean
 
 setup:
 	@./scripts/setup
@@ -44,6 +44,10 @@ web:
 	@cp $(WEB_BUILD)/app/index.html $(WEB_BUILD)/app/index.js $(WEB_BUILD)/app/index.wasm \
 	  $(WEB_BUILD)/app/index.data build/web/
 	@echo "web: build/web is ready; serve it with any static web server"
+
+# Not part of `make test`: the browser game in headless Chromium, played with touches.
+web-test: web
+	@node --test tests/web/browser.test.mjs
 
 check-content: build
 	@$(DEVRIYE) --headless --check-content

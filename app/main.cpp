@@ -1,7 +1,8 @@
-// devriye: the game's executable. With a display it opens the game window; headless it runs a
-// play file, the content check, or the developer console on standard input.
+// devriye: the game's executable. With a display it opens the game window, with sound; headless
+// it runs a play file, the content check, or the developer console on standard input.
 #include <exception>
 #include <iostream>
+#include <optional>
 
 #include "app/console/console.h"
 #include "app/console/options.h"
@@ -16,6 +17,7 @@ namespace {
 
 using namespace dv::console;
 using dv::engine::Engine;
+using dv::engine::EngineOptions;
 
 int checkContent(const Options& o) {
   // The check reads content only; the settings store stays in memory, untouched.
@@ -28,16 +30,43 @@ int checkContent(const Options& o) {
   return kPassed;
 }
 
-// A play, offscreen pictures included when --render asks for them. Results (dump) on standard
-// output; play and content errors on standard error.
-int play(Engine& engine, const Options& o) {
+// Only the window opens the sound device; the headless runtime stays silent.
+EngineOptions engineOptions(const Options& o, bool window) {
+  return {.contentDir = contentDirOf(o),
+          .dataDir = o.dataDir,
+          .seed = o.seed,
+          .dt = o.dt,
+          .echoLog = o.play.empty(),
+          .openAudio = window ? &dv::engine::openDeviceAudio : nullptr};
+}
+
+// The build list and the first scene; an exit code when they cannot be had.
+std::optional<int> prepare(Engine& engine, const Options& o) {
+  // A play must not pass on saves it could not keep; the store has said why.
+  if (!o.play.empty() && engine.storeHeldElsewhere()) return kUsageError;
+  // Both report their content error on standard error themselves.
+  if (!engine.loadBuildList()) return kUsageError;
+  std::string first = o.scene.empty() ? engine.content().buildList().names.front() : o.scene;
+  if (!engine.loadScene(first)) {
+    std::cerr << "devriye: the first scene \"" << first << "\" could not be loaded\n";
+    return kUsageError;
+  }
+  return std::nullopt;
+}
+
+// A play, with offscreen pictures when --render asks for them, or the console on standard input.
+int headless(const Options& o) {
+  Engine engine(engineOptions(o, false));
+  if (auto code = prepare(engine, o)) return *code;
+  // Results (dump) on standard output; play and content errors on standard error.
   Console console(engine, std::cout);
+  if (o.play.empty()) return runStandardInput(console);
   std::unique_ptr<dv::frontend::OffscreenView> view;
   if (o.render) {
     std::string why;
     view = dv::frontend::OffscreenView::open(why);
     if (!view) {
-      std::cerr << "devriye: --render needs a display to draw on (" << why
+      std::cerr << "devriye: --render found no OpenGL to draw with (" << why
                 << "); run the play under Xvfb\n";
       return kUsageError;
     }
@@ -46,44 +75,23 @@ int play(Engine& engine, const Options& o) {
   return runPlayFile(console, o.play, std::cerr);
 }
 
-int headlessConsole(Engine& engine) {
-  Console console(engine, std::cout);
-  return runStandardInput(console);
+int windowed(const Options& o, std::unique_ptr<dv::engine::Window> window) {
+  Engine engine(engineOptions(o, true));
+  if (auto code = prepare(engine, o)) return *code;
+  return dv::frontend::FrontEnd(engine, std::move(window)).run();
 }
 
 // The window when there is a display; else, unless the window was asked for, the console.
-int interactiveRun(Engine& engine, const Options& o) {
-  if (o.headless) return headlessConsole(engine);
+int run(const Options& o) {
+  if (o.headless || !o.play.empty()) return headless(o);
   std::string why;
-  auto window = dv::frontend::FrontEnd::open(engine, why);
-  if (window) return window->run();
+  if (auto window = dv::engine::Window::open({}, why)) return windowed(o, std::move(window));
   if (o.windowed) {
     std::cerr << "devriye: cannot open the game window: " << why << '\n';
     return kUsageError;
   }
-  std::cout << "Devriye: " << why << ", so no game window; running headless instead.\n";
-  return headlessConsole(engine);
-}
-
-int run(const Options& o) {
-  bool interactive = o.play.empty();
-  Engine engine({.contentDir = contentDirOf(o),
-                 .dataDir = o.dataDir,
-                 .seed = o.seed,
-                 .dt = o.dt,
-                 .echoLog = interactive,
-                 // Only the window plays sound; plays and the headless console stay silent.
-                 .openAudio = interactive && !o.headless ? dv::engine::openDeviceAudio : nullptr});
-  // A play must not pass on saves it could not keep; the store has said why.
-  if (!interactive && engine.storeHeldElsewhere()) return kUsageError;
-  // Both report their content error on standard error themselves.
-  if (!engine.loadBuildList()) return kUsageError;
-  std::string first = o.scene.empty() ? engine.content().buildList().names.front() : o.scene;
-  if (!engine.loadScene(first)) {
-    std::cerr << "devriye: the first scene \"" << first << "\" could not be loaded\n";
-    return kUsageError;
-  }
-  return interactive ? interactiveRun(engine, o) : play(engine, o);
+  std::cerr << "devriye: " << why << ", so no game window; running headless instead\n";
+  return headless(o);
 }
 
 int start(const std::vector<std::string>& args) {

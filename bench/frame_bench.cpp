@@ -1,14 +1,19 @@
-// One engine frame of N moving objects, each with a small script and a kinematic body carrying a
-// trigger box, beside a bare loop doing the same arithmetic over N plain structs. Counter x_bare
-// is the frame's cost over the bare loop's, timed in the same run.
+// One engine frame of N objects, each with a small script and a trigger box, beside raw Bullet
+// doing the same in the same run (same broadphase, same pair walk, the same arithmetic in a plain
+// loop). Moving: kinematic bodies circling. Static: body-less solid boxes whose script runs but
+// never moves them. Counter x_bullet is the engine frame's cost over raw Bullet set up as the
+// engine sets it up (broadphase look-ahead, pool sizes), x_bullet_default over raw Bullet left at
+// its defaults; the growth benchmark gives the log-log slope of the static frame's cost against N.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "bench/raw_bullet.h"
 #include "engine/physics/physics_components.h"
 #include "engine/runtime/engine.h"
 #include "platform/runtime.h"
@@ -18,51 +23,36 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr float kTurnRate = 1.5f;    // radians per second
-constexpr float kSpacing = 4;        // metres between circle centres: no two boxes ever meet
-constexpr float kFrame = 1.0f / 60;  // the headless frame length
-
-// The arithmetic both loops do: one step along a unit circle.
-Vec3 circleStep(Vec3 centre, float& angle, float dt) {
-  angle += kTurnRate * dt;
-  return centre + Vec3{std::cos(angle), 0, std::sin(angle)};
-}
+constexpr float kFrame = 1.0f / 60;  // the headless frame length, seconds
+constexpr int kSettleSteps = 120;    // frames before a still scene is measured
 
 class Circler : public SceneScript {
  public:
   Vec3 centre;
   float angle = 0;
-  void onFrame() override { object().setPosition(circleStep(centre, angle, Time::delta())); }
+  void onFrame() override { object().setPosition(bench::circleStep(centre, angle, Time::delta())); }
 };
 
-struct Plain {
+// Does the circler's arithmetic and keeps the result, but never moves its object.
+class Counter : public SceneScript {
+ public:
   Vec3 centre;
   float angle = 0;
-  Vec3 position;
+  Vec3 seen;
+  void onFrame() override { seen = bench::circleStep(centre, angle, Time::delta()); }
 };
 
-// Circle centres on a square grid.
-std::vector<Plain> plainMovers(std::int64_t n) {
-  auto side = static_cast<std::int64_t>(std::ceil(std::sqrt(static_cast<double>(n))));
-  std::vector<Plain> movers;
-  for (std::int64_t i = 0; i < n; ++i) {
-    Vec3 centre{kSpacing * static_cast<float>(i % side), 0,
-                kSpacing * static_cast<float>(i / side)};
-    movers.push_back({centre, 0.1f * static_cast<float>(i), centre});
-  }
-  return movers;
-}
-
-void buildScene(World& world, std::int64_t n) {
-  for (const Plain& p : plainMovers(n)) {
-    SceneObject o = world.create("Mover");
+template <class Script>
+void buildScene(World& world, std::int64_t n, bool moving) {
+  for (const bench::Plain& p : bench::plainMovers(n)) {
+    SceneObject o = world.create(moving ? "Mover" : "Post");
     o.setPosition(p.centre);
-    world.addComponent(o, std::make_unique<BodyComponent>(1.0f, true));
-    world.addComponent(o, std::make_unique<BoxCollider>(Vec3{1, 1, 1}, true));
-    auto script = std::make_unique<Circler>();
+    if (moving) world.addComponent(o, std::make_unique<BodyComponent>(1.0f, true));
+    world.addComponent(o, std::make_unique<BoxCollider>(Vec3{1, 1, 1}, moving));
+    auto script = std::make_unique<Script>();
     script->centre = p.centre;
     script->angle = p.angle;
-    world.addScript(o, std::move(script), "Circler");
+    world.addScript(o, std::move(script), moving ? "Circler" : "Counter");
   }
   world.startScene();
 }
@@ -71,38 +61,90 @@ double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void bareFrame(std::vector<Plain>& movers, float dt) {
-  for (Plain& p : movers) p.position = circleStep(p.centre, p.angle, dt);
-  benchmark::ClobberMemory();
+// Nanoseconds a static frame took at each N, for the growth benchmark that runs after them.
+std::map<std::int64_t, double>& staticFrameNs() {
+  static std::map<std::int64_t, double> ns;
+  return ns;
 }
 
-double bareSeconds(std::int64_t n, benchmark::IterationCount frames) {
-  std::vector<Plain> movers = plainMovers(n);
-  auto start = Clock::now();
-  for (benchmark::IterationCount i = 0; i < frames; ++i) bareFrame(movers, kFrame);
-  return secondsSince(start);
-}
-
-void EngineFrame(benchmark::State& state) {
+// Engine and raw frames alternate, so that a busy machine slows both alike; the benchmark's own
+// time is the engine's.
+void measureFrames(benchmark::State& state, bool moving) {
   std::int64_t n = state.range(0);
   Engine engine({.memoryStore = true});
-  buildScene(engine.world(), n);
-  engine.frame();  // the first step places every body
-  auto start = Clock::now();
-  for (auto _ : state) engine.frame();
-  double seconds = secondsSince(start);
+  if (moving)
+    buildScene<Circler>(engine.world(), n, true);
+  else
+    buildScene<Counter>(engine.world(), n, false);
+  bench::RawScene raw(n, moving, true), plain(n, moving, false);
+  // Bullet spends the first hundred steps after objects come to rest rebalancing its tree; the
+  // frames measured come after (a scene load does that work at once).
+  int warmup = moving ? 1 : kSettleSteps;
+  for (int i = 0; i < warmup; ++i) {
+    engine.frame();
+    raw.frame(kFrame);
+    plain.frame(kFrame);
+  }
+  double engineSeconds = 0, rawSeconds = 0, plainSeconds = 0;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    engine.frame();
+    double frame = secondsSince(start);
+    engineSeconds += frame;
+    state.SetIterationTime(frame);
+    start = Clock::now();
+    raw.frame(kFrame);
+    rawSeconds += secondsSince(start);
+    start = Clock::now();
+    plain.frame(kFrame);
+    plainSeconds += secondsSince(start);
+  }
   state.SetItemsProcessed(state.iterations() * n);
-  state.counters["x_bare"] = seconds / bareSeconds(n, state.iterations());
+  auto frames = static_cast<double>(state.iterations());
+  state.counters["x_bullet"] = engineSeconds / rawSeconds;
+  state.counters["x_bullet_default"] = engineSeconds / plainSeconds;
+  state.counters["ns_per_object"] = 1e9 * engineSeconds / frames / static_cast<double>(n);
+  if (!moving) staticFrameNs()[n] = 1e9 * engineSeconds / frames;
 }
 
-void BareLoop(benchmark::State& state) {
-  std::vector<Plain> movers = plainMovers(state.range(0));
-  for (auto _ : state) bareFrame(movers, kFrame);
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+void MovingFrame(benchmark::State& state) { measureFrames(state, true); }
+void StaticFrame(benchmark::State& state) { measureFrames(state, false); }
+
+double slope(std::int64_t n0, std::int64_t n1) {
+  auto& ns = staticFrameNs();
+  if (!ns.contains(n0) || !ns.contains(n1)) return 0;
+  return std::log(ns[n1] / ns[n0]) / std::log(static_cast<double>(n1) / static_cast<double>(n0));
 }
 
-BENCHMARK(EngineFrame)->Name("Frame/engine")->Arg(100)->Arg(1000)->Arg(10000);
-BENCHMARK(BareLoop)->Name("Frame/bare")->Arg(100)->Arg(1000)->Arg(10000);
+// Reads the static frames measured above: how the frame's cost grows with N.
+void StaticGrowth(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(staticFrameNs().size());
+  state.counters["slope_100_1k"] = slope(100, 1000);
+  state.counters["slope_1k_10k"] = slope(1000, 10000);
+  state.counters["slope_10k_100k"] = slope(10000, 100000);
+  state.counters["slope_100_100k"] = slope(100, 100000);
+}
+
+// The largest scenes get a fixed number of frames, so the whole run stays short.
+void sizes(benchmark::internal::Benchmark* b) {
+  b->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(MovingFrame)->Name("Frame/moving")->Apply(sizes);
+BENCHMARK(MovingFrame)
+    ->Name("Frame/moving")
+    ->Arg(100000)
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(StaticFrame)->Name("Frame/static")->Apply(sizes);
+BENCHMARK(StaticFrame)
+    ->Name("Frame/static")
+    ->Arg(100000)
+    ->Iterations(60)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(StaticGrowth)->Name("Frame/static/growth")->Iterations(1);
 
 }  // namespace
 }  // namespace dv::engine

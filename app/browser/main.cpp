@@ -57,6 +57,7 @@ bool start() {
       std::make_unique<Engine>(dv::engine::EngineOptions{.contentDir = kContentDir,
                                                          .dataDir = kDataDir,
                                                          .savesWritten = saveToIndexedDb,
+                                                         .launchUrls = true,
                                                          .openAudio = dv::engine::openDeviceAudio});
   Engine& engine = *game.engine;
   if (!engine.loadBuildList()) {

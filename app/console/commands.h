@@ -80,6 +80,7 @@ Result press(Context&, const Args&);
 Result hold(Context&, const Args&);
 Result release(Context&, const Args&);
 Result drag(Context&, const Args&);
+Result where(Context&, const Args&);
 Result type(Context&, const Args&);
 // objects and scripts (object_commands.cpp)
 Result call(Context&, const Args&);
@@ -102,7 +103,6 @@ Result expectTimeScale(Context&, const Args&);
 Result expectVolume(Context&, const Args&);
 Result expectColor(Context&, const Args&);
 Result expectLog(Context&, const Args&);
-// features that are not built yet (not_built.cpp)
 Result expectMaterial(Context&, const Args&);
 Result expectUrl(Context&, const Args&);
 Result expectBanner(Context&, const Args&);

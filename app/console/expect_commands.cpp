@@ -1,7 +1,12 @@
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "app/console/commands.h"
 #include "engine/runtime/scene_manager.h"
+#include "engine/services/ad_service.h"
+#include "engine/services/application_service.h"
 #include "platform/runtime.h"
 
 namespace dv::console {
@@ -123,6 +128,26 @@ Result expectLog(Context& c, const Args& a) {
                         : std::to_string(lines.size()) + " other line" +
                               (lines.size() == 1 ? "" : "s") + ", the last " + quote(lines.back());
   return check(c.engine.log().contains(a.word(0)), "log line " + quote(a.word(0)), got);
+}
+
+Result expectUrl(Context& c, const Args& a) {
+  const std::string& opened = c.engine.application().lastUrl();
+  return check(opened == a.word(0), "url " + quote(a.word(0)),
+               opened.empty() ? std::string("no URL opened") : quote(opened));
+}
+
+Result expectBanner(Context& c, const Args& a) {
+  using State = engine::AdService::BannerState;
+  static constexpr std::pair<State, std::string_view> kStates[] = {
+      {State::Shown, "shown"}, {State::Hidden, "hidden"}, {State::None, "none"}};
+  const auto* wanted = std::find_if(std::begin(kStates), std::end(kStates),
+                                    [&](const auto& s) { return s.second == a.word(0); });
+  if (wanted == std::end(kStates))
+    return Result::error("expect banner: say shown, hidden or none, not " + quote(a.word(0)));
+  State state = c.engine.ads().bannerState();
+  const auto* got = std::find_if(std::begin(kStates), std::end(kStates),
+                                 [&](const auto& s) { return s.first == state; });
+  return check(state == wanted->first, "banner " + a.word(0), std::string(got->second));
 }
 
 }  // namespace dv::console

@@ -55,6 +55,7 @@ FrontEnd::FrontEnd(Engine& engine, std::unique_ptr<Window> window)
     queued_.push_back(line);
     return std::string();
   };
+  window_->setVsync(true);
   lastFrame_ = Window::now();
 }
 
@@ -93,7 +94,6 @@ void FrontEnd::present() {
 // sleeping out the rest of each frame.
 void FrontEnd::pace(double frameStart) {
   int target = engine_.ui().targetFrameRate();
-  window_->setVsync(true);
   if (target <= 0) return;
   double left = frameStart + 1.0 / target - Window::now();
   Window::sleep(left);
@@ -139,6 +139,10 @@ void FrontEnd::key(const WindowEvent& e) {
     if (e.name == "F11") return window_->toggleFullScreen();
     if (e.name == "F1") {
       showBindings_ = !showBindings_;
+      return;
+    }
+    if (e.name == "F2") {
+      view_->shadows = !view_->shadows;
       return;
     }
     if (e.name == kConsoleKey) {
@@ -236,7 +240,8 @@ console::Result FrontEnd::runLine(const std::string& line, std::string& printed)
 }
 
 std::vector<std::string> FrontEnd::bindingLines() const {
-  std::vector<std::string> lines = {"F1  this list", "F11  full screen", "`  developer console"};
+  std::vector<std::string> lines = {"F1  this list", "F2  shadows on / off", "F11  full screen",
+                                    "`  developer console"};
   for (const InputBinding& b : inputBindings())
     lines.push_back(std::string(b.source) + "  " + std::string(b.help) + " (" +
                     std::string(b.input) + ")");

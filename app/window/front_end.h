@@ -28,6 +28,8 @@ class FrontEnd {
   // Nothing, with the reason in `why`, when no window can be opened. `size` 0: fit the display.
   static std::unique_ptr<FrontEnd> open(engine::Engine& engine, std::string& why, int width = 0,
                                         int height = 0);
+  // On a window already open (whose context is current); throws when the font is missing.
+  FrontEnd(engine::Engine& engine, std::unique_ptr<engine::Window> window);
   ~FrontEnd();
 
   // Runs frames until the window closes. Returns the exit code.
@@ -43,7 +45,6 @@ class FrontEnd {
   SceneView& view() { return *view_; }
 
  private:
-  FrontEnd(engine::Engine& engine, std::unique_ptr<engine::Window> window);
   void present();
   void handle(const engine::WindowEvent& e);
   void key(const engine::WindowEvent& e);

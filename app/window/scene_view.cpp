@@ -19,7 +19,8 @@ void SceneView::draw(Engine& engine, int width, int height, float seconds, const
   painter_.beginFrame({w, h}, seconds);
   painter_.labels(frame.labels);
   painter_.uiTree(engine.world(), engine.ui(), edit);
-  engine.world().forEachLive(painter_.overlay());
+  for (const OverlayLabel& l : engine.overlayLabels())
+    painter_.overlayLabel(l.screenMin, l.size, l.text, l.style);
   if (auto progress = engine.loadProgress()) painter_.loading(*progress);
   if (panels) panels(painter_);
   painter_.endFrame();

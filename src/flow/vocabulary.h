@@ -84,6 +84,8 @@ inline constexpr std::string_view Garage = "Garage";
 inline constexpr std::string_view Oyun = "Oyun";
 inline constexpr std::string_view OyunYedek = "OyunYedek";
 inline constexpr std::string_view Menu = "Menu";
+inline constexpr std::string_view Gorev = "Gorev";  // the mission ladder, a copy of the city
+inline constexpr std::array all = {Garage, Oyun, OyunYedek, Menu, Gorev};
 }  // namespace scenes
 
 namespace tags {
@@ -96,10 +98,13 @@ inline constexpr std::string_view TutuklananCar = "TutuklananCar";
 inline constexpr std::string_view Bina = "Bina";
 inline constexpr std::string_view BotCarEnable = "BotCarEnable";
 inline constexpr std::string_view SpawnPoint = "SpawnPoint";
+inline constexpr std::array all = {Player,        Oyuncu, BotCar,       Human,     TrafikDur,
+                                   TutuklananCar, Bina,   BotCarEnable, SpawnPoint};
 }  // namespace tags
 
 namespace names {
 inline constexpr std::string_view BotCarTaxi = "BotCarTaxi";
+inline constexpr std::array all = {BotCarTaxi};
 }  // namespace names
 
 namespace clips {
@@ -109,6 +114,8 @@ inline constexpr std::string_view DireksiyonSag = "DireksiyonSag";
 inline constexpr std::string_view DireksiyonSagTers = "DireksiyonSagTers";
 inline constexpr std::string_view Bariyer = "Bariyer";
 inline constexpr std::string_view BariyerTers = "BariyerTers";
+inline constexpr std::array all = {DireksiyonSol,     DireksiyonSolTers, DireksiyonSag,
+                                   DireksiyonSagTers, Bariyer,           BariyerTers};
 }  // namespace clips
 
 // Sound clips, which the engine synthesises at start-up; sound sources in content name them too.
@@ -123,18 +130,20 @@ inline constexpr std::string_view Buzzer = "buzzer";
 inline constexpr std::string_view Handcuffs = "handcuffs";
 inline constexpr std::string_view ButtonClick = "click";
 inline constexpr std::string_view SignalTick = "tick";
+inline constexpr std::string_view SignalLoop = "signal";  // a turn signal ticking, looped
 inline constexpr std::string_view Crash = "crash";
 inline constexpr std::string_view Success = "success";
-inline constexpr std::string_view kAll[] = {SirenWail,   SirenYelp,  EngineHum, Music,
-                                            Horn,        Whistle,    Buzzer,    Handcuffs,
-                                            ButtonClick, SignalTick, Crash,     Success};
+inline constexpr std::string_view Coins = "coins";  // a purchase in the garage
+inline constexpr std::string_view kAll[] = {
+    SirenWail,  SirenYelp, EngineHum, Music,   Horn,  Whistle, Buzzer, Handcuffs,
+    ButtonClick, SignalTick, SignalLoop, Crash, Success, Coins};
 }  // namespace sounds
 
 // --- the police car rig ----------------------------------------------------------------------
 
-// How many of the police cars a reader knows: most city scripts know cars 1 to 4; the second
-// camera and the driving camera know cars 1 to 9.
-enum class CarRange { FirstFour = 4, AllNine = 9 };
+// How many of the police cars a reader knows: most city scripts know cars 1 to 4; the equipment
+// knows the six drivable cars; the second camera and the driving camera know cars 1 to 9.
+enum class CarRange { FirstFour = 4, Drivable = 6, AllNine = 9 };
 
 // Paths below the object of a police car.
 namespace rig {
@@ -149,6 +158,9 @@ inline constexpr std::string_view SagFren = "Lights/SagFren";
 inline constexpr std::string_view ReverseSol = "Lights/ReverseSol";
 inline constexpr std::string_view ReverseSag = "Lights/ReverseSag";
 inline constexpr std::string_view Camera2 = "Cameras/Camera2";
+inline constexpr std::array all = {InecegiYer, Tutuklanma, SinyalSol, SinyalSag,
+                                   Dortluler,  isiklar,    SolFren,   SagFren,
+                                   ReverseSol, ReverseSag, Camera2};
 }  // namespace rig
 
 // "Cars/test/PoliceCar" followed by k, for car k from 1 to 9.

@@ -60,6 +60,9 @@ class AnimationPlayer : public ComponentHandle {
   float clipTime() const;
   bool rootMotion() const;
   void setRootMotion(bool on);
+  // The skeleton mapping the player's clips drive (a character look), by name.
+  const std::string& avatar() const;
+  void setAvatar(std::string_view avatar);
 };
 
 class Body : public ComponentHandle {

@@ -252,6 +252,7 @@ struct TypeInfo {
   std::vector<FieldInfo<Base>> fields;
   std::vector<ActionInfo<Base>> actions;
   std::function<bool(const Base&)> isInstance;
+  bool fixedStep = true;  // scripts: the type has its own onFixedStep
 
   const FieldInfo<Base>* field(std::string_view n) const {
     for (const auto& f : fields)
@@ -307,8 +308,22 @@ class Describe {
           [member, i](Base& b) -> M& { return (static_cast<T&>(b).*member)[i]; });
     return *this;
   }
+  // The same family numbered from `first`: prefix0 .. prefixN-1 for first 0.
+  template <class M, std::size_t N>
+  Describe& familyFrom(const std::string& prefix, int first, std::array<M, N> T::*member) {
+    for (std::size_t i = 0; i < N; ++i)
+      add(prefix + std::to_string(first + static_cast<int>(i)),
+          [member, i](Base& b) -> M& { return (static_cast<T&>(b).*member)[i]; });
+    return *this;
+  }
   Describe& action(std::string name, void (T::*fn)()) {
     info_.actions.push_back({std::move(name), [fn](Base& b) { (static_cast<T&>(b).*fn)(); }});
+    return *this;
+  }
+  // An action calling fn(arg): a member of a family whose names are not numbered in order.
+  Describe& action(std::string name, void (T::*fn)(int), int arg) {
+    info_.actions.push_back(
+        {std::move(name), [fn, arg](Base& b) { (static_cast<T&>(b).*fn)(arg); }});
     return *this;
   }
   // A numbered family of actions prefix1suffix .. prefixNsuffix, calling fn(1) .. fn(N).
@@ -352,6 +367,7 @@ TypeInfo<Base> describeType(std::string name) {
   info.name = std::move(name);
   info.create = [] { return std::make_unique<T>(); };
   info.isInstance = [](const Base& b) { return typeid(b) == typeid(T); };
+  if constexpr (std::is_same_v<Base, SceneScript>) info.fixedStep = hasFixedStep<T>;
   Describe<T, Base> d(info);
   T::describe(d);
   return info;

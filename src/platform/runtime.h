@@ -1,6 +1,6 @@
 // The engine services a scene script may call: scenes, time, global audio volume and mute, the
-// screen, shared materials, the random source and the diagnostic log. All of it runs on the main
-// thread.
+// screen, shared materials, the random source, the diagnostic log, the application and the
+// build's configuration. All of it runs on the main thread.
 #pragma once
 
 #include <string>
@@ -52,6 +52,9 @@ struct Screen {
   static int width();
   static int height();
   static void setResolution(int width, int height, bool fullScreen);
+  // The full-screen flag of the last resolution request (false until one is made).
+  static bool fullScreen();
+  // -1 until something asks for a rate: the platform's own.
   static int targetFrameRate();
   static void setTargetFrameRate(int fps);
 };
@@ -76,6 +79,20 @@ struct Random {
 struct Log {
   // Writes one line to the diagnostic log.
   static void write(std::string_view line);
+};
+
+struct Application {
+  // Hands the URL to the system (store app or browser) as one argument, never through a shell;
+  // headless it is only recorded.
+  static void openUrl(std::string_view url);
+  // Ends the application after this frame; headless it is only recorded.
+  static void quit();
+};
+
+// Values of the build's configuration (content/config.json): store ids, ad unit ids.
+struct Config {
+  // The text of a configured value; the empty string when the build does not configure it.
+  static const std::string& text(std::string_view name);
 };
 
 }  // namespace dv

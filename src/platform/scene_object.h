@@ -64,6 +64,8 @@ class SceneObject {
   void setLocalPosition(Vec3 p);
   Quat rotation() const;
   void setRotation(Quat q);
+  // Sets the world pose in one change, as movers that write both every frame do.
+  void setPositionAndRotation(Vec3 p, Quat q);
   Quat localRotation() const;
   void setLocalRotation(Quat q);
   Vec3 eulerAngles() const;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/math.h"
 #include "platform/routine.h"
@@ -27,11 +28,24 @@ struct Pointer {
   int id = 0;
 };
 
-// The immediate-mode overlay pass of window mode.
+// How an overlay label is drawn: its text's corner, size in pixels (0: the font's own) and colour.
+struct LabelStyle {
+  enum class Alignment { UpperLeft, UpperCenter, MiddleCenter };
+  Alignment alignment = Alignment::UpperLeft;
+  int fontSize = 0;
+  Color color = Color::white();
+};
+
+// The immediate-mode overlay pass, drawn over everything in window mode (recorded headless).
+// Labels are texts in rectangles of the screen, in pixels from the top-left corner.
 class Overlay {
  public:
   virtual ~Overlay() = default;
   virtual void label(Vec2 screenMin, Vec2 size, std::string_view text) = 0;
+  // In a style of its own; an overlay that draws one style only draws it in that.
+  virtual void label(Vec2 screenMin, Vec2 size, std::string_view text, const LabelStyle&) {
+    label(screenMin, size, text);
+  }
 };
 
 struct ScriptAccess;
@@ -82,6 +96,18 @@ class SceneScript {
   int order_ = 0;               // execution order of its type
   std::uint64_t sequence_ = 0;  // document order
   std::size_t liveIndex_ = 0;   // place in the engine's list of live scripts
+  bool fixedStep_ = true;       // its type has its own onFixedStep
+  std::size_t fixedIndex_ = 0;  // place in the engine's list of live scripts with a fixed step
 };
+
+// Whether the script type has an onFixedStep of its own; the engine's fixed step passes over
+// the others.
+template <class T>
+inline constexpr bool hasFixedStep = [] {
+  if constexpr (requires { &T::onFixedStep; })
+    return !std::is_same_v<decltype(&T::onFixedStep), void (SceneScript::*)()>;
+  else
+    return true;  // one of its own, out of reach
+}();
 
 }  // namespace dv

@@ -17,6 +17,7 @@
 #include "app/console/console.h"
 #include "app/console/tokenizer.h"
 #include "engine/runtime/engine.h"
+#include "engine/ui/ui_system.h"
 #include "platform/components.h"
 #include "platform/fields.h"
 #include "platform/runtime.h"
@@ -260,8 +261,7 @@ TEST_F(ConsoleTest, LinesThatCannotRunSayWhatToFix) {
        R"(scene "Nowhere" could not be loaded: content error: scene "Nowhere" is not in the build)"},
       {"call Probe ConsoleProbe wander", R"(content error: scene "Elsewhere" is not in the build)"},
       {"expect material Road 1 1 1 1", R"(no material is called "Road")"},
-      {R"(expect url "x")", "expect url: store links are not built yet"},
-      {"expect banner shown", "expect banner: banner advertisements are not built yet"},
+      {"expect banner up", "expect banner: say shown, hidden or none, not \"up\""},
       {"screenshot shot.png", "screenshot needs the game window or a play started with --render"},
   };
   for (const Case& c : cases) {
@@ -298,6 +298,20 @@ TEST_F(ConsoleTest, DragMovesThePointerByTheDistanceGiven) {
   ok("drag Canvas/Button 150 0");
   EXPECT_FLOAT_EQ(probe("Canvas/Button").dragged, 150);
   EXPECT_EQ(probe("Canvas/Button").releases, 1);
+}
+
+// A finger put where `where` says presses the element, as a real touch from outside would.
+TEST_F(ConsoleTest, WhereNamesThePixelThatPressesTheElement) {
+  ok("where Canvas/Button");
+  float x = 0, y = 0;
+  std::istringstream(out.str()) >> x >> y;
+  engine.dispatch([&] {
+    engine.ui().pointerDown({x, y}, 7);
+    engine.ui().pointerUp({x, y}, 7);
+  });
+  EXPECT_EQ(probe("Canvas/Button").presses, 1);
+  EXPECT_EQ(run("where Probe").kind, Kind::Error);
+  EXPECT_EQ(run("where Canvas/Off").kind, Kind::Failed);
 }
 
 TEST_F(ConsoleTest, TypeEndsTheEditWithTheText) {
@@ -445,8 +459,8 @@ TEST_F(DevriyeTest, PlaysExitWithZeroOneOrTwoAndNameTheLine) {
       {"load Nowhere\n", 2,
        "1: scene \"Nowhere\" could not be loaded: content error: scene \"Nowhere\" is not in the "
        "build list (content/build.json)\n"},
-      {"expect banner none\n", 2,
-       "1: expect banner: banner advertisements are not built yet, so this cannot be checked\n"},
+      {"load Menu\nexpect banner shown\n", 1, "2: expected banner shown, got none\n"},
+      {"expect url \"https://x\"\n", 1, "1: expected url \"https://x\", got no URL opened\n"},
   };
   for (const Case& c : cases) {
     Outcome run = play(c.play);

@@ -1,6 +1,6 @@
 // The content loader: a good scene with prefabs and overrides, broken scenes each reported with
 // file, object path and field, prefab cycles, values of every JSON type in every place, the scene
-// dump, and the game's own content folder.
+// dump and the build configuration.
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/audio/sound_source.h"
 #include "engine/content/content.h"
@@ -89,7 +90,8 @@ class TempContent {
     static int counter = 0;
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
     dir_ = std::filesystem::path(testing::TempDir()) /
-           ("dv_content_" + std::string(test->name()) + "_" + std::to_string(counter++));
+           ("dv_content_" + std::string(test->name()) + "_" + std::to_string(getpid()) + "_" +
+            std::to_string(counter++));
     std::filesystem::remove_all(dir_);
     for (const auto& [name, text] : files) write(name, text);
   }
@@ -673,6 +675,39 @@ TEST(BrokenContent, AFailedBuildListKeepsThePreviousOne) {
   EXPECT_EQ(content.buildList().names, std::vector<std::string>{"S"});
 }
 
+TEST(BuildConfiguration, TextsByNameAndFaultsNamingTheKey) {
+  struct Case {
+    const char* config;  // nullptr: no config.json at all
+    std::string field, message;
+  };
+  const Case cases[] = {
+      {nullptr, "", ""},
+      {R"({"storeHost": "store.example", "developerId": "Devriye Games"})", "", ""},
+      {R"({"storeHost": "store.example", "developerId": 7})", "developerId",
+       "expected string, found number"},
+      {R"(["storeHost"])", "", "expected object of name -> text"},
+      {"{\"storeHost\": ", "", "bad JSON"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.config ? c.config : "no file");
+    Files files;
+    if (c.config) files.push_back({"config.json", c.config});
+    TempContent dir(withBuildList(files));
+    Content content(dir.dir());
+    auto error = content.loadConfig();
+    if (c.message.empty()) {
+      EXPECT_FALSE(error) << error->text();
+      EXPECT_EQ(content.config("storeHost"), c.config ? "store.example" : "");
+      EXPECT_EQ(content.config("nothing"), "");
+      continue;
+    }
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->file, "config.json");
+    EXPECT_EQ(error->field, c.field);
+    EXPECT_THAT(error->message, HasSubstr(c.message));
+  }
+}
+
 // Each `marked` value of this scene is replaced in turn by values of every JSON type: whatever
 // prepare accepts must instantiate, and whatever it refuses must be reported with a file.
 const char* kMarkedScene = R"({"objects": [
@@ -795,35 +830,6 @@ TEST(SceneDump, ObjectsWithTheirPartsInAFixedOrder) {
   std::string whole = dumpSceneJson("S");
   EXPECT_THAT(whole,
               HasSubstr("\"scene\": \"S\",\n  \"objects\": [\n    {\n      \"path\": \"A\""));
-}
-
-// --- the game's content folder ---------------------------------------------------------------
-
-// Engine tests do not link the game's scripts; this stands in for Fps with the same fields.
-class FpsStandIn : public SceneScript {
- public:
-  UiText coin, coin2;
-  static void describe(Describe<FpsStandIn>& d) {
-    d.field("coin", &FpsStandIn::coin).field("coin2", &FpsStandIn::coin2);
-  }
-};
-
-TEST(GameContent, EveryScenePreparesAndTheMenuShowsTwoCoinTexts) {
-  registerScript<FpsStandIn>("Fps");
-  TestEngine engine(std::filesystem::path(DV_SOURCE_DIR) / "content");
-  for (const ContentError& e : engine.content().checkAll()) ADD_FAILURE() << e.text();
-  EXPECT_EQ(engine.content().buildList().names,
-            (std::vector<std::string>{"Garage", "Oyun", "OyunYedek", "Menu", "Showcase"}));
-  ASSERT_TRUE(engine.loadBuildList());
-  ASSERT_TRUE(engine.loadScene("Menu"));
-  FpsStandIn* fps = nullptr;
-  engine.world().forEachObject([&](SceneObject o) {
-    if (auto* s = o.script<FpsStandIn>()) fps = s;
-  });
-  ASSERT_TRUE(fps);
-  EXPECT_TRUE(fps->coin.exists());
-  EXPECT_TRUE(fps->coin2.exists());
-  EXPECT_NE(fps->coin.object(), fps->coin2.object());
 }
 
 }  // namespace

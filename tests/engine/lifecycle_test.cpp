@@ -105,6 +105,30 @@ TEST_F(LifecycleTest, DisabledScriptsGetNoHooksUntilEnabled) {
   EXPECT_EQ(take(), (Journal{"p:disabled"}));
 }
 
+// The fixed step passes over types without an onFixedStep of their own; the others keep the
+// order they went live in, an inherited hook included, also after the lists close their gaps.
+TEST_F(LifecycleTest, FixedStepsReachEveryTypeWithOneInTheOrderScriptsWentLive) {
+  struct FrameOnly : SceneScript {
+    void onFrame() override { journal.push_back("b:frame"); }
+  };
+  struct Heir : Probe {};
+  Probe& a = probe(object("A"), "a");
+  world().addScript(object("B"), std::make_unique<FrameOnly>(), "FrameOnly");
+  auto heir = std::make_unique<Heir>();
+  heir->label = "c";
+  world().addScript(object("C"), std::move(heir), "Heir");
+  world().startScene();
+  engine.frame();
+  take();
+  a.setEnabled(false);
+  a.setEnabled(true);
+  EXPECT_EQ(take(), (Journal{"a:disabled", "a:enabled"}));
+  for (int i = 0; i < 2; ++i) {
+    engine.frame();
+    EXPECT_EQ(take(), (Journal{"c:fixed", "a:fixed", "b:frame", "c:frame", "a:frame"}));
+  }
+}
+
 TEST_F(LifecycleTest, ScriptActivatedDuringAFrameWaitsForItsBegin) {
   struct Activator : SceneScript {
     SceneObject target;
@@ -312,6 +336,12 @@ TEST_F(LifecycleTest, WorldPoseFollowsParentsAndOwnAxes) {
   EXPECT_TRUE(approxEqual(child.position(), Vec3{13, 0, 0}));
   child.setPosition({0, 5, 0});
   EXPECT_TRUE(approxEqual(child.position(), Vec3{0, 5, 0}));
+  child.setPositionAndRotation({3, 4, 5}, Quat::euler({0, 30, 0}));  // both in world space
+  EXPECT_TRUE(approxEqual(child.position(), Vec3{3, 4, 5}));
+  EXPECT_TRUE(approxEqual(child.rotation(), Quat::euler({0, 30, 0})));
+  EXPECT_TRUE(approxEqual(child.localRotation(), Quat::euler({0, -60, 0})));
+  child.setPosition({0, 5, 0});
+  child.setRotation(Quat::euler({0, 90, 0}));
 
   child.setParent({});
   EXPECT_TRUE(approxEqual(child.position(), Vec3{0, 5, 0}));

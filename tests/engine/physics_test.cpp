@@ -201,6 +201,29 @@ TEST_F(PhysicsTest, ZoneExitsWhenTheSceneIsTornDown) {
   EXPECT_EQ(heard["Zone"], visit("Car", 1));
 }
 
+// The objects of the next scene take the freed slots, some still marked as moved when the scene
+// went: a zone there must follow its object all the same.
+TEST_F(PhysicsTest, AZoneOfTheNextSceneFollowsItsObject) {
+  for (const char* name : {"Zone", "Car"}) box(object(name), {1, 1, 1}, true);
+  world().startScene();
+  frames(1);
+  world().find("Zone").setPosition({1, 0, 0});
+  world().find("Car").setPosition({1, 0, 0});
+  world().clear();
+
+  SceneObject zone = object("Zone", {10, 0, 0});
+  box(zone, {1, 1, 1}, true);
+  SceneObject car = object("Car");
+  box(car, {1, 1, 1});
+  add<BodyComponent>(car, 1.0f, true);
+  probe(car);
+  world().startScene();
+  frames(1);
+  zone.setPosition({0, 0, 0});
+  frames(1);
+  EXPECT_EQ(heard["Car"], (Journal{"enter:Zone", "stay:Zone"}));
+}
+
 // A car's own sensor does not see the car; the script on the car's root hears the sensor's zone.
 TEST_F(PhysicsTest, CollidersOfOneBodyNeverMeetAndTheBodyHearsItsChildren) {
   SceneObject car = object("Car");
@@ -637,6 +660,17 @@ INSTANTIATE_TEST_SUITE_P(
                     RayCase{"HitsTriggersWhenAsked", {0, 0, 3}, true, "Zone", "Zone", 1.5f},
                     RayCase{"Misses", {0, 0, -1}, true, nullptr, nullptr, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A city's ground as one box kilometres across: short rays down onto it still find it.
+TEST_F(PhysicsTest, RaysFindTheTopOfAVeryLargeBox) {
+  box(object("Ground", {0, -0.5f, 0}), {4000, 1, 4000});
+  world().startScene();
+  for (Vec3 at : {Vec3{0, 0.6f, 0}, Vec3{137.3f, 0.4f, -911.2f}, Vec3{-1500, 1, 1900}}) {
+    RaycastHit hit;
+    ASSERT_TRUE(physics().raycast(at, {0, -1, 0}, 1.5f, hit)) << at.x << " " << at.z;
+    EXPECT_NEAR(hit.distance, at.y, 0.02f);
+  }
+}
 
 struct ProblemCase {
   const char* name;

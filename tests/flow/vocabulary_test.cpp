@@ -5,8 +5,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/audio/clips.h"
+#include "engine/content/content.h"
 #include "flow/vocabulary.h"
 
 namespace dv::flow {
@@ -72,6 +74,79 @@ TEST(VocabularyTest, KeysAreDistinctAndOnlyTheTypedTextIsAString) {
     EXPECT_EQ(key.missing(), key.type == KeyType::String ? "" : "0") << key.name;
   }
   EXPECT_EQ(names.size(), keys::all.size());
+}
+
+// Typed again from the game's own tables, so that a misspelt entry (a lost Turkish letter, a
+// changed case, a swapped group) fails here rather than in a scene.
+template <class List>
+std::vector<std::string> asStrings(const List& list) {
+  return std::vector<std::string>(list.begin(), list.end());
+}
+
+TEST(VocabularyTest, EveryEntryIsSpelledAsTheGameSpellsIt) {
+  std::vector<std::string> keyNames;
+  for (const auto& key : keys::all) keyNames.emplace_back(key.name);
+  EXPECT_EQ(keyNames, (std::vector<std::string>{"StartGO",        "whichCar",
+                                                "coin",           "ilkDefaCoin",
+                                                "car1",           "car2",
+                                                "car3",           "car4",
+                                                "car5",           "character1",
+                                                "character2",     "character3",
+                                                "whichCharacter", "ArabaRenk",
+                                                "ArabaCam",       "Spoiler",
+                                                "Wheels",         "tutorialTextKeyName",
+                                                "dilSec",         "KontrollerFirst",
+                                                "Sesler",         "Musics",
+                                                "RateUs",         "AdsOwn",
+                                                "Checkpoint",     "LevelsYeni",
+                                                "LevelSelect",    "LevelsNew",
+                                                "LevelSec",       "Coins"}));
+  EXPECT_EQ(asStrings(scenes::all),
+            (std::vector<std::string>{"Garage", "Oyun", "OyunYedek", "Menu", "Gorev"}));
+  EXPECT_EQ(asStrings(tags::all),
+            (std::vector<std::string>{"Player", "Oyuncu", "BotCar", "Human", "TrafikDur",
+                                      "TutuklananCar", "Bina", "BotCarEnable", "SpawnPoint"}));
+  EXPECT_EQ(asStrings(names::all), (std::vector<std::string>{"BotCarTaxi"}));
+  EXPECT_EQ(asStrings(clips::all),
+            (std::vector<std::string>{"DireksiyonSol", "DireksiyonSolTers", "DireksiyonSag",
+                                      "DireksiyonSagTers", "Bariyer", "BariyerTers"}));
+  EXPECT_EQ(asStrings(rig::all),
+            (std::vector<std::string>{"InecegiYer", "Tutuklanma", "Lights/SinyalSol",
+                                      "Lights/SinyalSag", "Lights/Dortluler", "Lights/isiklar",
+                                      "Lights/SolFren", "Lights/SagFren", "Lights/ReverseSol",
+                                      "Lights/ReverseSag", "Cameras/Camera2"}));
+  EXPECT_EQ(policeCarPath(1), "Cars/test/PoliceCar1");
+}
+
+TEST(VocabularyTest, TheTrafficCarSetIsTheGamesTable) {
+  std::vector<std::string> typed = {
+      "BotAraba1/BotCarTaxi", "BotAraba2/BotCar2",   "BotAraba3/BotCar3",   "BotAraba4/BotCarTruck",
+      "BotAraba5/BotCar4",    "BotAraba7/BotCar6",   "BotAraba8/BotCar7",   "BotAraba9/BotCar8",
+      "BotAraba10/BotCar9",   "BotAraba11/BotCar10", "BotAraba12/BotCar11", "BotAraba13/BotCar12",
+      "BotAraba14/BotCar13",  "BotAraba15/BotCar14", "BotAraba16/BotCar15", "BotAraba17/BotCar16",
+      "BotAraba18/BotCar17",  "BotAraba19/BotCar18", "BotAraba20/BotCar19", "BotAraba21/BotCar20",
+      "BotAraba22/BotCar21",  "BotAraba23/BotCar22", "BotAraba24/BotCar23", "BotAraba25/BotCar24",
+      "BotAraba26/BotCar25",  "BotAraba27/BotCar26", "BotAraba28/BotCar27", "BotAraba29/BotCar28",
+      "BotAraba30/BotCar29",  "BotAraba31/BotCar30", "BotAraba32/BotCar31", "BotAraba33/BotCar32"};
+  std::vector<std::string> set;
+  for (const auto& car : kTrafficCars) {
+    set.push_back(std::string(car.group) + "/" + std::string(car.name));
+    EXPECT_EQ(trafficCarPath(car.name), "BotCars/" + set.back());
+  }
+  EXPECT_EQ(set, typed);
+}
+
+TEST(VocabularyTest, EverySceneNameIsInTheBuildList) {
+  engine::Content content(DV_SOURCE_DIR "/content");
+  ASSERT_FALSE(content.loadBuildList());
+  for (std::string_view scene : scenes::all)
+    EXPECT_GE(content.buildList().indexOf(scene), 0) << scene;
+}
+
+TEST(VocabularyTest, TheCitysReadersKnowAllSixCars) {
+  EXPECT_EQ(chosenCarPath(5, CarRange::Drivable), "Cars/test/PoliceCar6");
+  EXPECT_EQ(chosenCarPath(6, CarRange::Drivable), std::nullopt);
+  EXPECT_EQ(chosenCarPath(-1, CarRange::Drivable), std::nullopt);
 }
 
 TEST(VocabularyTest, EverySoundNameIsAClipTheEngineSynthesises) {

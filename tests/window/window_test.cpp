@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 
 #include "app/window/front_end.h"
 #include "engine/audio/audio_system.h"
@@ -94,23 +95,24 @@ class WindowTest : public testing::Test {
   }
   Vec2 centreOf(const char* path) { return engine->ui().centreOf(engine->world().findAny(path)); }
   static void push(SDL_Event e) { SDL_PushEvent(&e); }
+  // The event going down, then up.
+  static void pressAndRelease(SDL_Event e, Uint32 down, Uint32 up) {
+    e.type = down;
+    push(e);
+    e.type = up;
+    push(e);
+  }
   static void click(Vec2 at) {
     SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
     e.button.button = SDL_BUTTON_LEFT;
     e.button.x = static_cast<int>(at.x);
     e.button.y = static_cast<int>(at.y);
-    push(e);
-    e.type = SDL_MOUSEBUTTONUP;
-    push(e);
+    pressAndRelease(e, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP);
   }
   static void key(SDL_Keycode code) {
     SDL_Event e{};
-    e.type = SDL_KEYDOWN;
     e.key.keysym.sym = code;
-    push(e);
-    e.type = SDL_KEYUP;
-    push(e);
+    pressAndRelease(e, SDL_KEYDOWN, SDL_KEYUP);
   }
   static void window(Uint8 event) {
     SDL_Event e{};
@@ -134,6 +136,10 @@ TEST_F(WindowTest, TheShowcaseShowsItsSkyRedBoxLampsAndText) {
   Image image = shot();
   ASSERT_EQ(image.width, 1280);
   ASSERT_EQ(image.height, 720);
+  std::set<std::uint32_t> colours;
+  for (std::size_t i = 0; i < image.rgba.size(); i += 4)
+    colours.insert(image.rgba[i] | image.rgba[i + 1] << 8 | image.rgba[i + 2] << 16);
+  EXPECT_GT(colours.size(), 1000u) << "a frame with a picture in it, not a cleared screen";
   Rgb sky = at(image, {640, 12});
   EXPECT_GT(sky.b, 0.6f);
   EXPECT_GT(sky.b, sky.r + 0.15f);

@@ -112,5 +112,12 @@ bool AnimationPlayer::rootMotion() const {
 void AnimationPlayer::setRootMotion(bool on) {
   if (auto* p = player(*this)) p->rootMotion = on;
 }
+const std::string& AnimationPlayer::avatar() const {
+  auto* p = player(*this);
+  return p ? p->avatar : kNoClip;
+}
+void AnimationPlayer::setAvatar(std::string_view avatar) {
+  if (auto* p = player(*this)) p->avatar = avatar;
+}
 
 }  // namespace dv

@@ -22,6 +22,8 @@ class AnimationPlayerComponent : public Component {
   std::string defaultClip;
   bool playOnAwake = true;
   bool rootMotion = true;
+  // The skeleton mapping the clips drive; empty for the model's own.
+  std::string avatar;
   // Event i calls events[i] at eventTimes[i] seconds into the clip eventClips[i].
   std::vector<Binding> events;
   std::vector<std::string> eventClips;
@@ -42,6 +44,7 @@ class AnimationPlayerComponent : public Component {
         .field("defaultClip", &AnimationPlayerComponent::defaultClip)
         .field("playOnAwake", &AnimationPlayerComponent::playOnAwake)
         .field("rootMotion", &AnimationPlayerComponent::rootMotion)
+        .field("avatar", &AnimationPlayerComponent::avatar)
         .field("eventClips", &AnimationPlayerComponent::eventClips)
         .field("eventTimes", &AnimationPlayerComponent::eventTimes);
   }

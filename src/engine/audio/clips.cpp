@@ -20,8 +20,10 @@ constexpr ClipInfo kClips[] = {
     {"handcuffs", 0.4f, false, 0.7f, synth::handcuffs},
     {"click", 0.1f, false, 0.6f, synth::buttonClick},
     {"tick", 0.08f, false, 0.5f, synth::signalTick},
+    {"signal", 0.7f, true, 0.5f, synth::signalTick},  // a turn signal: one tick a loop
     {"crash", 1.2f, false, 0.9f, synth::crash},
     {"success", 1.2f, false, 0.6f, synth::successJingle},
+    {"coins", 0.6f, false, 0.6f, synth::successJingle},  // a purchase: the jingle, cut short
 };
 
 const ClipInfo* find(std::string_view name) {

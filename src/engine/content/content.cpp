@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/content/build_list.h"
+#include "engine/content/config.h"
 #include "engine/content/looks_file.h"
 #include "engine/content/resolve.h"
 
@@ -35,6 +36,21 @@ std::optional<ContentError> Content::loadBuildList() {
   }
 }
 
+std::optional<ContentError> Content::loadConfig() {
+  try {
+    config_ = loader::readConfig(dir_);
+    return std::nullopt;
+  } catch (const loader::LoadFailure& f) {
+    return f.error;
+  }
+}
+
+const std::string& Content::config(std::string_view name) const {
+  static const std::string kNone;
+  auto it = config_.find(name);
+  return it == config_.end() ? kNone : it->second;
+}
+
 std::shared_ptr<const SceneDoc> Content::prepare(std::string_view sceneName, ContentError& error) {
   try {
     int index = build_.indexOf(sceneName);
@@ -45,7 +61,9 @@ std::shared_ptr<const SceneDoc> Content::prepare(std::string_view sceneName, Con
     loader::SceneBuilder builder(dir_, probes);
     auto roots = builder.readScene(build_.files[index], {loader::kBuildFile, ""},
                                    loader::indexed("scenes", index) + ".file");
-    return std::make_shared<const SceneDoc>(loader::resolveScene(std::move(roots), probes));
+    SceneDoc doc = loader::resolveScene(std::move(roots), probes);
+    doc.files = builder.takeFileNames();
+    return std::make_shared<const SceneDoc>(std::move(doc));
   } catch (const loader::LoadFailure& f) {
     error = f.error;
     return nullptr;
@@ -54,6 +72,7 @@ std::shared_ptr<const SceneDoc> Content::prepare(std::string_view sceneName, Con
 
 std::vector<ContentError> Content::checkAll() {
   if (auto error = loadBuildList()) return {*error};
+  if (auto error = loadConfig()) return {*error};
   std::vector<ContentError> errors;
   std::set<std::string> checked;
   for (std::size_t i = 0; i < build_.names.size(); ++i) {

@@ -47,6 +47,10 @@ class Content {
   // read before then stays.
   std::optional<ContentError> loadBuildList();
   const BuildList& buildList() const { return build_; }
+  // Reads config.json (a missing file configures nothing). Returns the error, if any.
+  std::optional<ContentError> loadConfig();
+  // A configured text, or the empty string.
+  const std::string& config(std::string_view name) const;
   // The materials and models; the running ones while this content lives.
   Looks& looks() { return looks_; }
 
@@ -62,6 +66,7 @@ class Content {
  private:
   std::filesystem::path dir_;
   BuildList build_;
+  std::map<std::string, std::string, std::less<>> config_;
   Looks looks_;
 };
 

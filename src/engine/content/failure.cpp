@@ -3,7 +3,7 @@
 namespace dv::engine::loader {
 
 void fail(const Place& at, std::string field, std::string message) {
-  throw LoadFailure{{at.file, at.objectPath, std::move(field), std::move(message)}};
+  throw LoadFailure{{std::string(at.file), at.objectPath, std::move(field), std::move(message)}};
 }
 
 std::string joinPath(std::string_view parent, std::string_view name) {

@@ -10,9 +10,11 @@
 
 namespace dv::engine::loader {
 
-// Where something was written: the file, and the scene path of the object it belongs to.
+// Where something was written: the file, and the scene path of the object it belongs to. The
+// file's name lives elsewhere (the scene builder's names, the build list, a constant), so places
+// made for every object and field copy no file name.
 struct Place {
-  std::string file;
+  std::string_view file;
   std::string objectPath;
 };
 

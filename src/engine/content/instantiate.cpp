@@ -51,7 +51,8 @@ void Content::instantiate(const SceneDoc& doc, World& world) const {
     for (const DocComponent& c : doc.objects[i].components)
       components.push_back(&world.addComponent(objects[i], c.type->create()));
     for (const DocScript& s : doc.objects[i].scripts) {
-      SceneScript& script = world.addScript(objects[i], s.type->create(), s.type->name);
+      SceneScript& script =
+          world.addScript(objects[i], s.type->create(), s.type->name, s.type->fixedStep);
       world.setScriptEnabled(script, s.enabled);
       scripts.push_back(&script);
     }

@@ -6,13 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/content/failure.h"
+#include "engine/content/json_arena.h"
 
 namespace dv::engine::loader {
-
-using Json = nlohmann::json;
 
 [[noreturn]] void failType(const Place& at, const std::string& field, std::string_view expected,
                            const Json& found);

@@ -96,7 +96,7 @@ class Resolver {
       probe->bindings(list.name)->resize(list.bindings.size());
     auto problem = probe->problem();
     if (!problem) return;
-    std::string file = c.fields.empty() ? c.bindings[0].file : c.fields[0].file;
+    std::string_view file = c.fields.empty() ? c.bindings[0].file : c.fields[0].file;
     for (const DocField& f : c.fields)
       if (f.name == problem->field) file = f.file;
     fail({file, flat_.paths[owner]}, c.type->name + "." + problem->field, problem->message);

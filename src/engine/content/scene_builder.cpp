@@ -43,13 +43,14 @@ std::vector<DocNode> SceneBuilder::readScene(const std::string& file, const Plac
   Place top{file, ""};
   requireObject(scene, top, "", "scene {\"objects\": [...]}");
   onlyKeys(scene, {"objects"}, top, "");
-  Entry owner{file, 0, "", "", 0, std::nullopt};
+  Entry owner{nameOf(file), 0, "", "", 0, std::nullopt};
   return readEntries(required(scene, "objects", top, "objects"), owner, "objects", top);
 }
 
 std::vector<DocNode> SceneBuilder::readEntries(const Json& list, const Entry& owner,
                                                const std::string& key, const Place& at) {
   std::vector<DocNode> nodes;
+  if (list.is_array()) nodes.reserve(list.size());
   readArray(list, at, key, "list of objects", [&](const Json& j, std::string slot) {
     nodes.push_back(readEntry(j, {owner.file, owner.scope, at.objectPath, std::move(slot),
                                   owner.depth + 1, std::nullopt}));
@@ -108,7 +109,7 @@ DocNode SceneBuilder::readInstance(const Json& j, const Entry& e) {
   enterPrefab(prefab, at);
   const Json& content = load(prefab, at, "prefab");
   int scope = ++nextScope_;
-  DocNode root = readEntry(content, {prefab, scope, e.parentPath, e.slot, e.depth, name});
+  DocNode root = readEntry(content, {nameOf(prefab), scope, e.parentPath, e.slot, e.depth, name});
   prefabChain_.pop_back();
   root.scopes.push_back(scope);
   // The instance's own name, or its outer instance's, is given by their overrides.
@@ -150,6 +151,11 @@ void SceneBuilder::applyOverrides(DocNode& root, const Json& instance, const Ent
     for (const auto& [key, v] : entry->second.items())
       applyOverride(node->object, key, v, {target, e.scope, probes_});
   }
+}
+
+std::string_view SceneBuilder::nameOf(const std::string& file) {
+  auto known = std::find(names_.begin(), names_.end(), file);
+  return known != names_.end() ? *known : names_.emplace_back(file);
 }
 
 const Json& SceneBuilder::load(const std::string& file, const Place& at, const std::string& field) {

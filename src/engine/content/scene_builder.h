@@ -3,6 +3,7 @@
 // can make the loader recurse or allocate without limit.
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -31,12 +32,14 @@ class SceneBuilder {
   // `at` and `field` say where the scene file is named.
   std::vector<DocNode> readScene(const std::string& file, const Place& at,
                                  const std::string& field);
+  // The names of the files read, which the nodes' fields point into.
+  std::deque<std::string> takeFileNames() { return std::move(names_); }
 
  private:
   // An entry of a list of objects, and what it is read in.
   struct Entry {
-    std::string file;
-    int scope;  // the prefab instance "./" paths start from
+    std::string_view file;  // one of names_
+    int scope;              // the prefab instance "./" paths start from
     std::string parentPath;
     std::string slot;  // "children[2]": names the entry while it has no name
     int depth;
@@ -53,10 +56,13 @@ class SceneBuilder {
   void applyOverrides(DocNode& root, const Json& instance, const Entry& e, const std::string& path);
   void enterPrefab(const std::string& prefab, const Place& at);
   const Json& load(const std::string& file, const Place& at, const std::string& field);
+  std::string_view nameOf(const std::string& file);
 
   std::filesystem::path dir_;
   TypeProbes& probes_;
+  JsonArena arena_;  // the files' trees below live in it
   std::map<std::string, Json> files_;
+  std::deque<std::string> names_;
   std::vector<std::string> prefabChain_;  // the prefabs being read, outermost first
   int nextScope_ = 0;
   std::size_t objectCount_ = 0;

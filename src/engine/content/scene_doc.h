@@ -2,7 +2,9 @@
 // bindings, every reference already resolved to the index of the object it names.
 #pragma once
 
+#include <deque>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -32,7 +34,7 @@ struct DocValue {
 struct DocField {
   std::string name;
   DocValue value;
-  std::string file;  // where the value was written
+  std::string_view file;  // where the value was written, one of SceneDoc::files
 };
 
 struct DocBinding {
@@ -44,7 +46,7 @@ struct DocBinding {
 struct DocBindingList {
   std::string name;
   std::vector<DocBinding> bindings;
-  std::string file;
+  std::string_view file;  // one of SceneDoc::files
 };
 
 struct DocComponent {
@@ -73,6 +75,7 @@ struct DocObject {
 
 struct SceneDoc {
   std::vector<DocObject> objects;  // parents before their children
+  std::deque<std::string> files;   // the names of the files read, in place as the doc moves
 };
 
 }  // namespace dv::engine

@@ -16,7 +16,7 @@ struct Clock {
   double unscaledNow = 0;
   long frame = 0;
   float audioVolume = 1;
-  bool audioMuted = false;
+  bool audioMuted = false;  // the player's sounds-off switch, kept beside the volume
 
   // Starts a frame of the given measured length (clamped to 0.1 s).
   void advance(float unscaledSeconds);

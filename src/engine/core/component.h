@@ -35,6 +35,7 @@ enum class ComponentKind : std::uint8_t {
   Particles,
   Label3D,
   Environment,
+  Vehicle,
 };
 
 class World;

@@ -59,6 +59,9 @@ Vec3 SceneObject::position() const { return world().worldPose(*this).position; }
 void SceneObject::setPosition(Vec3 p) { world().setWorldPosition(*this, p); }
 Quat SceneObject::rotation() const { return world().worldPose(*this).rotation; }
 void SceneObject::setRotation(Quat q) { world().setWorldRotation(*this, q); }
+void SceneObject::setPositionAndRotation(Vec3 p, Quat q) {
+  world().setWorldPositionAndRotation(*this, p, q);
+}
 Vec3 SceneObject::eulerAngles() const { return rotation().eulerAngles(); }
 void SceneObject::setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees)); }
 

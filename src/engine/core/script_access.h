@@ -17,6 +17,8 @@ struct ScriptAccess {
   static int& order(SceneScript& s) { return s.order_; }
   static std::uint64_t& sequence(SceneScript& s) { return s.sequence_; }
   static std::size_t& liveIndex(SceneScript& s) { return s.liveIndex_; }
+  static bool& fixedStep(SceneScript& s) { return s.fixedStep_; }
+  static std::size_t& fixedIndex(SceneScript& s) { return s.fixedIndex_; }
 };
 
 }  // namespace dv

@@ -38,7 +38,7 @@ SceneObject World::create(std::string_view name, SceneObject parent) {
     objects_.emplace_back();
   }
   ObjectRecord& r = objects_[index];
-  r = ObjectRecord{};
+  r = ObjectRecord{.moved = r.moved};  // the slot may still be listed as moved
   r.generation = nextGeneration_++;
   r.name = name;
   SceneObject handle(index, r.generation);
@@ -71,7 +71,7 @@ SceneObject World::handleOf(std::uint32_t index) const {
 }
 
 SceneScript& World::addScript(SceneObject o, std::unique_ptr<SceneScript> script,
-                              std::string_view typeName) {
+                              std::string_view typeName, bool fixedStep) {
   ObjectRecord* r = record(o);
   assert(r);
   SceneScript& s = *script;
@@ -79,6 +79,7 @@ SceneScript& World::addScript(SceneObject o, std::unique_ptr<SceneScript> script
   auto order = executionOrder_.find(typeName);
   SA::order(s) = order == executionOrder_.end() ? 0 : order->second;
   SA::sequence(s) = nextSequence_++;
+  SA::fixedStep(s) = fixedStep;
   r->scripts.push_back(std::move(script));
   return s;
 }
@@ -121,7 +122,13 @@ void World::clear() {
   scheduler_.clear();
   while (!roots_.empty()) freeTree(roots_.back());
   live_.clear();
+  fixed_.clear();
+  gaps_ = false;
   pendingBegin_.clear();
+  // The freed slots keep their moved marks for the list; with the list gone, so must they, or
+  // the next scene's objects in those slots would never be listed again.
+  for (std::uint32_t index : moved_) objects_[index].moved = false;
+  moved_.clear();
   destroyRequests_.clear();
   removeRequests_.clear();
   sceneStarted_ = false;
@@ -206,6 +213,10 @@ void World::enableScript(SceneScript& s) {
   SA::live(s) = true;
   SA::liveIndex(s) = live_.size();
   live_.push_back(&s);
+  if (SA::fixedStep(s)) {
+    SA::fixedIndex(s) = fixed_.size();
+    fixed_.push_back(&s);
+  }
   if (!SA::begun(s)) queueBegin(s);
   s.onEnabled();
 }
@@ -219,7 +230,7 @@ void World::queueBegin(SceneScript& s) {
 void World::disableScript(SceneScript& s) {
   if (!SA::live(s)) return;
   SA::live(s) = false;
-  live_[SA::liveIndex(s)] = nullptr;
+  forget(s);
   s.onDisabled();
 }
 
@@ -281,6 +292,13 @@ void World::forEachLive(void (SceneScript::*hook)()) {
   }
 }
 
+void World::fixedStep() {
+  for (std::size_t i = 0, n = fixed_.size(); i < n; ++i) {
+    SceneScript* s = fixed_[i];
+    if (s && SA::begun(*s)) s->onFixedStep();
+  }
+}
+
 void World::forEachLive(Overlay& overlay) {
   for (std::size_t i = 0, n = live_.size(); i < n; ++i) {
     SceneScript* s = live_[i];
@@ -329,8 +347,22 @@ void World::flushDestroys() {
       if (record(o)) freeTree(o.index());
     }
   }
+  closeGaps();
+}
+
+// Only a frame that took scripts out pays for closing the lists.
+void World::closeGaps() {
+  if (!std::exchange(gaps_, false)) return;
   std::erase(live_, nullptr);
   for (std::size_t i = 0; i < live_.size(); ++i) SA::liveIndex(*live_[i]) = i;
+  std::erase(fixed_, nullptr);
+  for (std::size_t i = 0; i < fixed_.size(); ++i) SA::fixedIndex(*fixed_[i]) = i;
+}
+
+void World::forget(SceneScript& s) {
+  gaps_ = true;
+  live_[SA::liveIndex(s)] = nullptr;
+  if (SA::fixedStep(s)) fixed_[SA::fixedIndex(s)] = nullptr;
 }
 
 void World::detach(std::uint32_t index) {
@@ -351,14 +383,14 @@ void World::freeTree(std::uint32_t index) {
   }
   detach(index);
   for (auto& s : r->scripts) {
-    if (SA::live(*s)) live_[SA::liveIndex(*s)] = nullptr;
+    if (SA::live(*s)) forget(*s);
     scheduler_.stopOwnedBy(*s);
     if (SA::queued(*s)) std::erase(pendingBegin_, s.get());
   }
   // Move the parts out first: their destructors may look the object up and must find it gone.
   auto scripts = std::move(r->scripts);
   auto components = std::move(r->components);
-  *r = ObjectRecord{};
+  *r = ObjectRecord{.moved = r->moved};
   freeSlots_.push_back(index);
   components.clear();
   scripts.clear();

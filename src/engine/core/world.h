@@ -51,6 +51,7 @@ struct ObjectRecord {
   Pose world;  // cached; valid unless worldDirty
   bool worldDirty = true;
   std::uint32_t poseVersion = 0;  // changes whenever the world pose may have changed
+  bool moved = false;             // the slot is listed for the next takeMoved
   std::vector<std::unique_ptr<SceneScript>> scripts;
   std::vector<std::unique_ptr<Component>> components;
 };
@@ -68,8 +69,14 @@ class World : public Running<World> {
   ObjectRecord* record(SceneObject o);
   const ObjectRecord* record(SceneObject o) const;
   ObjectRecord* recordAt(std::uint32_t index);
+  // `fixedStep` false for a type without its own onFixedStep, which the fixed step passes over.
   SceneScript& addScript(SceneObject o, std::unique_ptr<SceneScript> script,
-                         std::string_view typeName);
+                         std::string_view typeName, bool fixedStep = true);
+  template <class T>
+  T& addScript(SceneObject o, std::unique_ptr<T> script, std::string_view typeName) {
+    return static_cast<T&>(
+        addScript(o, std::unique_ptr<SceneScript>(std::move(script)), typeName, hasFixedStep<T>));
+  }
   Component& addComponent(SceneObject o, std::unique_ptr<Component> component);
   // Execution order per script type name; types not named run at 0.
   void setExecutionOrder(std::map<std::string, int, std::less<>> order);
@@ -83,6 +90,8 @@ class World : public Running<World> {
   // --- the frame (runtime) ---
   void beginPending();
   void forEachLive(void (SceneScript::*hook)());
+  // onFixedStep for each live script whose type has one, in the same order.
+  void fixedStep();
   // The overlay pass of window mode: onOverlay for every live script that has begun.
   void forEachLive(Overlay& overlay);
   void flushDestroys();
@@ -97,6 +106,11 @@ class World : public Running<World> {
   void setLocalPose(SceneObject o, const Pose& local);
   void setWorldPosition(SceneObject o, Vec3 p);
   void setWorldRotation(SceneObject o, Quat q);
+  // Swaps in the indices of the objects whose world pose may have changed since the last call,
+  // each once (physics pushes only those). An index may since name a freed or new object.
+  void takeMoved(std::vector<std::uint32_t>& out);
+  // Both at once: one change of the pose, one notice to the children.
+  void setWorldPositionAndRotation(SceneObject o, Vec3 p, Quat q);
   SceneObject handleOf(std::uint32_t index) const;
   SceneObject find(std::string_view path) const;
   // The same walk, whatever the active state (content references, the console's activate).
@@ -140,6 +154,8 @@ class World : public Running<World> {
   void enableScript(SceneScript& s);
   void queueBegin(SceneScript& s);
   void disableScript(SceneScript& s);
+  void forget(SceneScript& s);  // leaves the live lists
+  void closeGaps();
   void markDirty(std::uint32_t index);
   void notifyReparented(std::uint32_t index);
   void freeTree(std::uint32_t index);
@@ -149,8 +165,11 @@ class World : public Running<World> {
   std::deque<ObjectRecord> objects_;  // a deque keeps records in place as the scene grows
   std::vector<std::uint32_t> freeSlots_;
   std::vector<std::uint32_t> roots_;
-  std::vector<SceneScript*> live_;  // nulls are gaps, compacted at the end of the frame
+  std::vector<SceneScript*> live_;   // nulls are gaps, compacted at the end of the frame
+  std::vector<SceneScript*> fixed_;  // the live ones with a fixed step, kept the same way
+  bool gaps_ = false;                // either list holds a null
   std::vector<SceneScript*> pendingBegin_;
+  std::vector<std::uint32_t> moved_;
   std::vector<SceneObject> destroyRequests_;
   std::vector<std::pair<SceneObject, SceneScript*>> removeRequests_;
   std::map<std::string, int, std::less<>> executionOrder_;

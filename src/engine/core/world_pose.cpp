@@ -1,13 +1,23 @@
 // The world's transforms: cached world poses, moves in world space and changes of parent.
 #include "engine/core/world.h"
 
+#include <utility>
+
 namespace dv::engine {
 
 void World::markDirty(std::uint32_t index) {
   ObjectRecord& r = objects_[index];
   ++r.poseVersion;
   r.worldDirty = true;
+  if (!std::exchange(r.moved, true)) moved_.push_back(index);
   for (auto c : r.children) markDirty(c);
+}
+
+void World::takeMoved(std::vector<std::uint32_t>& out) {
+  out.clear();
+  out.swap(moved_);
+  for (std::uint32_t index : out)
+    if (index < objects_.size()) objects_[index].moved = false;
 }
 
 const Pose& World::worldPose(SceneObject o) {
@@ -62,6 +72,21 @@ void World::setWorldRotation(SceneObject o, Quat q) {
   local.rotation = r->parent == kNoObject
                        ? q.normalized()
                        : (worldPose(handleOf(r->parent)).rotation.conjugate() * q).normalized();
+  setLocalPose(o, local);
+}
+
+void World::setWorldPositionAndRotation(SceneObject o, Vec3 p, Quat q) {
+  ObjectRecord* r = record(o);
+  if (!r) return;
+  Pose local = r->local;
+  if (r->parent == kNoObject) {
+    local.position = p;
+    local.rotation = q.normalized();
+  } else {
+    const Pose& parent = worldPose(handleOf(r->parent));
+    local.position = divide(parent.rotation.conjugate() * (p - parent.position), parent.scale);
+    local.rotation = (parent.rotation.conjugate() * q).normalized();
+  }
   setLocalPose(o, local);
 }
 

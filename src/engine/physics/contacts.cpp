@@ -34,7 +34,7 @@ void ContactTracker::touch(const ColliderRecord& a, const ColliderRecord& b, flo
   const ColliderRecord& lo = swap ? b : a;
   const ColliderRecord& hi = swap ? a : b;
   auto [it, fresh] = gathering_.try_emplace(Key{lo.key, hi.key});
-  if (fresh) it->second = {sideOf(lo), sideOf(hi), lo.trigger || hi.trigger, false, 0};
+  if (fresh) it->second = {sideOf(lo), sideOf(hi), lo.trigger || hi.trigger, false, 0, &lo, &hi};
   it->second.met = it->second.met || distance <= 0 || impulse > 0;
   it->second.impulse += impulse;
 }

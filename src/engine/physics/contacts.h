@@ -1,7 +1,9 @@
 // Turns the collider pairs touching after each step into zone and hit events: one set per pair
 // however many contact points Bullet found, in the order of the pairs' keys. A pair begins when
-// its shapes really meet (a point at or below zero distance, or one that took an impulse) and
-// lasts while Bullet keeps any point for it, so resting contact does not flicker. Internal.
+// its shapes really meet (a point at or below zero distance, or one that took an impulse). A hit
+// pair lasts while Bullet keeps any point for it, so resting contact does not flicker; a zone
+// pair lasts while its shapes overlap, whatever points the broadphase's wider bounds keep alive.
+// Internal.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +34,13 @@ class ContactTracker {
  public:
   // Records one contact point of the step being gathered.
   void touch(const ColliderRecord& a, const ColliderRecord& b, float distance, float impulse);
+  // Drops the zone pairs gathered this step whose shapes `apart` finds no longer overlapping.
+  template <class Apart>
+  void dropApartZones(Apart apart) {
+    std::erase_if(gathering_, [&](const auto& kv) {
+      return kv.second.zone && apart(*kv.second.colliderA, *kv.second.colliderB);
+    });
+  }
   // Compares the step just gathered with the one before and emits its events.
   void endStep(std::vector<PairEvent>& out);
   // Ends every pair of the collider now, emitting exits for its zones.
@@ -44,6 +53,8 @@ class ContactTracker {
     bool zone = false;
     bool met = false;  // some point of this step is a real contact
     float impulse = 0;
+    const ColliderRecord* colliderA = nullptr;  // valid while the step is gathered
+    const ColliderRecord* colliderB = nullptr;
   };
   std::map<Key, Pair> touching_, gathering_;
 };

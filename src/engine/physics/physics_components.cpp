@@ -10,6 +10,7 @@
 #include "engine/physics/convert.h"
 #include "engine/physics/physics_scene.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/vehicle_component.h"
 
 namespace dv::engine {
 
@@ -145,6 +146,7 @@ void registerPhysicsComponents() {
   registerComponent<CapsuleCollider>("CapsuleCollider");
   registerComponent<CylinderCollider>("CylinderCollider");
   registerComponent<BodyComponent>("Body");
+  registerVehicleComponents();
 }
 
 }  // namespace dv::engine

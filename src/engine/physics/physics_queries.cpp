@@ -1,3 +1,5 @@
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include <algorithm>
 
 #include "engine/physics/convert.h"
@@ -58,6 +60,14 @@ bool PhysicsScene::raycast(Vec3 origin, Vec3 direction, float maxDistance, Rayca
   NearestRay ray;
   ray.hitTriggers = hitTriggers;
   dynamics_.rayTest(from, to, ray);
+  // The default test misses the faces of very large boxes (a city's ground); Bullet's other test
+  // finds them, with rougher normals, so it only stands in.
+  if (!ray.collider) {
+    ray = NearestRay{};
+    ray.hitTriggers = hitTriggers;
+    ray.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    dynamics_.rayTest(from, to, ray);
+  }
   if (!ray.collider) return false;
   out.object = ray.collider->object;
   out.body = ray.collider->body ? ray.collider->body->object : ray.collider->object;

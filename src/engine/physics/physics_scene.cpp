@@ -49,12 +49,13 @@ PhysicsScene::PhysicsScene(World& world) : world_(world) {
   // Only bodies refresh their bounds each step; standalone colliders do when they are pushed.
   dynamics_.setForceUpdateAllAabbs(false);
   broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
+  tuneBroadphase(broadphase_);
 }
 
 PhysicsScene::~PhysicsScene() {
   for (auto& c : colliders_) {
     if (c->component) c->component->scene_ = nullptr, c->component->record_ = nullptr;
-    if (c->loose) dynamics_.removeCollisionObject(c->loose.get());
+    if (c->loose) leaveBroadphase(*c->loose);
   }
   for (auto& b : bodies_) {
     if (b->component) b->component->scene_ = nullptr, b->component->record_ = nullptr;
@@ -99,6 +100,7 @@ void PhysicsScene::add(BodyComponent& b) {
   r->rigid->setUserPointer(r.get());
   b.scene_ = this;
   b.record_ = r.get();
+  placedAt(r->object).body = r.get();
   bodies_.push_back(std::move(r));
   dirty_ = true;
 }
@@ -126,6 +128,11 @@ void PhysicsScene::motionChanged(BodyRecord& b) {
   dirty_ = true;
 }
 
+btRigidBody* PhysicsScene::rigidOf(const BodyComponent& b) const {
+  const BodyRecord* r = b.record_;
+  return r && r->inWorld && r->dynamic ? r->rigid.get() : nullptr;
+}
+
 void PhysicsScene::sync() {
   if (!dirty_) return;
   dirty_ = false;
@@ -135,6 +142,7 @@ void PhysicsScene::sync() {
     if (!b->placed) claimSubtree(b->object);
   resolveColliders();
   rebuildBodies();
+  admitLoose();
 }
 
 void PhysicsScene::dropLeavingBodies() {
@@ -145,7 +153,9 @@ void PhysicsScene::dropLeavingBodies() {
       detach(*m);
       m->resolve = true;
     }
+    if (Placed& p = placedAt(b->object); p.body == b.get()) p.body = nullptr;
   }
+  std::erase_if(sliding_, [](const BodyRecord* b) { return b->leaving; });
   eraseLeaving(bodies_);
 }
 
@@ -201,14 +211,21 @@ void PhysicsScene::attach(ColliderRecord& c, BodyRecord* body) {
   c.placed = true;
   c.poseVersion = c.node->poseVersion;
   if (body) body->members.push_back(&c);
-  if (body && !c.trigger)
+  if (body && !c.trigger) {
     body->rebuild = true;
-  else
-    standAlone(c, pose);
+    return;
+  }
+  standAlone(c, pose);
+  ColliderRecord** end = &placedAt(c.object).loose;
+  while (*end) end = &(*end)->nextLoose;
+  *end = &c;
 }
 
 void PhysicsScene::detach(ColliderRecord& c) {
-  if (c.loose) dynamics_.removeCollisionObject(c.loose.get());
+  if (c.loose) {
+    leaveBroadphase(*c.loose);
+    unlinkLoose(c);
+  }
   c.loose.reset();
   if (BodyRecord* b = c.body) {
     std::erase(b->members, &c);
@@ -221,6 +238,18 @@ void PhysicsScene::detach(ColliderRecord& c) {
   c.placed = false;
 }
 
+PhysicsScene::Placed& PhysicsScene::placedAt(SceneObject o) {
+  if (o.index() >= placed_.size()) placed_.resize(o.index() + 1);
+  return placed_[o.index()];
+}
+
+void PhysicsScene::unlinkLoose(ColliderRecord& c) {
+  ColliderRecord** at = &placedAt(c.object).loose;
+  while (*at && *at != &c) at = &(*at)->nextLoose;
+  if (*at) *at = c.nextLoose;
+  c.nextLoose = nullptr;
+}
+
 void PhysicsScene::standAlone(ColliderRecord& c, const Pose& pose) {
   c.loose = std::make_unique<btCollisionObject>();
   c.loose->setCollisionShape(c.shape.get());
@@ -229,8 +258,47 @@ void PhysicsScene::standAlone(ColliderRecord& c, const Pose& pose) {
   if (c.trigger)
     c.loose->setCollisionFlags(c.loose->getCollisionFlags() |
                                btCollisionObject::CF_NO_CONTACT_RESPONSE);
-  dynamics_.addCollisionObject(c.loose.get());
-  c.loose->forceActivationState(ISLAND_SLEEPING);
+  entering_.push_back(&c);
+}
+
+// Bullet's broadphase tree grows one leaf at a time, each placed by proximity: fed a scene in
+// document order (rows of a grid) it grows deep and lopsided, and a 100k-collider load took
+// seconds a frame. Spread over the scene in a scrambled but fixed order it stays balanced.
+void PhysicsScene::admitLoose() {
+  auto spread = [](const ColliderRecord* c) {
+    std::uint64_t x = c->key + 0x9e3779b97f4a7c15ull;  // splitmix64's finaliser
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+  };
+  std::sort(
+      entering_.begin(), entering_.end(),
+      [&](const ColliderRecord* a, const ColliderRecord* b) { return spread(a) < spread(b); });
+  for (ColliderRecord* c : entering_) {
+    enterBroadphase(*c->loose);
+    c->loose->forceActivationState(ISLAND_SLEEPING);
+  }
+  entering_.clear();
+}
+
+// Standalone colliders live in Bullet's broadphase only, outside the world's list of objects, so
+// the passes Bullet makes over that list every step (activation, islands, bounds) never visit
+// them and a still one costs nothing a step. Pairs, the narrow phase, rays and contact tests all
+// start from the broadphase. These two do what the world's own add and remove do there.
+void PhysicsScene::enterBroadphase(btCollisionObject& o) {
+  btVector3 lo, hi;
+  o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+  o.setBroadphaseHandle(broadphase_.createProxy(lo, hi, o.getCollisionShape()->getShapeType(), &o,
+                                                btBroadphaseProxy::DefaultFilter,
+                                                btBroadphaseProxy::AllFilter, &dispatcher_));
+}
+
+void PhysicsScene::leaveBroadphase(btCollisionObject& o) {
+  btBroadphaseProxy* proxy = o.getBroadphaseHandle();
+  if (!proxy) return;
+  broadphase_.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &dispatcher_);
+  broadphase_.destroyProxy(proxy, &dispatcher_);
+  o.setBroadphaseHandle(nullptr);
 }
 
 // Bodies re-enter Bullet whole: a fresh compound of their solids, placed relative to the body's

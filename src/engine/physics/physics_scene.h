@@ -10,6 +10,7 @@
 #include "engine/physics/contacts.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/records.h"
+#include "engine/physics/tuning.h"
 
 namespace dv::engine {
 
@@ -31,6 +32,11 @@ class PhysicsScene {
   void motionChanged(BodyRecord& b);
 
   void step(float seconds);
+  void settle();
+  // The vehicle package's way in: actions ride on the dynamics world, on a body's Bullet body.
+  btDiscreteDynamicsWorld& dynamics() { return dynamics_; }
+  // The Bullet body of a dynamic body while it takes part in the simulation, or null.
+  btRigidBody* rigidOf(const BodyComponent& b) const;
   bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& out, bool hitTriggers);
   std::vector<SceneObject> overlapSphere(Vec3 centre, float radius);
 
@@ -44,6 +50,11 @@ class PhysicsScene {
   struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
   };
+  // What the pose push needs of each object, by object index, so it never walks components.
+  struct Placed {
+    BodyRecord* body = nullptr;
+    ColliderRecord* loose = nullptr;  // the first standalone collider; the rest are linked
+  };
 
   void sync();
   void dropLeavingBodies();
@@ -55,18 +66,26 @@ class PhysicsScene {
   void attach(ColliderRecord& c, BodyRecord* body);
   void detach(ColliderRecord& c);
   void standAlone(ColliderRecord& c, const Pose& pose);
+  Placed& placedAt(SceneObject o);
+  void unlinkLoose(ColliderRecord& c);
+  void admitLoose();
+  void enterBroadphase(btCollisionObject& o);
+  void leaveBroadphase(btCollisionObject& o);
   void rebuild(BodyRecord& b);
   void setMotion(BodyRecord& b);
 
   void pushPoses(float seconds);
+  void pushBody(BodyRecord& b, float seconds);
   void pushLoose(ColliderRecord& c);
   void pullPoses();
   void stopBody(BodyRecord& b);
   void gatherContacts();
+  btTransform placeOf(const ColliderRecord& c) const;
+  bool apart(const ColliderRecord& a, const ColliderRecord& b) const;
   void deliver();
 
   World& world_;
-  btDefaultCollisionConfiguration config_;
+  btDefaultCollisionConfiguration config_{collisionPools()};
   Dispatcher dispatcher_{&config_};
   btDbvtBroadphase broadphase_;
   PairFilter filter_;
@@ -76,6 +95,10 @@ class PhysicsScene {
 
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
+  std::vector<ColliderRecord*> entering_;  // standalone colliders built, not yet in Bullet
+  std::vector<std::uint32_t> moved_;       // objects moved since the last push
+  std::vector<Placed> placed_;
+  std::vector<BodyRecord*> sliding_;  // kinematic bodies given a velocity by the last push
   ContactTracker contacts_;
   std::vector<PairEvent> events_;
   bool dirty_ = false;

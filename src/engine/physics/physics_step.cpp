@@ -1,3 +1,9 @@
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -16,25 +22,45 @@ void PhysicsScene::step(float seconds) {
   deliver();
 }
 
-// Only objects whose pose version moved since the last exchange are pushed. A dynamic body moved
-// by a script is placed there and keeps its velocity. A kinematic body's velocity is the one its
-// transform implies over the last step.
+// Bullet's broadphase moves a collider that has not moved for two passes from its tree of movers
+// to its tree of still ones, one leaf at a time, then spends the next hundred steps rebalancing
+// that tree a share at a time: two passes do the first now for a whole scene, and the tree is
+// rebuilt in one go instead of the second.
+void PhysicsScene::settle() {
+  sync();
+  for (int pass = 0; pass < 2; ++pass) broadphase_.calculateOverlappingPairs(&dispatcher_);
+  broadphase_.m_sets[1].optimizeTopDown();
+  broadphase_.m_fixedleft = 0;
+}
+
+// Only objects the world lists as moved are looked at, so a still collider or body costs nothing
+// a step, and of those only the ones whose pose version changed since the last exchange are
+// pushed. A dynamic body moved by a script is placed there and keeps its velocity. A kinematic
+// body's velocity is the one its transform implies over the last step.
 void PhysicsScene::pushPoses(float seconds) {
-  for (auto& b : bodies_) {
-    if (b->node->poseVersion == b->poseVersion) {
-      b->kinematicVelocity = {};
-      continue;
-    }
-    const Pose& p = world_.worldPose(b->object);
-    btTransform t = toBt(p.position, p.rotation);
-    if (!b->dynamic && seconds > 0)
-      b->kinematicVelocity = (p.position - fromBt(b->written.getOrigin())) / seconds;
-    if (b->inWorld) b->rigid->setWorldTransform(t);
-    b->written = t;
-    b->poseVersion = b->node->poseVersion;
+  for (BodyRecord* b : sliding_) b->kinematicVelocity = {};
+  sliding_.clear();
+  world_.takeMoved(moved_);
+  for (std::uint32_t index : moved_) {
+    if (index >= placed_.size()) continue;
+    const Placed& at = placed_[index];
+    if (BodyRecord* b = at.body; b && b->placed && b->node->poseVersion != b->poseVersion)
+      pushBody(*b, seconds);
+    for (ColliderRecord* c = at.loose; c; c = c->nextLoose)
+      if (c->node->poseVersion != c->poseVersion) pushLoose(*c);
   }
-  for (auto& c : colliders_)
-    if (c->loose && c->node->poseVersion != c->poseVersion) pushLoose(*c);
+}
+
+void PhysicsScene::pushBody(BodyRecord& b, float seconds) {
+  const Pose& p = world_.worldPose(b.object);
+  btTransform t = toBt(p.position, p.rotation);
+  if (!b.dynamic && seconds > 0) {
+    b.kinematicVelocity = (p.position - fromBt(b.written.getOrigin())) / seconds;
+    sliding_.push_back(&b);
+  }
+  if (b.inWorld) b.rigid->setWorldTransform(t);
+  b.written = t;
+  b.poseVersion = b.node->poseVersion;
 }
 
 // A standalone collider whose world scale changed gets a new shape.
@@ -46,10 +72,11 @@ void PhysicsScene::pushLoose(ColliderRecord& c) {
     dynamics_.updateSingleAabb(c.loose.get());
     return;
   }
-  dynamics_.removeCollisionObject(c.loose.get());
+  leaveBroadphase(*c.loose);
   c.scale = p.scale;
   c.shape = makeShape(c.component->shape(p.scale));
   standAlone(c, p);
+  admitLoose();
 }
 
 namespace {
@@ -105,7 +132,33 @@ void PhysicsScene::gatherContacts() {
         contacts_.touch(*a, *b, pt.getDistance(), pt.getAppliedImpulse());
     }
   }
+  contacts_.dropApartZones(
+      [this](const ColliderRecord& a, const ColliderRecord& b) { return apart(a, b); });
   contacts_.endStep(events_);
+}
+
+// Where a collider's shape stands in Bullet now: on its own, or as a child of its body's compound.
+btTransform PhysicsScene::placeOf(const ColliderRecord& c) const {
+  if (c.loose) return c.loose->getWorldTransform();
+  const BodyRecord& b = *c.body;
+  auto child = std::find(b.solids.begin(), b.solids.end(), &c) - b.solids.begin();
+  return b.rigid->getWorldTransform() * b.compound->getChildTransform(static_cast<int>(child));
+}
+
+// The shapes' own distance, not the points Bullet keeps: a pair whose bounds still overlap in
+// the broadphase may hold points from steps before.
+bool PhysicsScene::apart(const ColliderRecord& a, const ColliderRecord& b) const {
+  auto* shapeA = static_cast<const btConvexShape*>(a.shape.get());
+  auto* shapeB = static_cast<const btConvexShape*>(b.shape.get());
+  btVoronoiSimplexSolver simplex;
+  btGjkEpaPenetrationDepthSolver depth;
+  btGjkPairDetector gjk(shapeA, shapeB, &simplex, &depth);
+  btGjkPairDetector::ClosestPointInput in;
+  in.m_transformA = placeOf(a);
+  in.m_transformB = placeOf(b);
+  btPointCollector out;
+  gjk.getClosestPoints(in, out, nullptr);
+  return out.m_hasResult && out.m_distance > 0;
 }
 
 // Hooks may add, remove or move objects; what they change reaches Bullet at the next sync, and

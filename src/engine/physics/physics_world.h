@@ -49,6 +49,9 @@ class PhysicsWorld : public Running<PhysicsWorld> {
 
   // One fixed step, then the zone and hit hooks it raised.
   void step(float seconds);
+  // Brings a freshly loaded scene into Bullet and builds its static tree, so that work falls in
+  // the load rather than in the first frames.
+  void settle();
   // The nearest collider along the ray; triggers only when asked.
   bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& out,
                bool hitTriggers = false);

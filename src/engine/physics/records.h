@@ -28,6 +28,7 @@ struct ColliderRecord {
   std::unique_ptr<btCollisionShape> shape;
   // Triggers and body-less solids stand alone; a body's solids are children of its compound.
   std::unique_ptr<btCollisionObject> loose;
+  ColliderRecord* nextLoose = nullptr;  // the object's next standalone collider
   std::uint32_t poseVersion = 0;
   Vec3 scale;
 };

@@ -20,6 +20,8 @@ constexpr float kShadowDepth = 400;      // metres of the sun's view box along i
 constexpr int kShadowMapTexels = 2048;   // as the GPU backend allocates it
 constexpr std::size_t kMaxLights = 8;    // nearest lamps that light surfaces
 constexpr Vec3 kFallbackEye{0, 2, -10};  // metres, when no camera draws
+// Parts smaller than this (trims, lenses, badges) cast no shadow worth its cost.
+constexpr float kSmallestCaster = 0.3f;  // metres, bounding radius
 // Farther than this many times its own size, a rounded box is drawn as a plain box.
 constexpr float kPlainBeyond = 12;
 // Glass is sorted back to front in bands whose far edge is this many times their near edge;
@@ -90,7 +92,8 @@ class Batcher {
     MeshKey key = keyOf(shape, partSize);
     int m = materialIndex(material);
     bool glass = frame_.materials[static_cast<std::size_t>(m)].color.a < 0.999f;
-    if (castShadows && !glass && shadow_ && sphereInside(*shadow_, c, radius))
+    bool casts = castShadows && !glass && radius >= kSmallestCaster;
+    if (casts && shadow_ && sphereInside(*shadow_, c, radius))
       batch(shadowBatches_, frame_.shadowCasters, key, 0).models.push_back(model);
     if (!sphereInside(view_, c, radius)) {
       ++stats_.meshesCulled;

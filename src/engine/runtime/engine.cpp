@@ -9,6 +9,8 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/visual_system.h"
 #include "engine/runtime/scene_manager.h"
+#include "engine/services/ad_service.h"
+#include "engine/services/application_service.h"
 #include "engine/store/data_dir.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
@@ -60,12 +62,16 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(op
   visuals_ = std::make_unique<VisualSystem>();
   content_ = std::make_unique<Content>(options_.contentDir);
   scenes_ = std::make_unique<SceneManager>(*this);
+  ads_ = std::make_unique<AdService>();
+  application_ = std::make_unique<ApplicationService>(options_.launchUrls);
 }
 
 Engine::~Engine() {
   // Scripts may still call services while the scene is torn down.
   world_->clear();
   scenes_.reset();
+  application_.reset();
+  ads_.reset();
   content_.reset();
   visuals_.reset();
   animation_.reset();
@@ -81,9 +87,11 @@ Engine& Engine::current() {
 }
 
 bool Engine::loadBuildList() {
-  if (auto error = content_->loadBuildList()) {
-    scenes_->report(*error);
-    return false;
+  for (auto load : {&Content::loadBuildList, &Content::loadConfig}) {
+    if (auto error = (content_.get()->*load)()) {
+      scenes_->report(*error);
+      return false;
+    }
   }
   world_->setExecutionOrder(content_->buildList().executionOrder);
   return true;
@@ -114,7 +122,10 @@ void Engine::frame(float unscaledSeconds) {
   animation_->update(clock_.delta);
   visuals_->update(clock_.delta);
   audio_->update(clock_.unscaledDelta);
+  ads_->update(clock_.unscaledDelta);
+  application_->reap();
   world_->flushDestroys();
+  overlayPass();
   if (presenter_) presenter_();
   scenes_->setInFrame(false);
   scenes_->endOfFrame();
@@ -127,7 +138,7 @@ void Engine::fixedSteps() {
   int steps = 0;
   // The slack absorbs float rounding so that a 1/60 s frame is exactly one step.
   while (accumulator_ + 1e-6f >= kStep && steps < kMaxSteps) {
-    world_->forEachLive(&SceneScript::onFixedStep);
+    world_->fixedStep();
     // Scripts activated by the last hooks begin before they can hear a zone or a hit.
     world_->beginPending();
     physics_->step(kStep);
@@ -137,6 +148,12 @@ void Engine::fixedSteps() {
   // A frame too long for eight steps drops the rest rather than spiral.
   if (steps == kMaxSteps && accumulator_ > kStep) accumulator_ = 0;
   if (accumulator_ < 0) accumulator_ = 0;
+}
+
+// The window draws what the scripts give; headless the labels are kept for tests to read.
+void Engine::overlayPass() {
+  overlay_.labels.clear();
+  world_->forEachLive(overlay_);
 }
 
 void Engine::dispatch(const std::function<void()>& events) {

@@ -18,6 +18,7 @@
 #include "engine/core/running.h"
 #include "engine/core/world.h"
 #include "engine/input/virtual_input.h"
+#include "engine/runtime/recording_overlay.h"
 #include "platform/settings_store.h"
 
 namespace dv::engine {
@@ -31,6 +32,8 @@ class AnimationSystem;
 class VisualSystem;
 class SceneManager;
 class SqliteSettingsStore;
+class AdService;
+class ApplicationService;
 
 struct EngineOptions {
   std::filesystem::path contentDir = "content";
@@ -43,6 +46,7 @@ struct EngineOptions {
   bool echoLog = false;     // diagnostic lines also go to standard error
   // Runs after each change that reached the settings file (the browser keeps it in IndexedDB).
   std::function<void()> savesWritten;
+  bool launchUrls = false;  // hand opened URLs to the system (window mode); else only record
   // Opens the sound device (the window passes openDeviceAudio); null, or no device, runs silent.
   std::unique_ptr<AudioBackend> (*openAudio)() = nullptr;
 };
@@ -98,9 +102,14 @@ class Engine : public Running<Engine> {
   AnimationSystem& animation() { return *animation_; }
   VisualSystem& visuals() { return *visuals_; }
   VirtualInput& input() { return input_; }
+  AdService& ads() { return *ads_; }
+  ApplicationService& application() { return *application_; }
+  // The overlay labels of the last frame's overlay pass.
+  const std::vector<OverlayLabel>& overlayLabels() const { return overlay_.labels; }
 
  private:
   void fixedSteps();
+  void overlayPass();
 
   EngineOptions options_;
   Clock clock_;
@@ -119,6 +128,9 @@ class Engine : public Running<Engine> {
   std::unique_ptr<VisualSystem> visuals_;
   std::unique_ptr<Content> content_;
   std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<AdService> ads_;
+  std::unique_ptr<ApplicationService> application_;
+  RecordingOverlay overlay_;
 };
 
 }  // namespace dv::engine

@@ -4,7 +4,9 @@
 #include <iostream>
 
 #include "engine/content/content.h"
+#include "engine/physics/physics_world.h"
 #include "engine/runtime/engine.h"
+#include "engine/services/ad_service.h"
 
 namespace dv::engine {
 
@@ -35,12 +37,14 @@ bool SceneManager::loadNow(std::string_view name) {
   inFrame_ = true;
   World& world = engine_.world();
   world.clear();
+  engine_.ads().clear();
   engine_.log().clear();
   activeName_ = name;
   activeIndex_ = engine_.content().buildList().indexOf(name);
   engine_.quietMoment();
   engine_.content().instantiate(*doc, world);
   world.startScene();
+  engine_.physics().settle();
   inFrame_ = !outermost;
   if (outermost) endOfFrame();
   return true;

@@ -1,6 +1,7 @@
 // The platform's engine services, answered by the running engine.
 #include <algorithm>
 
+#include "engine/content/content.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/scene_manager.h"
 #include "platform/runtime.h"
@@ -32,6 +33,10 @@ float Random::range(float minInclusive, float maxInclusive) {
 }
 
 void Log::write(std::string_view line) { Engine::current().log().write(line); }
+
+const std::string& Config::text(std::string_view name) {
+  return Engine::current().content().config(name);
+}
 
 SettingsStore& settings() { return Engine::current().store(); }
 

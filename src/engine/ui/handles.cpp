@@ -2,6 +2,7 @@
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
 #include "platform/components.h"
+#include "platform/input.h"
 #include "platform/runtime.h"
 
 namespace dv {
@@ -127,9 +128,17 @@ int Screen::height() {
   auto* ui = UiSystem::current();
   return ui ? static_cast<int>(ui->screenSize().y) : 0;
 }
+// Headless the size is what the UI lays out against; in the window the window keeps its size.
+// The full-screen flag is kept either way.
 void Screen::setResolution(int width, int height, bool fullScreen) {
-  if (auto* ui = UiSystem::current())
-    ui->requestResolution({static_cast<float>(width), static_cast<float>(height)}, fullScreen);
+  if (auto* ui = UiSystem::current()) {
+    ui->requestResolution({static_cast<float>(width), static_cast<float>(height)});
+    ui->setFullScreen(fullScreen);
+  }
+}
+bool Screen::fullScreen() {
+  auto* ui = UiSystem::current();
+  return ui && ui->fullScreen();
 }
 int Screen::targetFrameRate() {
   auto* ui = UiSystem::current();
@@ -137,6 +146,11 @@ int Screen::targetFrameRate() {
 }
 void Screen::setTargetFrameRate(int fps) {
   if (auto* ui = UiSystem::current()) ui->setTargetFrameRate(fps);
+}
+
+Vec2 Input::pointerPosition() {
+  auto* ui = UiSystem::current();
+  return ui ? ui->pointerPosition() : Vec2{};
 }
 
 }  // namespace dv

@@ -51,6 +51,7 @@ class TextComponent : public Component {
   bool raycastTarget = false;
 
   ComponentKind kind() const override { return kKind; }
+  std::optional<ComponentProblem> problem() const override;
   static void describe(Describe<TextComponent, Component>& d) {
     d.field("text", &TextComponent::text)
         .field("color", &TextComponent::color)
@@ -58,7 +59,6 @@ class TextComponent : public Component {
         .field("alignment", &TextComponent::alignment)
         .field("raycastTarget", &TextComponent::raycastTarget);
   }
-  std::optional<ComponentProblem> problem() const override;
 };
 
 // A text's alignment as fractions of its rect: 0 left/top, 0.5 centre, 1 right/bottom.

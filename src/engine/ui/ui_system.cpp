@@ -44,7 +44,7 @@ void UiSystem::setScreenSize(Vec2 size) {
   if (size.x >= 1 && size.y >= 1) screen_ = size;
 }
 
-void UiSystem::requestResolution(Vec2 size, bool /*fullScreen*/) {
+void UiSystem::requestResolution(Vec2 size) {
   if (!windowOwnsScreen_) setScreenSize(size);
 }
 
@@ -69,6 +69,7 @@ SceneObject UiSystem::pressTarget(Vec2 screen) const {
 }
 
 void UiSystem::pointerDown(Vec2 screen, int id) {
+  pointer_ = screen;
   // A press still open under this id ends first, as a release would.
   if (presses_.contains(id)) pointerUp(screen, id);
   SceneObject target = pressTarget(screen);
@@ -77,6 +78,7 @@ void UiSystem::pointerDown(Vec2 screen, int id) {
 }
 
 void UiSystem::pointerMove(Vec2 screen, int id) {
+  pointer_ = screen;
   auto it = presses_.find(id);
   if (it == presses_.end()) return;
   Press& press = it->second;
@@ -93,6 +95,7 @@ void UiSystem::pointerMove(Vec2 screen, int id) {
 }
 
 void UiSystem::pointerUp(Vec2 screen, int id) {
+  pointer_ = screen;
   auto it = presses_.find(id);
   if (it == presses_.end()) return;
   Press press = it->second;

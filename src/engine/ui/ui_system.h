@@ -56,8 +56,11 @@ class UiSystem : public Running<UiSystem> {
   Vec2 screenSize() const { return screen_; }
   void setScreenSize(Vec2 size);
   // Screen::setResolution: resizes the headless screen; in the window, only noted.
-  void requestResolution(Vec2 size, bool fullScreen);
+  void requestResolution(Vec2 size);
   void setWindowOwnsScreen(bool owns) { windowOwnsScreen_ = owns; }
+  // The full-screen flag of the last resolution request.
+  bool fullScreen() const { return fullScreen_; }
+  void setFullScreen(bool on) { fullScreen_ = on; }
   // -1 asks for the platform's own rate.
   int targetFrameRate() const { return targetFrameRate_; }
   void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
@@ -67,6 +70,8 @@ class UiSystem : public Running<UiSystem> {
   // no pointer itself, its nearest ancestor that does (a Button, PointerEvents, InputField or a
   // script), so a button's label and icon press the button.
   SceneObject pressTarget(Vec2 screen) const;
+  // Where the last pointer event was, in screen pixels.
+  Vec2 pointerPosition() const { return pointer_; }
   void pointerDown(Vec2 screen, int id);
   void pointerMove(Vec2 screen, int id);
   void pointerUp(Vec2 screen, int id);
@@ -106,6 +111,8 @@ class UiSystem : public Running<UiSystem> {
   bool windowOwnsScreen_ = false;
   std::map<std::string, SceneObject, std::less<>> keyPresses_;
   int targetFrameRate_ = -1;
+  bool fullScreen_ = false;
+  Vec2 pointer_;
   std::map<int, Press> presses_;
 };
 

@@ -12,9 +12,11 @@ namespace {
 constexpr float kBakedPixels = 48;  // glyphs are baked at this line height and scaled from it
 
 // Basic Latin, Latin-1 (ç ö ü), Latin Extended-A (ğ ı İ ş), general punctuation (… “ ” –),
-// the lira and the arrows the UI uses.
+// the lira, and the symbol blocks the buttons draw their icons from (arrows, ≡, ⌂, ▶ ◀, ★ ⚑,
+// ✕ ✖).
 constexpr ImWchar kRanges[] = {
-    0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x205E, 0x20BA, 0x20BA, 0x2190, 0x2193, 0,
+    0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x205E, 0x20BA, 0x20BA, 0x2190, 0x21FF,
+    0x2261, 0x2261, 0x2302, 0x2302, 0x25A0, 0x27BF, 0,
 };
 
 }  // namespace

@@ -45,22 +45,7 @@ ImU32 packed(Color c) {
 
 }  // namespace
 
-class UiPainter::OverlayLabels : public Overlay {
- public:
-  float scale = 1;
-  void label(Vec2 screenMin, Vec2 size, std::string_view text) override {
-    ImDrawList* d = ImGui::GetForegroundDrawList();
-    float px = std::max(14.0f, kOverlayPixels * scale);
-    ImVec2 at{screenMin.x, screenMin.y};
-    const char* b = text.data();
-    const char* e = b + text.size();
-    float wrap = size.x > 0 ? size.x : 0;
-    d->AddText(nullptr, px, {at.x + 1, at.y + 1}, IM_COL32(0, 0, 0, 200), b, e, wrap);
-    d->AddText(nullptr, px, at, IM_COL32_WHITE, b, e, wrap);
-  }
-};
-
-UiPainter::UiPainter() : overlay_(std::make_unique<OverlayLabels>()) {
+UiPainter::UiPainter() {
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // nothing of ImGui's own is saved
@@ -110,12 +95,28 @@ void UiPainter::beginFrame(Vec2 screen, float seconds) {
   clock_ += io.DeltaTime;
   // The UI is drawn at the window's pixels, so the baked font scales with the canvas.
   io.FontGlobalScale = std::max(0.32f, screen.y / 1440.0f * 0.6f);
-  overlay_->scale = screen.y / 1440.0f;
+  overlayScale_ = screen.y / 1440.0f;
   ImGui_ImplOpenGL3_NewFrame();
   ImGui::NewFrame();
 }
 
-Overlay& UiPainter::overlay() { return *overlay_; }
+// A label's own size is in pixels; without one it is the overlay's line height at this screen.
+void UiPainter::overlayLabel(Vec2 screenMin, Vec2 size, std::string_view text,
+                             const LabelStyle& style) {
+  ImDrawList* d = ImGui::GetForegroundDrawList();
+  float px = style.fontSize > 0 ? static_cast<float>(style.fontSize)
+                                : std::max(14.0f, kOverlayPixels * overlayScale_);
+  const char* b = text.data();
+  const char* e = b + text.size();
+  float wrap = size.x > 0 ? size.x : 0;
+  ImVec2 extent = font_->CalcTextSizeA(px, FLT_MAX, wrap, b, e);
+  using A = LabelStyle::Alignment;
+  float x = screenMin.x, y = screenMin.y;
+  if (style.alignment != A::UpperLeft) x += (size.x - extent.x) / 2;
+  if (style.alignment == A::MiddleCenter) y += (size.y - extent.y) / 2;
+  d->AddText(font_, px, {x + 1, y + 1}, IM_COL32(0, 0, 0, 200), b, e, wrap);
+  d->AddText(font_, px, {x, y}, packed(style.color), b, e, wrap);
+}
 
 void UiPainter::labels(const std::vector<ScreenLabel>& labels) {
   ImDrawList* d = ImGui::GetBackgroundDrawList();
@@ -142,7 +143,7 @@ void UiPainter::loading(float progress) {
 }
 
 void UiPainter::bindings(const std::vector<std::string>& lines) {
-  ImGui::SetNextWindowPos({20, 20}, ImGuiCond_Always);
+  ImGui::SetNextWindowPos({ImGui::GetIO().DisplaySize.x - 20, 20}, ImGuiCond_Always, {1, 0});
   ImGui::SetNextWindowBgAlpha(0.85f);
   ImGui::Begin("Controls (F1)", nullptr,
                ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse |

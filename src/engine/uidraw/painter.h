@@ -57,8 +57,8 @@ class UiPainter {
   void beginFrame(Vec2 screen, float seconds);
   void labels(const std::vector<ScreenLabel>& labels);
   void uiTree(const World& world, const UiSystem& ui, const TextEdit* edit);
-  // The scripts' onOverlay labels go through this.
-  Overlay& overlay();
+  // One of the scripts' overlay labels, in screen pixels, over everything else.
+  void overlayLabel(Vec2 screenMin, Vec2 size, std::string_view text, const LabelStyle& style);
   void loading(float progress);
   void bindings(const std::vector<std::string>& lines);
   void console(ConsolePanel& panel);
@@ -68,13 +68,12 @@ class UiPainter {
   const ImFont& font() const { return *font_; }
 
  private:
-  class OverlayLabels;
   void image(const World& world, const UiSystem& ui, SceneObject o);
   void textOf(const World& world, const UiSystem& ui, SceneObject o, float scale,
               const std::string* override);
 
   ImFont* font_ = nullptr;
-  std::unique_ptr<OverlayLabels> overlay_;
+  float overlayScale_ = 1;  // the screen's height over 1440
   double clock_ = 0;  // seconds, for the caret's blink
 };
 

@@ -137,6 +137,14 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     SDL_Quit();
     return nullptr;
   }
+  // With no display SDL falls back on drivers that draw nowhere: fine for offscreen pictures,
+  // not for a window a player should see.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!options.offscreen && (driver == "offscreen" || driver == "dummy")) {
+    why = "no display";
+    SDL_Quit();
+    return nullptr;
+  }
   auto state = std::make_unique<State>();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kGl.profile);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGl.major);

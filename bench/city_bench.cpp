@@ -1,0 +1,66 @@
+// The shipped city: one frame with every script and physics (goal 1 ms), loading it from the
+// garage (goal 0.3 s), and generating it from its rules. Counter x_goal is the time over its goal.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "city.h"
+#include "engine/runtime/engine.h"
+
+namespace dv {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFrameGoal = 0.001;  // s: a sixteenth of a 60 fps frame
+constexpr double kLoadGoal = 0.3;     // s from the garage to the city
+
+engine::Engine openContent() {
+  return engine::Engine({.contentDir = DV_SOURCE_DIR "/content", .memoryStore = true});
+}
+
+void CityFrame(benchmark::State& state) {
+  engine::Engine engine = openContent();
+  if (!engine.loadBuildList() || !engine.loadScene("Oyun")) return state.SkipWithError("no city");
+  engine.runSeconds(2);  // traffic round the start awake and under way
+  auto start = Clock::now();
+  for (auto _ : state) engine.frame();
+  double perFrame = std::chrono::duration<double>(Clock::now() - start).count() /
+                    static_cast<double>(state.iterations());
+  state.counters["x_goal"] = perFrame / kFrameGoal;
+}
+
+void CityLoad(benchmark::State& state) {
+  engine::Engine engine = openContent();
+  if (!engine.loadBuildList()) return state.SkipWithError("no build list");
+  double total = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    engine.loadScene("Garage");
+    state.ResumeTiming();
+    auto start = Clock::now();
+    engine.loadScene("Oyun");
+    total += std::chrono::duration<double>(Clock::now() - start).count();
+  }
+  state.counters["x_goal"] = total / static_cast<double>(state.iterations()) / kLoadGoal;
+}
+
+void CityGenerate(benchmark::State& state) {
+  std::ifstream in(DV_SOURCE_DIR "/content/city_rules.json");
+  citygen::Rules rules = citygen::readRules(citygen::Json::parse(in));
+  for (auto _ : state) {
+    citygen::Random random(rules.json.at("seed").get<std::uint64_t>());
+    citygen::Json city = citygen::buildCity(rules, random);
+    citygen::addPedestrians(city, rules, random);
+    citygen::Json traffic = citygen::buildTraffic(city, rules, random);
+    benchmark::DoNotOptimize(city.dump().size() + traffic.dump().size());
+  }
+}
+
+BENCHMARK(CityFrame)->Name("City/frame")->Unit(benchmark::kMicrosecond);
+BENCHMARK(CityLoad)->Name("City/load_from_garage")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(CityGenerate)->Name("City/generate")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace dv

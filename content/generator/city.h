@@ -1,0 +1,28 @@
+// The two prefabs the city generator writes: the city itself (root "City") and the traffic car
+// set (root "BotCars"), both from the rules file and its seed.
+#pragma once
+
+#include "scene_json.h"
+
+namespace citygen {
+
+struct Rules {
+  Json json;
+  Grid grid;
+};
+
+Rules readRules(const Json& json);
+
+// Ground, roads, blocks of buildings, parks, the raised road, street lamps, traffic lights, the
+// barrier gate, the alternative set-up, the spawn point, sky and fog.
+Json buildCity(const Rules& rules, Random& random);
+// Pedestrians on the pavements, added under the city.
+void addPedestrians(Json& city, const Rules& rules, Random& random);
+// The traffic groups with their cars and routes; their activation zones go under the city.
+Json buildTraffic(Json& city, const Rules& rules, Random& random);
+
+// A closed clockwise loop in the right-hand lanes around blocks i..i+w-1 x j..j+h-1, with each
+// corner cut by two points; heights at the road surface.
+std::vector<Vec> laneLoop(const Grid& g, int i, int j, int w, int h);
+
+}  // namespace citygen

@@ -1,0 +1,505 @@
+// The city's fixed structure: ground and road lines, blocks with buildings or parks, the raised
+// road, street lamps, traffic lights, the barrier gate, the two looks and the spawn point.
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <utility>
+
+#include "city.h"
+
+namespace citygen {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kSlab = 0.2;  // m, pavement above the road
+constexpr double kLot = 38;    // m, the street front of a building lot
+
+const std::vector<std::string> kFacades = {"FacadeSand",  "FacadeBrick", "FacadeGrey",
+                                           "FacadeWhite", "FacadeBlue",  "FacadeOchre"};
+
+using Cell = std::pair<int, int>;
+
+std::set<Cell> cells(const Json& list) {
+  std::set<Cell> s;
+  for (const Json& c : list) s.insert({c.at(0).get<int>(), c.at(1).get<int>()});
+  return s;
+}
+
+// The road surface in tiles, one per cell of the road grid: collision queries against one
+// box kilometres wide lose centimetres, which a wheel's ray would feel.
+Json ground(const Grid& g) {
+  constexpr double kBorder = 60;  // m of road surface round the outer roads
+  Json tiles = object("Zemin");
+  std::vector<double> bx = g.xs, bz = g.zs;
+  bx.front() -= kBorder, bx.back() += kBorder, bz.front() -= kBorder, bz.back() += kBorder;
+  for (std::size_t i = 0; i + 1 < bx.size(); ++i)
+    for (std::size_t j = 0; j + 1 < bz.size(); ++j)
+      child(tiles,
+            solidBox("Yollar", {(bx[i] + bx[i + 1]) / 2, g.ground - 1, (bz[j] + bz[j + 1]) / 2},
+                     {bx[i + 1] - bx[i], 2, bz[j + 1] - bz[j]}, "Asphalt"));
+  return tiles;
+}
+
+// Centre lines between junctions, drawn a hair above the asphalt.
+Json roadLines(const Grid& g) {
+  Json lines = object("Seritler");
+  double y = g.ground + 0.01;
+  for (double x : g.xs)
+    for (std::size_t j = 0; j + 1 < g.zs.size(); ++j) {
+      double len = g.zs[j + 1] - g.zs[j] - g.roadWidth;
+      Json l = object("Serit", {x, y, (g.zs[j] + g.zs[j + 1]) / 2});
+      component(l, mesh("box", {0.25, 0.02, len}, "RoadLine", false));
+      child(lines, std::move(l));
+    }
+  for (double z : g.zs)
+    for (std::size_t i = 0; i + 1 < g.xs.size(); ++i) {
+      double len = g.xs[i + 1] - g.xs[i] - g.roadWidth;
+      Json l = object("Serit", {(g.xs[i] + g.xs[i + 1]) / 2, y, z});
+      component(l, mesh("box", {len, 0.02, 0.25}, "RoadLine", false));
+      child(lines, std::move(l));
+    }
+  return lines;
+}
+
+Json slab(const Grid& g, int i, int j, const std::string& material, double height = kSlab) {
+  double w = g.x1(i) - g.x0(i), d = g.z1(j) - g.z0(j);
+  return solidBox("Kaldirim",
+                  {(g.x0(i) + g.x1(i)) / 2, g.ground + height / 2, (g.z0(j) + g.z1(j)) / 2},
+                  {w, height, d}, material);
+}
+
+// Taller towards the middle of the city.
+double buildingHeight(const Rules& r, double x, double z, Random& random) {
+  const Json& b = r.json.at("buildings");
+  const Grid& g = r.grid;
+  double cx = (g.xs.front() + g.xs.back()) / 2, cz = (g.zs.front() + g.zs.back()) / 2;
+  double reach = std::max(g.xs.back() - cx, g.zs.back() - cz);
+  double central = std::max(0.0, 1 - std::hypot(x - cx, z - cz) / reach);
+  double lo = b.at("minHeight").get<double>(), hi = b.at("maxHeight").get<double>();
+  return random.range(lo, lo + (hi - lo) * 0.45) +
+         central * central * random.range(0, b.at("centreBoost").get<double>() + hi * 0.4);
+}
+
+Json building(const Rules& r, Vec centre, double w, double d, Random& random) {
+  double h = buildingHeight(r, centre.x, centre.z, random);
+  double base = r.grid.ground + kSlab;
+  Json o = solidBox("Bina", {centre.x, base + h / 2, centre.z}, {w, h, d}, random.pick(kFacades),
+                    "Bina");
+  if (random.uniform() < 0.55) {  // a band of glass round the upper floors
+    Json glass = object("Camlar", {0, h * 0.06, 0});
+    component(glass, mesh("box", {w + 0.08, h * 0.8, d + 0.08}, "WindowGlass", false));
+    child(o, std::move(glass));
+  }
+  return o;
+}
+
+Json buildingBlock(const Rules& r, int i, int j, Random& random) {
+  const Grid& g = r.grid;
+  Json block = object("Blok");
+  child(block, slab(g, i, j, "Pavement"));
+  double gap = r.json.at("buildings").at("gap").get<double>();
+  double x0 = g.x0(i) + g.pavement, x1 = g.x1(i) - g.pavement;
+  double z0 = g.z0(j) + g.pavement, z1 = g.z1(j) - g.pavement;
+  int nx = std::max(1, static_cast<int>(std::lround((x1 - x0) / kLot)));
+  int nz = std::max(1, static_cast<int>(std::lround((z1 - z0) / kLot)));
+  double lw = (x1 - x0) / nx, ld = (z1 - z0) / nz;
+  for (int a = 0; a < nx; ++a)
+    for (int b = 0; b < nz; ++b) {
+      if (nx * nz > 2 && random.uniform() < 0.08) continue;  // an empty lot now and then
+      double w = (lw - gap) * random.range(0.72, 1), d = (ld - gap) * random.range(0.72, 1);
+      // Kept flush with the street side of the lot, as a street front would be.
+      double cx = a == 0 ? x0 + w / 2 : a == nx - 1 ? x1 - w / 2 : x0 + lw * (a + 0.5);
+      double cz = b == 0 ? z0 + d / 2 : b == nz - 1 ? z1 - d / 2 : z0 + ld * (b + 0.5);
+      child(block, building(r, {cx, 0, cz}, w, d, random));
+    }
+  return block;
+}
+
+Json tree(Vec at, Random& random) {
+  Json t = object("Agac", at);
+  double s = random.range(0.8, 1.3);
+  t["scale"] = vec(s, s, s);
+  component(t, model("tree"));
+  component(
+      t, {{"type", "CylinderCollider"}, {"radius", 0.3}, {"height", 4}, {"center", vec(0, 2, 0)}});
+  return t;
+}
+
+Json park(const Rules& r, int i, int j, Random& random) {
+  const Grid& g = r.grid;
+  Json block = object("Park");
+  child(block, slab(g, i, j, "Pavement"));
+  double inset = g.pavement;
+  double w = g.x1(i) - g.x0(i) - 2 * inset, d = g.z1(j) - g.z0(j) - 2 * inset;
+  Json lawn =
+      object("Cim", {(g.x0(i) + g.x1(i)) / 2, g.ground + kSlab + 0.04, (g.z0(j) + g.z1(j)) / 2});
+  component(lawn, mesh("box", {w, 0.08, d}, "Grass", false));
+  child(block, std::move(lawn));
+  int trees = 8 + random.below(8);
+  for (int k = 0; k < trees; ++k)
+    child(block, tree({random.range(g.x0(i) + inset + 4, g.x1(i) - inset - 4), g.ground + kSlab,
+                       random.range(g.z0(j) + inset + 4, g.z1(j) - inset - 4)},
+                      random));
+  return block;
+}
+
+// A straight slab of road whose top runs from (a.x, a.y) to (b.x, b.y) along x, or along z when
+// `alongZ`, over the cross range [c0, c1].
+Json ramp(const std::string& name, double a, double ya, double b, double yb, double c0, double c1,
+          bool alongZ) {
+  constexpr double kThick = 0.6;
+  double run = b - a, rise = yb - ya, len = std::hypot(run, rise);
+  double angle = std::atan2(rise, run);
+  double mid = (a + b) / 2, midY = (ya + yb) / 2;
+  double across = (c0 + c1) / 2, width = c1 - c0;
+  // The top face passes through both ends: the centre sits half a thickness below along the normal.
+  double along = mid + std::sin(angle) * kThick / 2;
+  double y = midY - std::cos(angle) * kThick / 2;
+  Json o = alongZ ? object(name, {across, y, along}) : object(name, {along, y, across});
+  double degrees = angle * 180 / kPi;
+  o["rotation"] = alongZ ? vec(-degrees, 0, 0) : vec(0, 0, degrees);
+  Vec size = alongZ ? Vec{width, kThick, len} : Vec{len, kThick, width};
+  component(o, mesh("box", size, "Concrete"));
+  component(o, boxCollider(size));
+  return o;
+}
+
+Json raisedRoad(const Rules& r) {
+  const Json& rr = r.json.at("raised");
+  Json root = object("YuksekYol");
+  double z0 = rr.at("rampZ").at(0), z1 = rr.at("rampZ").at(1);
+  int n = 0;
+  for (const Json& p : rr.at("ramp"))
+    child(root,
+          ramp("Rampa" + std::to_string(++n), p.at(0), p.at(1), p.at(2), p.at(3), z0, z1, false));
+  const Json& deck = rr.at("deck");
+  double dx0 = deck.at("x").at(0), dx1 = deck.at("x").at(1);
+  double dz0 = deck.at("z").at(0), dz1 = deck.at("z").at(1), top = deck.at("top");
+  child(root, solidBox("Kopru", {(dx0 + dx1) / 2, top - 0.5, (dz0 + dz1) / 2},
+                       {dx1 - dx0, 1, dz1 - dz0}, "Concrete"));
+  child(root,
+        solidBox("Korkuluk", {dx1 - 0.2, top + 0.5, (dz0 + dz1) / 2}, {0.4, 1, dz1 - dz0}, "Kerb"));
+  child(root,
+        solidBox("Korkuluk", {(dx0 + dx1) / 2, top + 0.5, dz1 - 0.2}, {dx1 - dx0, 1, 0.4}, "Kerb"));
+  const Json& down = rr.at("down");
+  child(root, ramp("Rampa" + std::to_string(++n), down.at("z").at(0), r.grid.ground,
+                   down.at("z").at(1), top, dx0, dx1, true));
+  // Pillars under the deck, clear of the road it crosses.
+  double roadZ = 0;
+  for (double z : r.grid.zs)
+    if (z > dz0 && z < dz1 + r.grid.roadWidth) roadZ = z;
+  for (double z = dz0 + 6; z < dz1; z += 15) {
+    if (std::fabs(z - roadZ) < r.grid.roadWidth / 2 + 2) continue;
+    for (double x : {dx0 + 5, dx1 - 5}) {
+      double h = top - 1 - r.grid.ground;
+      Json p = object("Ayak", {x, r.grid.ground + h / 2, z});
+      component(p, mesh("cylinder", {1.4, h, 1.4}, "Concrete"));
+      component(p, {{"type", "CylinderCollider"}, {"radius", 0.7}, {"height", h}});
+      child(root, std::move(p));
+    }
+  }
+  return root;
+}
+
+Json plaza(const Rules& r, int i, int j) {
+  Json block = object("Meydan");
+  child(block, slab(r.grid, i, j, "Concrete"));
+  child(block, raisedRoad(r));
+  return block;
+}
+
+// --- street lamps ---------------------------------------------------------------------------
+
+Json streetLamp(int n, Vec at, double yaw) {
+  Json l = object("SokakLambasi" + std::to_string(n), at);
+  l["rotation"] = vec(0, yaw, 0);
+  component(l, model("street_lamp"));
+  component(l, body(60));
+  component(l, boxCollider({0.5, 7.4, 0.5}, false, {0, 3.7, 0}));
+  script(l, {{"type", "SokakLambasi"}});
+  return l;
+}
+
+bool nearJunction(const std::vector<double>& cross, double v, double margin) {
+  return std::any_of(cross.begin(), cross.end(),
+                     [&](double c) { return std::fabs(c - v) < margin; });
+}
+
+Json streetLamps(const Rules& r) {
+  const Grid& g = r.grid;
+  Json lamps = object("Lambalar");
+  double spacing = r.json.at("lampSpacing"), kerb = g.roadWidth / 2 + 0.8;
+  double y = g.ground + kSlab;
+  int n = 0;
+  for (const Json& run : r.json.at("lampRoads")) {
+    bool alongZ = run.contains("alongZ");  // the road runs along x at zs[alongZ]
+    double line =
+        alongZ ? g.zs.at(run.at("alongZ").get<int>()) : g.xs.at(run.at("alongX").get<int>());
+    const auto& cross = alongZ ? g.xs : g.zs;
+    double from = cross.at(run.at("from").get<int>()), to = cross.at(run.at("to").get<int>());
+    int side = 0;
+    for (double t = from + spacing / 2; t < to; t += spacing, side ^= 1) {
+      if (nearJunction(cross, t, g.roadWidth / 2 + 4)) continue;
+      double off = side ? kerb : -kerb;
+      // The arm reaches over the road.
+      Vec at = alongZ ? Vec{t, y, line + off} : Vec{line + off, y, t};
+      double yaw = alongZ ? (side ? 180 : 0) : (side ? 270 : 90);
+      child(lamps, streetLamp(++n, at, yaw));
+    }
+  }
+  return lamps;
+}
+
+// --- traffic lights -----------------------------------------------------------------------
+
+// The local z of a light's stop zone points up, so 2.64 puts it at a waiting car's height and
+// 7.37 lifts it clear over passing traffic.
+constexpr double kZoneHeight = 0.75;  // m above the road at local z 2.64
+constexpr double kStopZ = 2.64, kPassZ = 7.37;
+
+Json lightHead(const std::string& name, Vec at, double yaw, bool redLit) {
+  Json h = object(name, at);
+  h["rotation"] = vec(0, yaw, 0);
+  component(h, model("traffic_light_pole"));
+  struct Lamp {
+    const char* name;
+    double y;
+    const char* material;
+    bool lit;
+  };
+  const Lamp lamps[] = {{"Red", 4.52, "LampRed", redLit},
+                        {"Yellow", 4.12, "LampAmber", false},
+                        {"Green", 3.72, "SignalGreen", !redLit}};
+  for (const Lamp& l : lamps) {
+    Json o = object(l.name, {0, l.y, 0.2});
+    if (!l.lit) o["active"] = false;
+    component(o, mesh("sphere", {0.28, 0.28, 0.28}, l.material, false));
+    child(h, std::move(o));
+  }
+  return h;
+}
+
+// One direction's light: two heads on opposite corners and a zone with a box before each of its
+// two approaches. `northSouth` lights govern the roads along z.
+Json light(const Grid& g, bool northSouth) {
+  bool startsRed = northSouth;
+  const char* type = northSouth ? "TrafikIsik" : "TrafikIsik2";
+  Json o = object(type);
+  double c = g.roadWidth / 2 + 1.2;
+  if (northSouth) {
+    child(o, lightHead("Head1", {c, 0, -c}, 180, startsRed));
+    child(o, lightHead("Head2", {-c, 0, c}, 0, startsRed));
+  } else {
+    child(o, lightHead("Head1", {-c, 0, -c}, 270, startsRed));
+    child(o, lightHead("Head2", {c, 0, c}, 90, startsRed));
+  }
+  Json stop = object("Dur", {0, kZoneHeight - kStopZ, 0});
+  stop["rotation"] = vec(-90, 0, 0);
+  Json zone = object("TrafikDur", {0, 0, startsRed ? kStopZ : kPassZ});
+  zone["tag"] = "TrafikDur";
+  // Zone frame: local x = world x, local y = world -z, local z = world up.
+  double before = g.roadWidth / 2 + 2;
+  auto approach = [&](double wx, double wz, double sx, double sz) {
+    component(zone, boxCollider({sx, sz, 2}, true, {wx, -wz, 0}));
+  };
+  if (northSouth) {
+    approach(g.lane, -before, 5, 3);  // northbound, waiting south of the junction
+    approach(-g.lane, before, 5, 3);  // southbound
+  } else {
+    approach(-before, -g.lane, 3, 5);  // eastbound
+    approach(before, g.lane, 3, 5);    // westbound
+  }
+  child(stop, std::move(zone));
+  child(o, std::move(stop));
+  return o;
+}
+
+Json junctionLights(const Rules& r) {
+  const Grid& g = r.grid;
+  Json lights = object("Isiklar");
+  for (const Json& j : r.json.at("lights")) {
+    int a = j.at(0), b = j.at(1);
+    std::string name = "Kavsak_" + std::to_string(a) + "_" + std::to_string(b);
+    Json junction = object(name, {g.xs.at(a), g.ground, g.zs.at(b)});
+    for (bool ns : {true, false}) {
+      Json l = light(g, ns);
+      std::string p = "./Isiklar/" + name + "/" + l["name"].get<std::string>() + "/";
+      Json s = {{"type", l["name"]},
+                {"red", p + "Head1/Red"},
+                {"red2", p + "Head2/Red"},
+                {"yellow", p + "Head1/Yellow"},
+                {"yellow2", p + "Head2/Yellow"},
+                {"green", p + "Head1/Green"},
+                {"green2", p + "Head2/Green"},
+                {"TrafikDur", p + "Dur/TrafikDur"}};
+      script(l, std::move(s));
+      child(junction, std::move(l));
+    }
+    child(lights, std::move(junction));
+  }
+  return lights;
+}
+
+// --- the gate, the looks, the spawn point, the sky ------------------------------------------
+
+Json gate(const Rules& r) {
+  const Grid& g = r.grid;
+  int i = r.json.at("gate").at("block").at(0), j = r.json.at("gate").at("block").at(1);
+  double x = g.x0(i) + g.pavement / 2, z = (g.z0(j) + g.z1(j)) / 2;
+  Json o = object("Kapi", {x, g.ground + kSlab, z});
+  Json post = object("Direk", {0, 0, -4.5});
+  component(post, model("barrier_post"));
+  component(post, boxCollider({0.5, 1.2, 0.5}, false, {0, 0.6, 0}));
+  child(o, std::move(post));
+  Json arm = object("Kol", {0, 1.0, -4.5});
+  component(arm, model("barrier_arm"));
+  component(arm, {{"type", "AnimationPlayer"},
+                  {"clips", {"Bariyer", "BariyerTers"}},
+                  {"lengths", {1.0, 1.0}},
+                  {"loops", {false, false}},
+                  {"playOnAwake", false}});
+  child(o, std::move(arm));
+  component(o, boxCollider({14, 4, 12}, true, {0, 2, 0}));
+  script(o, {{"type", "Bariyer"}, {"BariyerAnim", "./Kapi/Kol"}});
+  return o;
+}
+
+// Inside the gate: the station's yard, with a low building.
+Json station(const Rules& r, int i, int j) {
+  const Grid& g = r.grid;
+  Json block = object("Karakol");
+  child(block, slab(g, i, j, "Concrete"));
+  double cx = (g.x0(i) + g.x1(i)) / 2 + 25, cz = (g.z0(j) + g.z1(j)) / 2;
+  child(block,
+        solidBox("Bina", {cx, g.ground + kSlab + 6, cz}, {40, 12, 60}, "FacadeWhite", "Bina"));
+  Json sign = object("Tabela", {cx - 20.2, g.ground + kSlab + 9, cz});
+  component(sign, mesh("box", {0.3, 2, 16}, "LiveryBlue", false));
+  child(block, std::move(sign));
+  return block;
+}
+
+Json sun(const std::string& name, Vec eulers, Json colourValue, double intensity) {
+  Json s = object(name);
+  s["rotation"] = vec(eulers);
+  component(s, {{"type", "Light"},
+                {"kind", "sun"},
+                {"color", colourValue},
+                {"intensity", intensity},
+                {"shadows", true}});
+  return s;
+}
+
+// Day (obje1 to obje4) and dusk (obje5 to obje8); obje9 goes with the day look. The dusk look's
+// roadworks close a lane near the spawn point.
+Json looks(const Rules& r, Random& random) {
+  const Grid& g = r.grid;
+  Json setup = object("Kurulum");
+  Json day = sun("obje1", {50, 30, 0}, colour(1, 0.96, 0.88), 1.1);
+  Json dusk = sun("obje5", {14, 250, 0}, colour(1, 0.62, 0.38), 0.8);
+  dusk["active"] = false;
+  auto props = [&](const std::string& name, bool active, const std::string& what, Vec at,
+                   int count) {
+    Json o = object(name);
+    if (!active) o["active"] = false;
+    for (int k = 0; k < count; ++k) {
+      Json p = object(what == "traffic_cone" ? "Koni" : "Park",
+                      {at.x + (k % 4) * 3.0, g.ground + kSlab, at.z + (k / 4) * 6.0});
+      component(p, model(what));
+      if (what != "traffic_cone") {
+        p["rotation"] = vec(0, random.range(-4, 4), 0);
+        component(p, boxCollider({1.9, 1.5, 4.4}, false, {0, 0.75, 0}));
+      }
+      child(o, std::move(p));
+    }
+    return o;
+  };
+  Json spawn = r.json.at("spawn").at("position");
+  Vec s{spawn.at(0), spawn.at(1), spawn.at(2)};
+  child(setup, std::move(day));
+  child(setup, props("obje2", true, "traffic_sedan", {g.xs[14] + 14, 0, s.z + 40}, 4));
+  child(setup, props("obje3", true, "traffic_hatch", {g.xs[13] - 20, 0, s.z - 60}, 4));
+  child(setup, props("obje4", true, "traffic_van", {g.xs[15] - 22, 0, s.z + 120}, 4));
+  child(setup, std::move(dusk));
+  child(setup, props("obje6", false, "traffic_cone", {s.x + 1, 0, s.z + 30}, 8));
+  child(setup, props("obje7", false, "traffic_cone", {s.x - 7, 0, s.z + 160}, 8));
+  child(setup, props("obje8", false, "traffic_taxi", {g.xs[14] + 14, 0, s.z + 90}, 4));
+  child(setup, props("obje9", true, "traffic_cone", {s.x + 10, 0, s.z - 120}, 4));
+  return setup;
+}
+
+Json spawnPoint(const Rules& r) {
+  const Json& s = r.json.at("spawn");
+  Json o = object("SpawnPoint",
+                  {s.at("position").at(0), s.at("position").at(1), s.at("position").at(2)});
+  o["tag"] = "SpawnPoint";
+  o["rotation"] = vec(0, s.at("yaw").get<double>(), 0);
+  return o;
+}
+
+Json environment(const Grid& g) {
+  Json o = object("Cevre");
+  component(o, {{"type", "Environment"},
+                {"sky", colour(0.55, 0.72, 0.92)},
+                {"ambient", colour(0.42, 0.44, 0.48)},
+                {"fog", true},
+                {"fogColor", colour(0.72, 0.8, 0.88)},
+                {"fogStart", 260},
+                {"fogEnd", 1500}});
+  // An overview of the city for screens that have no camera of their own.
+  Json cam = object("ManzaraKamerasi", {g.xs[13], g.ground + 140, g.zs[2]});
+  cam["rotation"] = vec(28, 20, 0);
+  component(
+      cam,
+      {{"type", "Camera"}, {"fieldOfView", 55}, {"near", 0.5}, {"far", 2500}, {"depth", -100}});
+  child(o, std::move(cam));
+  return o;
+}
+
+}  // namespace
+
+Rules readRules(const Json& json) {
+  Rules r;
+  r.json = json;
+  r.grid.xs = json.at("roadsX").get<std::vector<double>>();
+  r.grid.zs = json.at("roadsZ").get<std::vector<double>>();
+  r.grid.ground = json.at("ground");
+  r.grid.roadWidth = json.at("roadWidth");
+  r.grid.lane = json.at("laneOffset");
+  r.grid.pavement = json.at("pavementWidth");
+  if (r.grid.xs.size() < 2 || r.grid.zs.size() < 2) throw std::runtime_error("too few roads");
+  return r;
+}
+
+Json buildCity(const Rules& r, Random& random) {
+  const Grid& g = r.grid;
+  Json city = object("City");
+  child(city, environment(g));
+  child(city, ground(g));
+  child(city, roadLines(g));
+  std::set<Cell> parks = cells(r.json.at("parks"));
+  Cell plazaCell{r.json.at("plaza").at(0), r.json.at("plaza").at(1)};
+  Cell gateCell{r.json.at("gate").at("block").at(0), r.json.at("gate").at("block").at(1)};
+  Json blocks = object("Bloklar");
+  for (int i = 0; i < g.blocksX(); ++i)
+    for (int j = 0; j < g.blocksZ(); ++j) {
+      Cell c{i, j};
+      if (c == plazaCell)
+        child(blocks, plaza(r, i, j));
+      else if (c == gateCell)
+        child(blocks, station(r, i, j));
+      else if (parks.count(c))
+        child(blocks, park(r, i, j, random));
+      else
+        child(blocks, buildingBlock(r, i, j, random));
+    }
+  child(city, std::move(blocks));
+  child(city, streetLamps(r));
+  child(city, junctionLights(r));
+  child(city, gate(r));
+  child(city, looks(r, random));
+  child(city, spawnPoint(r));
+  return city;
+}
+
+}  // namespace citygen

@@ -1,0 +1,244 @@
+// The living part of the city: the traffic groups with their cars and routes, the zones that wake
+// them around the player, the taxi's own zone, and the pedestrians on the pavements.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "city.h"
+
+namespace citygen {
+
+namespace {
+
+constexpr double kCorner = 7;       // m cut off each corner of a route
+constexpr double kZoneMargin = 60;  // m round a group's route to its activation zone
+// m above the road where the activation volume meets the groups' zones: up there nothing else
+// overlaps them, so the physics has only those pairs to report.
+constexpr double kSkyLayer = 150;
+constexpr double kZoneReach = 9;  // m of braking zone before a car's nose
+// m between the road and the colliders of what the routes move: kinematic bodies resting on the
+// ground would only keep the physics busy with contacts nobody reads.
+constexpr double kClearance = 0.1;
+
+struct CarModel {
+  const char* name;
+  Vec size;  // m: the body's collider
+};
+constexpr CarModel kModels[] = {
+    {"traffic_sedan", {1.9, 1.5, 4.5}}, {"traffic_hatch", {1.8, 1.5, 3.9}},
+    {"traffic_taxi", {1.9, 1.5, 4.6}},  {"traffic_van", {2.0, 2.3, 5.2}},
+    {"traffic_bus", {2.6, 3.2, 11.5}},  {"traffic_truck", {2.5, 3.4, 8.5}},
+};
+const CarModel& modelNamed(const std::string& name) {
+  for (const CarModel& m : kModels)
+    if (name == m.name) return m;
+  throw std::runtime_error("unknown traffic model '" + name + "'");
+}
+
+double yawTowards(Vec from, Vec to) {
+  return std::atan2(to.x - from.x, to.z - from.z) * 180 / 3.14159265358979323846;
+}
+
+Json points(const std::string& name, const std::vector<Vec>& route) {
+  Json o = object(name);
+  int n = 0;
+  for (const Vec& p : route) child(o, object("P" + std::to_string(++n), p));
+  return o;
+}
+
+Json pointPaths(const std::string& prefix, std::size_t count) {
+  Json list = Json::array();
+  for (std::size_t k = 1; k <= count; ++k) list.push_back(prefix + "P" + std::to_string(k));
+  return list;
+}
+
+struct Placed {
+  Vec at;
+  double yaw;
+  int next;  // index of the point it drives to first
+};
+
+// Somewhere along the route's first straight, facing along it; a car starts heading north up
+// the west side of its loop, so every car's first target is point 2.
+Placed placeOnFirstStraight(const std::vector<Vec>& route, Random& random) {
+  const Vec& a = route[0];
+  const Vec& b = route[1];
+  double f = random.range(0.15, 0.75);
+  return {{a.x + (b.x - a.x) * f, a.y, a.z + (b.z - a.z) * f}, yawTowards(a, b), 1};
+}
+
+Json car(const Json& spec, const std::vector<Vec>& route, Random& random) {
+  std::string group = spec.at("group"), name = spec.at("name");
+  const CarModel& m = modelNamed(spec.at("model"));
+  Placed p = placeOnFirstStraight(route, random);
+  Json c = object(name, p.at);
+  c["tag"] = "TutuklananCar";
+  c["rotation"] = vec(0, p.yaw, 0);
+  component(c, kinematicBody());
+  component(c, boxCollider(m.size, false, {0, kClearance + m.size.y / 2, 0}));
+  component(c, model(spec.at("model")));
+  Json hull = object("Govde");
+  hull["tag"] = "BotCar";
+  component(hull, boxCollider({m.size.x - 0.1, m.size.y - 0.1, m.size.z - 0.1}, false,
+                              {0, kClearance + m.size.y / 2, 0}));
+  child(c, std::move(hull));
+  double reach = m.size.z / 2 + kZoneReach;
+  Json zone = object("Fren");
+  component(zone, boxCollider({2.2, 1.4, reach}, true, {0, 0.9, reach / 2}));
+  child(c, std::move(zone));
+  Json horn = object("Korna");
+  component(horn, {{"type", "SoundSource"}, {"clip", "horn"}, {"playOnAwake", false}});
+  child(c, std::move(horn));
+  std::string self = "./" + group + "/" + name;
+  script(c, {{"type", "Waypoints"},
+             {"waypoints", pointPaths("./" + group + "/Rota/", route.size())},
+             {"current", p.next},
+             {"maxSpeed", std::round(random.range(9, 14) * 10) / 10},
+             {"DonusHizi", 3.5},
+             {"horn", self + "/Korna"}});
+  return c;
+}
+
+struct Box {
+  double x0, x1, z0, z1;
+};
+Box bounds(const std::vector<Vec>& route) {
+  Box b{route[0].x, route[0].x, route[0].z, route[0].z};
+  for (const Vec& p : route) {
+    b.x0 = std::min(b.x0, p.x), b.x1 = std::max(b.x1, p.x);
+    b.z0 = std::min(b.z0, p.z), b.z1 = std::max(b.z1, p.z);
+  }
+  return b;
+}
+
+Json trigger(const std::string& name, Vec centre, Vec size) {
+  Json o = object(name, centre);
+  component(o, boxCollider(size, true));
+  return o;
+}
+
+Json groupZone(const std::string& group, const std::vector<Vec>& route, double ground) {
+  Box b = bounds(route);
+  Json z = trigger(group, {(b.x0 + b.x1) / 2, ground + kSkyLayer, (b.z0 + b.z1) / 2},
+                   {b.x1 - b.x0 + 2 * kZoneMargin, 20, b.z1 - b.z0 + 2 * kZoneMargin});
+  script(z, {{"type", "BotArabaEnable2"}, {"yee", "BotCars/" + group}});
+  return z;
+}
+
+// The volume that wakes traffic and the marker it follows, which rides on the player's car.
+Json activation(const Rules& r) {
+  Json t = object("Trafik");
+  const Json& size = r.json.at("activationVolume");
+  const Json& s = r.json.at("spawn").at("position");
+  Json volume =
+      trigger("BotCarEnable", {s.at(0), s.at(1), s.at(2)}, {size.at(0), size.at(1), size.at(2)});
+  volume["tag"] = "BotCarEnable";
+  component(volume, kinematicBody());
+  child(t, std::move(volume));
+  Json rig = object("OyuncuTakip", {s.at(0), s.at(1), s.at(2)});
+  script(rig, {{"type", "FollowPlayer"}});
+  child(rig, object("yee", {0, kSkyLayer, 0}));
+  child(t, std::move(rig));
+  script(t, {{"type", "BotArabaEnable1"},
+             {"ColliderYee", "./Trafik/BotCarEnable"},
+             {"yee", "./Trafik/OyuncuTakip/yee"}});
+  child(t, object("Bolgeler"));
+  return t;
+}
+
+Json& findChild(Json& parent, const std::string& name) {
+  for (Json& c : parent["children"])
+    if (c["name"] == name) return c;
+  throw std::runtime_error("no child '" + name + "'");
+}
+
+Json pedestrian(int n, const std::vector<Vec>& route, Random& random) {
+  static const std::vector<std::string> kLooks = {"pedestrian_1", "pedestrian_2", "pedestrian_3",
+                                                  "pedestrian_4"};
+  Placed p = placeOnFirstStraight(route, random);
+  std::string name = "Yaya" + std::to_string(n);
+  Json o = object(name, p.at);
+  o["tag"] = "Human";
+  o["rotation"] = vec(0, p.yaw, 0);
+  component(o, kinematicBody());
+  component(
+      o,
+      {{"type", "CapsuleCollider"}, {"radius", 0.3}, {"height", 1.8}, {"center", vec(0, 0.9, 0)}});
+  component(o, model(random.pick(kLooks)));
+  script(o, {{"type", "HumanWaypoint"},
+             {"waypoints", pointPaths("./Yayalar/Rota" + std::to_string(n) + "/", route.size())},
+             {"current", p.next},
+             {"maxSpeed", std::round(random.range(1.1, 1.8) * 100) / 100},
+             {"DonusHizi", 4}});
+  return o;
+}
+
+// Round one or two blocks on the pavement, 2.5 m from the kerb; a two-block walk crosses the
+// road between them twice.
+std::vector<Vec> walk(const Grid& g, int i, int j, bool wide, bool clockwise) {
+  double in = 2.5, y = g.ground + 0.2;
+  double x0 = g.x0(i) + in, x1 = g.x1(wide ? i + 1 : i) - in;
+  double z0 = g.z0(j) + in, z1 = g.z1(j) - in;
+  std::vector<Vec> r = {{x0, y, z0}, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}};
+  if (wide) {  // kerb to kerb over the road between, at both ends
+    double a = g.x1(i) - in, b = g.x0(i + 1) + in;
+    r = {{x0, y, z0}, {x0, y, z1}, {a, y, z1}, {b, y, z1},
+         {x1, y, z1}, {x1, y, z0}, {b, y, z0}, {a, y, z0}};
+  }
+  if (!clockwise) std::reverse(r.begin(), r.end());
+  return r;
+}
+
+}  // namespace
+
+std::vector<Vec> laneLoop(const Grid& g, int i, int j, int w, int h) {
+  double x0 = g.xs.at(i) + g.lane, x1 = g.xs.at(i + w) - g.lane;
+  double z0 = g.zs.at(j) + g.lane, z1 = g.zs.at(j + h) - g.lane;
+  double y = g.ground, c = kCorner;
+  // North up the west side, east along the north, south down the east, west along the south:
+  // the block always on the right, as right-hand traffic keeps it.
+  return {{x0, y, z0 + c}, {x0, y, z1 - c}, {x0 + c, y, z1}, {x1 - c, y, z1},
+          {x1, y, z1 - c}, {x1, y, z0 + c}, {x1 - c, y, z0}, {x0 + c, y, z0}};
+}
+
+void addPedestrians(Json& city, const Rules& r, Random& random) {
+  const Grid& g = r.grid;
+  Json people = object("Yayalar");
+  int count = r.json.at("pedestrians");
+  for (int n = 1; n <= count; ++n) {
+    bool wide = n % 4 == 0;
+    int i = random.below(g.blocksX() - (wide ? 1 : 0)), j = random.below(g.blocksZ());
+    std::vector<Vec> route = walk(g, i, j, wide, random.uniform() < 0.5);
+    child(people, points("Rota" + std::to_string(n), route));
+    child(people, pedestrian(n, route, random));
+  }
+  child(city, std::move(people));
+}
+
+Json buildTraffic(Json& city, const Rules& r, Random& random) {
+  const Grid& g = r.grid;
+  Json cars = object("BotCars");
+  Json trafik = activation(r);
+  Json& zones = findChild(trafik, "Bolgeler");
+  for (const Json& spec : r.json.at("traffic")) {
+    const Json& loop = spec.at("loop");
+    std::vector<Vec> route = laneLoop(g, loop.at(0), loop.at(1), loop.at(2), loop.at(3));
+    std::string group = spec.at("group");
+    Json grp = object(group);
+    grp["active"] = false;  // woken by the activation volume
+    child(grp, car(spec, route, random));
+    child(grp, points("Rota", route));
+    child(cars, std::move(grp));
+    child(zones, groupZone(group, route, g.ground));
+  }
+  const Json& taxi = r.json.at("taxiZone");
+  Json tz = trigger("TaksiBolgesi",
+                    {taxi.at("centre").at(0), taxi.at("centre").at(1), taxi.at("centre").at(2)},
+                    {taxi.at("size").at(0), taxi.at("size").at(1), taxi.at("size").at(2)});
+  script(tz, {{"type", "BotCarEnable"}, {"botCar1", "BotCars/BotAraba1/BotCarTaxi"}});
+  child(trafik, std::move(tz));
+  child(city, std::move(trafik));
+  return cars;
+}
+
+}  // namespace citygen

@@ -1,0 +1,82 @@
+#include "vehicle/vehicle_camera.h"
+
+#include <cmath>
+
+#include "platform/runtime.h"
+#include "platform/vehicle.h"
+#include "vehicle/rig.h"
+#include "vehicle/vehicle_controller.h"
+
+namespace dv::vehicle {
+
+namespace {
+constexpr int kThirdCar = 2;  // "whichCar" of the third car
+}  // namespace
+
+void VehicleCamera::onCreate() { chooseCar(); }
+
+// The chosen car is switched on by the city manager's begin, after this camera was created.
+void VehicleCamera::onBegin() {
+  if (playerCar) return;
+  chooseCar();
+  snap();
+}
+
+void VehicleCamera::chooseCar() {
+  if (auto path = flow::chosenCarPath(storedCar(), flow::CarRange::AllNine)) {
+    oyuncu = findObject(*path);
+    if (storedCar() == kThirdCar) {
+      TPSDistance = kThirdCarDistance;
+      TPSHeight = kThirdCarHeight;
+    }
+  }
+  playerCar = ScriptRef<VehicleController>(oyuncu);
+}
+
+// Coming back (after a walk, or at the start) the camera is at once where it belongs.
+void VehicleCamera::onEnabled() { snap(); }
+
+void VehicleCamera::snap() {
+  if (!playerCar) return;
+  object().setPosition(clearOfBuildings(wantedPosition()));
+  object().lookAt(lookPoint());
+}
+
+// Behind the car along its heading on the ground plane, so pitching and rolling do not swing it.
+Vec3 VehicleCamera::wantedPosition() const {
+  SceneObject car = playerCar.object();
+  Vec3 back = -car.forward();
+  back.y = 0;
+  back = back.normalized();
+  if (back == Vec3::zero()) back = -Vec3::forward();
+  return car.position() + back * TPSDistance + Vec3::up() * TPSHeight;
+}
+
+Vec3 VehicleCamera::lookPoint() const {
+  return playerCar.object().position() + Vec3::up() * kLookHeight;
+}
+
+// A ray from the car to the camera's place: a building on it pulls the camera in before it.
+Vec3 VehicleCamera::clearOfBuildings(Vec3 wanted) const {
+  Vec3 from = lookPoint();
+  Vec3 d = wanted - from;
+  float length = d.length();
+  RayHit hit;
+  if (length <= 0 || !PhysicsQuery::raycast(from, d, length, hit, playerCar.object()))
+    return wanted;
+  return from + d.normalized() * std::max(0.0f, hit.distance - kWallGap);
+}
+
+// Exponential smoothing in frame time: frames that saw two physics steps and frames that saw
+// none both land on the same curve, so the car does not shake on screen.
+void VehicleCamera::onFrame() {
+  if (!playerCar) return;
+  float k = 1 - std::exp(-followSharpness * Time::delta());
+  Vec3 next = lerp(object().position(), wantedPosition(), k);
+  object().setPosition(clearOfBuildings(next));
+  object().lookAt(lookPoint());
+}
+
+DV_SCRIPT(VehicleCamera);
+
+}  // namespace dv::vehicle

@@ -1,0 +1,269 @@
+// The police cars on flat ground in simulated time: every shipped car accelerates, tops out,
+// brakes, turns, stands, lands, meets a wall and backs within the bounds a drivable car keeps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/engine.h"
+#include "platform/components.h"
+#include "platform/input.h"
+#include "platform/settings_store.h"
+#include "platform/vehicle.h"
+#include "vehicle/motorbike_control.h"
+#include "vehicle/vehicle_controller.h"
+
+namespace dv {
+namespace {
+
+constexpr float kKmh = 1 / 3.6f;  // metres per second in a kilometre per hour
+constexpr float kStep = 1.0f / 60;
+
+// One car of the shipped rig alone on a flat fixture, driven through the virtual inputs.
+class Track {
+ public:
+  explicit Track(int car)
+      : engine_(
+            {.contentDir = DV_SOURCE_DIR "/tests/vehicle/fixtures/drive", .memoryStore = true}) {
+    settings().setInt("KontrollerFirst", 1);  // no control choice to wait for
+    EXPECT_TRUE(engine_.loadBuildList());
+    EXPECT_TRUE(engine_.loadScene("Flat"));
+    car_ = engine_.world().findAny("Cars/test/PoliceCar" + std::to_string(car));
+    car_.setActive(true);
+    car_.setPosition({0, 0.45f, 0});
+    inputs({});
+  }
+  ~Track() { inputs({}); }
+
+  SceneObject car() const { return car_; }
+  Vehicle vehicle() const { return Vehicle(car_); }
+  float speed() const { return vehicle().forwardSpeed(); }
+  vehicle::VehicleController& controller() const {
+    return *car_.script<vehicle::VehicleController>();
+  }
+
+  void inputs(const DriveInput& in) {
+    Input::set("throttle", in.throttle);
+    Input::set("brake", in.brake);
+    Input::set("steer", in.steer);
+    Input::set("handbrake", in.handbrake ? 1 : 0);
+  }
+  void step(int n = 1) {
+    for (int i = 0; i < n; ++i) engine_.frame();
+  }
+  // Steps until the condition holds, at most `seconds`; the simulated seconds it took, or -1.
+  template <class Until>
+  float runUntil(float seconds, Until until) {
+    for (int i = 0; i < seconds / kStep; ++i) {
+      if (until()) return i * kStep;
+      step();
+    }
+    return -1;
+  }
+  void settle() { step(120); }
+  // Full throttle until the car goes at least this fast.
+  void reach(float speedMs) {
+    inputs({.throttle = 1});
+    runUntil(60, [&] { return speed() >= speedMs; });
+  }
+
+ private:
+  engine::Engine engine_;
+  SceneObject car_;
+};
+
+float uprightness(SceneObject o) { return o.up().y; }
+
+float headingDegrees(SceneObject o) {
+  Vec3 f = o.forward();
+  return std::atan2(f.x, f.z) * kRadToDeg;
+}
+
+class EveryCar : public testing::TestWithParam<int> {};
+
+TEST_P(EveryCar, AcceleratesToItsTopSpeed) {
+  Track t(GetParam());
+  t.settle();
+  t.inputs({.throttle = 1});
+  float toHundred = t.runUntil(30, [&] { return t.speed() >= 100 * kKmh; });
+  EXPECT_GE(toHundred, 5) << "0-100 km/h in seconds";
+  EXPECT_LE(toHundred, 12) << "0-100 km/h in seconds";
+  t.step(60 * 60);
+  float top = t.speed() / kKmh;
+  EXPECT_GE(top, 140);
+  EXPECT_LE(top, 240);
+  EXPECT_LT(std::fabs(t.car().position().x), 1.0f) << "runs straight";
+  RecordProperty("topSpeedKmh", std::to_string(top));
+}
+
+TEST_P(EveryCar, BrakesFromHundredInAStraightLine) {
+  Track t(GetParam());
+  t.settle();
+  t.reach(100 * kKmh);
+  Vec3 from = t.car().position();
+  float heading = headingDegrees(t.car());
+  t.inputs({.brake = 1});
+  float took = t.runUntil(20, [&] { return t.speed() < 0.3f; });
+  t.inputs({});
+  ASSERT_GT(took, 0);
+  Vec3 travel = t.car().position() - from;
+  EXPECT_GE(travel.z, 30);
+  EXPECT_LE(travel.z, 50);
+  EXPECT_LT(std::fabs(travel.x), 1.0f);
+  EXPECT_LT(std::fabs(headingDegrees(t.car()) - heading), 3.0f);
+}
+
+TEST_P(EveryCar, CirclesAtFiftyWithoutRollingOrSpinning) {
+  Track t(GetParam());
+  t.settle();
+  t.reach(50 * kKmh);
+  float startHeading = headingDegrees(t.car());
+  float worstUp = 1, worstSlip = 0;
+  for (int i = 0; i < 180; ++i) {
+    // Holds about 50 km/h on the circle.
+    t.inputs({.throttle = t.speed() < 50 * kKmh ? 1.0f : 0.0f, .steer = 1});
+    t.step();
+    worstUp = std::min(worstUp, uprightness(t.car()));
+    Vec3 v = t.car().body().velocity();
+    if (v.length() > 2) {
+      float slip = std::acos(clamp(dot(v.normalized(), t.car().forward()), -1, 1)) * kRadToDeg;
+      worstSlip = std::max(worstSlip, slip);
+    }
+  }
+  EXPECT_GT(worstUp, std::cos(45 * kDegToRad)) << "rolled over";
+  EXPECT_LT(worstSlip, 30) << "spun out";
+  float turned = std::fmod(headingDegrees(t.car()) - startHeading + 360, 360);
+  EXPECT_GT(turned, 45) << "turned right";
+  EXPECT_LT(t.car().position().y, 1.5f);
+}
+
+TEST_P(EveryCar, StandsStillWithNoInput) {
+  Track t(GetParam());
+  t.settle();
+  Vec3 at = t.car().position();
+  t.step(600);
+  EXPECT_LT(distance(t.car().position(), at), 0.01f);
+}
+
+TEST_P(EveryCar, SettlesWithinASecondOfADrop) {
+  Track t(GetParam());
+  t.settle();
+  Vec3 rest = t.car().position();
+  t.car().setPosition(rest + Vec3{0, 0.5f, 0});
+  t.car().body().setVelocity({});
+  t.step(60);
+  float low = 1e9f, high = -1e9f;
+  for (int i = 0; i < 120; ++i) {
+    t.step();
+    low = std::min(low, t.car().position().y);
+    high = std::max(high, t.car().position().y);
+  }
+  EXPECT_LT(high - low, 0.01f) << "still bouncing a second after landing";
+  EXPECT_NEAR(high, rest.y, 0.02f);
+}
+
+TEST_P(EveryCar, StopsAtAWallAtTopSpeed) {
+  Track t(GetParam());
+  t.settle();
+  t.reach(1000);  // as fast as it goes in a minute
+  ASSERT_GT(t.speed(), 100 * kKmh);
+  // A wall 0.3 m thick, a little more than one step of travel ahead of the car's nose.
+  float wallZ = t.car().position().z + 4;
+  SceneObject wall = engine::Engine::current().world().findAny("Wall");
+  wall.setPosition({t.car().position().x, 1, wallZ});
+  wall.setActive(true);
+  float furthest = -1e9f;
+  for (int i = 0; i < 240; ++i) {
+    t.step();
+    furthest = std::max(furthest, t.car().position().z);
+  }
+  EXPECT_LT(furthest, wallZ) << "passed through the wall";
+  EXPECT_LT(t.speed(), 3);
+}
+
+TEST_P(EveryCar, BacksAtMostThirtyKmh) {
+  Track t(GetParam());
+  t.settle();
+  t.inputs({.brake = 1});
+  float slowest = 0;
+  for (int i = 0; i < 60 * 15; ++i) {
+    t.step();
+    slowest = std::min(slowest, t.speed());
+  }
+  EXPECT_LT(slowest, -10 * kKmh) << "backs at all";
+  EXPECT_GE(slowest, -30 * kKmh);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cars, EveryCar, testing::Range(1, 7));
+
+TEST(DrivingTest, TopSpeedsDifferPerCar) {
+  std::vector<float> tops;
+  for (int car = 1; car <= 6; ++car) {
+    Track t(car);
+    t.reach(1000);
+    tops.push_back(t.speed());
+  }
+  for (std::size_t i = 1; i < tops.size(); ++i) EXPECT_GT(tops[i], tops[i - 1] + 2 * kKmh);
+}
+
+TEST(DrivingTest, KeyboardSteeringRampsInAndBack) {
+  Track t(1);
+  t.settle();
+  t.inputs({.steer = 1});
+  t.step(6);  // 0.1 s
+  EXPECT_NEAR(t.vehicle().steering(), 0.5f, 0.1f);
+  t.step(8);
+  EXPECT_FLOAT_EQ(t.vehicle().steering(), 1);
+  t.inputs({});
+  t.step(14);
+  EXPECT_FLOAT_EQ(t.vehicle().steering(), 0);
+}
+
+TEST(DrivingTest, IgnoresThePlayerWithControlSwitchedOff) {
+  struct Case {
+    const char* what;
+    bool motorbikeControl;
+    bool canControl;
+    bool moves;
+  };
+  const Case cases[] = {
+      {"driven", true, true, true},
+      {"control switched off", false, true, false},
+      {"driver out", true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Track t(2);
+    t.settle();
+    t.car().script<vehicle::MotorbikeControl>()->activeControl = c.motorbikeControl;
+    t.controller().canControl = c.canControl;
+    t.inputs({.throttle = 1});
+    t.step(120);
+    EXPECT_EQ(t.speed() > 3, c.moves);
+  }
+}
+
+TEST(DrivingTest, DamageOnlyWhileSwitchedOn) {
+  for (bool on : {false, true}) {
+    SCOPED_TRACE(on ? "damage on" : "damage off");
+    Track t(3);
+    SceneObject wall = engine::Engine::current().world().findAny("Wall");
+    wall.setActive(true);
+    t.settle();
+    if (on)
+      t.controller().DamageKullan();
+    else
+      t.controller().DamageKullanNO();
+    t.reach(25);
+    t.runUntil(10, [&] { return t.speed() < 5; });
+    t.inputs({});
+    EXPECT_EQ(t.controller().health < vehicle::VehicleController::kFullHealth, on);
+    EXPECT_EQ(t.vehicle().power() < 1, on);
+    EXPECT_EQ(t.car().findChild("Smoke").particles().isPlaying(), on);
+  }
+}
+
+}  // namespace
+}  // namespace dv
