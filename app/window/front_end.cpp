@@ -242,13 +242,19 @@ void FrontEnd::runConsoleLines() {
   std::vector<std::string> lines;
   lines.swap(queued_);
   for (const std::string& line : lines) {
-    console::Result r = console_.execute(line);
-    std::string out = consoleOut_.str();
-    consoleOut_.str({});
+    std::string out;
+    console::Result r = runLine(line, out);
     if (!out.empty()) panel_.lines.push_back(out);
     if (r.kind == console::Result::Kind::Failed) panel_.lines.push_back(r.message);
     if (r.kind == console::Result::Kind::Error) panel_.lines.push_back("error: " + r.message);
   }
+}
+
+console::Result FrontEnd::runLine(const std::string& line, std::string& printed) {
+  console::Result r = console_.execute(line);
+  printed = consoleOut_.str();
+  consoleOut_.str({});
+  return r;
 }
 
 std::vector<std::string> FrontEnd::bindingLines() const {
