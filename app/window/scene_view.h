@@ -1,5 +1,5 @@
 // What the player sees, drawn into the bound framebuffer: the 3D view of the engine's scene, its
-// 3D labels, the UI tree, the scripts' overlays and the loading overlay. The window and the
+// 3D labels, the UI tree, the scripts' overlays, the house adverts and the loading overlay. The window and the
 // offscreen view of --render plays both draw through it. Needs a current GL context.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include "engine/gpu/gl_renderer.h"
 #include "engine/render/gather.h"
 #include "engine/runtime/engine.h"
+#include "engine/services/ad_service.h"
 #include "engine/uidraw/painter.h"
 
 namespace dv::frontend {
@@ -32,6 +33,8 @@ class SceneView {
   bool overlays = true;  // the scripts' onOverlay labels (the frame-time readout)
 
  private:
+  void drawAds(const engine::AdService::View& ads);
+
   engine::GlRenderer renderer_;
   engine::UiPainter painter_;
   engine::RenderStats stats_;

@@ -7,8 +7,10 @@ namespace dv::engine {
 
 namespace {
 
-// Desktop GL reads the same bodies as GLSL ES 3.00 would with its precision line.
-constexpr const char* kHeader = "#version 330 core\n";
+// The build's GLSL version (3.30 core, or ES 3.00 in the browser) and the precision ES requires,
+// which desktop GLSL accepts and ignores.
+constexpr const char* kHeader =
+    "#version " DV_GLSL_VERSION "\nprecision highp float;\nprecision highp int;\n";
 
 // Shared by the lit surfaces, the particles and the sky: ACES tone mapping, sRGB output and
 // distance fog, all in the shader (the framebuffer is plain RGBA8).
@@ -97,7 +99,6 @@ void main() {
 )";
 
 const char* const kLitFragment = R"(
-precision highp float;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vShadow;
