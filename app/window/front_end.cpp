@@ -147,10 +147,7 @@ void FrontEnd::key(const WindowEvent& e) {
       view_->shadows = !view_->shadows;
       return;
     }
-    if (e.name == "F3") {
-      view_->overlays = !view_->overlays;
-      return;
-    }
+    if (e.name == "F3") return toggleFrameTime();
     if (e.name == kConsoleKey) {
       panel_.open = !panel_.open;
       window_->setTextInput(panel_.open || edit_);
@@ -212,6 +209,13 @@ bool FrontEnd::adTakes(const engine::WindowEvent& e) {
   if (!adPointers_.count(e.pointer)) return false;
   if (e.kind == K::PointerUp) adPointers_.erase(e.pointer);
   return true;
+}
+
+// The frame-time readout is the fpsShow script's overlay; the scene keeps its object inactive
+// until someone wants to see it.
+void FrontEnd::toggleFrameTime() {
+  if (SceneObject readout = withScript(engine_.world(), "fpsShow"))
+    engine_.dispatch([&] { readout.setActive(!readout.activeSelf()); });
 }
 
 // Focus loss pauses through the scene's own pause (the city manager's Pause) when it has one,

@@ -53,6 +53,7 @@ class FrontEnd {
   bool adTakes(const engine::WindowEvent& e);
   void editKey(const std::string& name);
   void endEdit(bool keep);
+  void toggleFrameTime();
   void focusLost();
   void focusGained();
   void runConsoleLines();

@@ -21,9 +21,8 @@ void SceneView::draw(Engine& engine, int width, int height, float seconds, const
   painter_.beginFrame({w, h}, seconds);
   painter_.labels(frame.labels);
   painter_.uiTree(engine.world(), engine.ui(), edit);
-  if (overlays)
-    for (const OverlayLabel& l : engine.overlayLabels())
-      painter_.overlayLabel(l.screenMin, l.size, l.text, l.style);
+  for (const OverlayLabel& l : engine.overlayLabels())
+    painter_.overlayLabel(l.screenMin, l.size, l.text, l.style);
   drawAds(engine.ads().view({w, h}));
   if (auto progress = engine.loadProgress()) painter_.loading(*progress);
   if (panels) panels(painter_);

@@ -60,6 +60,13 @@ class Genel : public SceneScript {
 };
 DV_SCRIPT(Genel);
 
+// The frame-time readout's stand-in: F3 shows and hides its object.
+class fpsShow : public SceneScript {
+ public:
+  static void describe(Describe<fpsShow>&) {}
+};
+DV_SCRIPT(fpsShow);
+
 struct Rgb {
   float r, g, b;
 };
@@ -241,6 +248,17 @@ TEST_F(WindowTest, TwoFingersHoldTwoPedalsAtOnce) {
   finger(SDL_FINGERUP, 7, brake + Vec2{30, 0});
   steps(1);
   EXPECT_FALSE(probe->brake);
+}
+
+TEST_F(WindowTest, F3ShowsAndHidesTheFrameTimeReadout) {
+  if (!open(source / "tests/window/fixtures/click", "Click")) GTEST_SKIP() << "no window: " << why;
+  SceneObject readout = engine->world().findAny("FrameTime");
+  key(SDLK_F3);
+  steps(1);
+  EXPECT_TRUE(readout.activeSelf());
+  key(SDLK_F3);
+  steps(1);
+  EXPECT_FALSE(readout.activeSelf());
 }
 
 TEST_F(WindowTest, KeysAndThePadDriveTheSameInputs) {
