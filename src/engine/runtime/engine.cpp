@@ -50,7 +50,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(op
     store_ = std::make_unique<MemorySettingsStore>();
   } else {
     auto sqlite = std::make_unique<SqliteSettingsStore>(
-        options_.dataDir.empty() ? userDataDir() : options_.dataDir);
+        options_.dataDir.empty() ? userDataDir() : options_.dataDir, options_.savesWritten);
     sqliteStore_ = sqlite.get();
     store_ = std::move(sqlite);
   }
