@@ -26,15 +26,23 @@ namespace fs = std::filesystem;
 using engine::Engine;
 using engine::Image;
 
-// Counts what the fixture's button and input field do.
+// Counts what the fixture's button and input field do, and which pedals are held.
 class ClickProbe : public SceneScript {
  public:
   int clicks = 0;
   int edits = 0;
+  bool brake = false, throttle = false;
   void Clicked() { ++clicks; }
   void Typed() { ++edits; }
+  void BrakeDown() { brake = true; }
+  void BrakeUp() { brake = false; }
+  void ThrottleDown() { throttle = true; }
+  void ThrottleUp() { throttle = false; }
   static void describe(Describe<ClickProbe>& d) {
     d.action("Clicked", &ClickProbe::Clicked).action("Typed", &ClickProbe::Typed);
+    d.action("BrakeDown", &ClickProbe::BrakeDown).action("BrakeUp", &ClickProbe::BrakeUp);
+    d.action("ThrottleDown", &ClickProbe::ThrottleDown)
+        .action("ThrottleUp", &ClickProbe::ThrottleUp);
   }
 };
 DV_SCRIPT(ClickProbe);
@@ -109,6 +117,15 @@ class WindowTest : public testing::Test {
     e.button.x = static_cast<int>(at.x);
     e.button.y = static_cast<int>(at.y);
     pressAndRelease(e, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP);
+  }
+  // A finger going down, moving or up at a point of the 1280 x 720 window.
+  static void finger(Uint32 type, SDL_FingerID id, Vec2 at) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = at.x / 1280;
+    e.tfinger.y = at.y / 720;
+    push(e);
   }
   static void key(SDL_Keycode code) {
     SDL_Event e{};
@@ -205,6 +222,48 @@ TEST_F(WindowTest, AClickItsKeyAndTypingReachTheBindings) {
   EXPECT_EQ(probe->edits, 1);
   EXPECT_EQ(probe->clicks, 2);
   EXPECT_EQ(engine->world().findAny("Canvas/Name").inputField().text(), "Ayşe");
+}
+
+TEST_F(WindowTest, TwoFingersHoldTwoPedalsAtOnce) {
+  if (!open(source / "tests/window/fixtures/click", "Click")) GTEST_SKIP() << "no window: " << why;
+  auto* probe = script<ClickProbe>("Probe");
+  Vec2 brake = centreOf("Canvas/Brake"), throttle = centreOf("Canvas/Throttle");
+  finger(SDL_FINGERDOWN, 7, brake);
+  finger(SDL_FINGERDOWN, 9, throttle);
+  steps(1);
+  EXPECT_TRUE(probe->brake);
+  EXPECT_TRUE(probe->throttle);
+  finger(SDL_FINGERMOTION, 7, brake + Vec2{30, 0});  // the brake finger slides, still held
+  finger(SDL_FINGERUP, 9, throttle);
+  steps(1);
+  EXPECT_TRUE(probe->brake);
+  EXPECT_FALSE(probe->throttle);
+  finger(SDL_FINGERUP, 7, brake + Vec2{30, 0});
+  steps(1);
+  EXPECT_FALSE(probe->brake);
+}
+
+TEST_F(WindowTest, KeysAndThePadDriveTheSameInputs) {
+  if (!open(source / "tests/window/fixtures/click", "Click")) GTEST_SKIP() << "no window: " << why;
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_w;
+  push(e);
+  steps(1);
+  EXPECT_EQ(engine->input().value("throttle"), 1);
+  e.type = SDL_KEYUP;
+  push(e);
+  SDL_Event pad{};
+  pad.type = SDL_CONTROLLERAXISMOTION;
+  pad.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+  pad.caxis.value = -16384;
+  push(pad);
+  steps(1);
+  EXPECT_EQ(engine->input().value("throttle"), 0);
+  EXPECT_NEAR(engine->input().value("steer"), -0.5f, 0.01f);
+  window(SDL_WINDOWEVENT_FOCUS_LOST);
+  steps(1);
+  EXPECT_EQ(engine->input().value("steer"), 0) << "nothing stays held past focus loss";
 }
 
 TEST_F(WindowTest, FocusLossPausesAndSilencesUntilFocusReturns) {

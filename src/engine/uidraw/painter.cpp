@@ -184,7 +184,9 @@ void UiPainter::houseInterstitial(Vec2 closeMin, Vec2 closeSize, std::string_vie
 }
 
 void UiPainter::bindings(const std::vector<std::string>& lines) {
-  ImGui::SetNextWindowPos({ImGui::GetIO().DisplaySize.x - 20, 20}, ImGuiCond_Always, {1, 0});
+  // At the bottom right, clear of the console, which opens over the top of the screen.
+  ImVec2 screen = ImGui::GetIO().DisplaySize;
+  ImGui::SetNextWindowPos({screen.x - 20, screen.y - 20}, ImGuiCond_Always, {1, 1});
   ImGui::SetNextWindowBgAlpha(0.85f);
   ImGui::Begin("Controls (F1)", nullptr,
                ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse |
