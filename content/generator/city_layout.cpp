@@ -77,8 +77,9 @@ Json slab(const Grid& g, int i, int j, const std::string& material, double heigh
   return o;
 }
 
-// The storeys a building may have, each with its window model "building_floors_N"; its height
-// is the model's: a 4.5 m ground floor, 3.5 m upper floors and a metre of roof.
+// The storeys a building may have, each with its two skins, "building_floors_N" (a band of
+// windows per floor) and "building_glass_N" (a curtain of glass); its height is theirs: a 4.5 m
+// ground floor, 3.5 m upper floors and a metre of roof.
 constexpr int kStoreys[] = {3, 5, 8, 12, 17, 24};
 double storeyHeight(int storeys) { return 4.5 + 3.5 * (storeys - 1) + 1.0; }
 
@@ -98,14 +99,24 @@ int buildingStoreys(const Rules& r, double x, double z, Random& random) {
   return best;
 }
 
-Json building(const Grid& g, Vec centre, double w, double d, int storeys,
-              const std::string& facade) {
+struct Look {
+  std::string skin;    // "building_floors" or "building_glass"
+  std::string facade;  // the material of its walls
+};
+
+// Glass more often the taller the building.
+Look buildingLook(int storeys, Random& random) {
+  bool glass = random.uniform() < (storeys >= 12 ? 0.55 : 0.15);
+  return {glass ? "building_glass" : "building_floors", random.pick(kFacades)};
+}
+
+Json building(const Grid& g, Vec centre, double w, double d, int storeys, const Look& look) {
   double h = storeyHeight(storeys);
-  Json o = solidBox("Bina", {centre.x, g.ground + kSlab + h / 2, centre.z}, {w, h, d}, facade,
-                    "Bina");
+  Json o = solidBox("Bina", {centre.x, g.ground + kSlab + h / 2, centre.z}, {w, h, d},
+                    look.facade, "Bina");
   Json windows = object("Camlar", {0, -h / 2, 0});
   component(windows, {{"type", "Mesh"},
-                      {"model", "building_floors_" + std::to_string(storeys)},
+                      {"model", look.skin + "_" + std::to_string(storeys)},
                       {"size", vec(w, 1, d)},
                       {"castShadows", false}});
   child(o, std::move(windows));
@@ -130,7 +141,7 @@ Json buildingBlock(const Rules& r, int i, int j, Random& random) {
       double cx = a == 0 ? x0 + w / 2 : a == nx - 1 ? x1 - w / 2 : x0 + lw * (a + 0.5);
       double cz = b == 0 ? z0 + d / 2 : b == nz - 1 ? z1 - d / 2 : z0 + ld * (b + 0.5);
       int storeys = buildingStoreys(r, cx, cz, random);
-      child(block, building(g, {cx, 0, cz}, w, d, storeys, random.pick(kFacades)));
+      child(block, building(g, {cx, 0, cz}, w, d, storeys, buildingLook(storeys, random)));
     }
   return block;
 }
@@ -453,7 +464,7 @@ Json station(const Rules& r, int i, int j) {
   Json block = object("Karakol");
   child(block, slab(g, i, j, "Concrete"));
   double cx = (g.x0(i) + g.x1(i)) / 2 + 25, cz = (g.z0(j) + g.z1(j)) / 2;
-  child(block, building(g, {cx, 0, cz}, 40, 60, 3, "FacadeWhite"));
+  child(block, building(g, {cx, 0, cz}, 40, 60, 3, {"building_floors", "FacadeWhite"}));
   Json sign = object("Tabela", {cx - 20.4, g.ground + kSlab + 3.8, cz});
   component(sign, mesh("box", {0.3, 2, 16}, "LiveryBlue", false));
   child(block, std::move(sign));
