@@ -497,7 +497,7 @@ Json sun(const std::string& name, Vec eulers, Json colourValue, double intensity
 }
 
 // Day (obje1 to obje4) and dusk (obje5 to obje8); obje9 goes with the day look. The dusk look's
-// roadworks close a lane near the spawn point.
+// roadworks line the kerbs near the spawn point.
 Json looks(const Rules& r, Random& random) {
   const Grid& g = r.grid;
   Json setup = object("Kurulum");
@@ -508,33 +508,34 @@ Json looks(const Rules& r, Random& random) {
   Json day = sun("obje1", {50, 30, 0}, colour(1, 0.96, 0.88), 1.1, daySky);
   Json dusk = sun("obje5", {14, 250, 0}, colour(1, 0.62, 0.38), 0.8, duskSky);
   dusk["active"] = false;
-  auto props = [&](const std::string& name, bool active, const std::string& what, Vec at,
-                   int count) {
+  // A row of parked cars or cones from `first`, one after another along z.
+  auto props = [&](const std::string& name, bool active, const std::string& what, Vec first,
+                   int count, double yaw) {
+    bool cone = what == "traffic_cone";
     Json o = object(name);
     if (!active) o["active"] = false;
     for (int k = 0; k < count; ++k) {
-      Json p = object(what == "traffic_cone" ? "Koni" : "Park",
-                      {at.x + (k % 4) * 3.0, g.ground + kSlab, at.z + (k / 4) * 6.0});
+      Json p = object(cone ? "Koni" : "Park", {first.x, first.y, first.z + k * (cone ? 3.0 : 6.5)});
+      p["rotation"] = vec(0, yaw + (cone ? 0 : random.range(-3, 3)), 0);
       component(p, model(what));
-      if (what != "traffic_cone") {
-        p["rotation"] = vec(0, random.range(-4, 4), 0);
-        component(p, boxCollider({1.9, 1.5, 4.4}, false, {0, 0.75, 0}));
-      }
+      if (!cone) component(p, boxCollider({1.9, 1.5, 4.4}, false, {0, 0.75, 0}));
       child(o, std::move(p));
     }
     return o;
   };
+  // Parked at the kerb, clear of the lanes; the roadworks' cones line the kerb too.
+  double kerb = g.roadWidth / 2 - 1.2, road = g.ground, pavement = g.ground + kSlab;
   Json spawn = r.json.at("spawn").at("position");
   Vec s{spawn.at(0), spawn.at(1), spawn.at(2)};
   child(setup, std::move(day));
-  child(setup, props("obje2", true, "traffic_sedan", {g.xs[14] + 14, 0, s.z + 40}, 4));
-  child(setup, props("obje3", true, "traffic_hatch", {g.xs[13] - 20, 0, s.z - 60}, 4));
-  child(setup, props("obje4", true, "traffic_van", {g.xs[15] - 22, 0, s.z + 120}, 4));
+  child(setup, props("obje2", true, "traffic_sedan", {g.xs[14] + kerb, road, s.z - 40}, 4, 0));
+  child(setup, props("obje3", true, "traffic_hatch", {g.xs[13] - kerb, road, s.z - 60}, 4, 180));
+  child(setup, props("obje4", true, "traffic_van", {g.xs[15] - kerb, road, s.z + 120}, 4, 180));
   child(setup, std::move(dusk));
-  child(setup, props("obje6", false, "traffic_cone", {s.x + 1, 0, s.z + 30}, 8));
-  child(setup, props("obje7", false, "traffic_cone", {s.x - 7, 0, s.z + 160}, 8));
-  child(setup, props("obje8", false, "traffic_taxi", {g.xs[14] + 14, 0, s.z + 90}, 4));
-  child(setup, props("obje9", true, "traffic_cone", {s.x + 10, 0, s.z - 120}, 4));
+  child(setup, props("obje6", false, "traffic_cone", {s.x + kerb + 0.5, road, s.z + 30}, 8, 0));
+  child(setup, props("obje7", false, "traffic_cone", {s.x - kerb - 0.5, road, s.z + 160}, 8, 0));
+  child(setup, props("obje8", false, "traffic_taxi", {g.xs[14] + kerb, road, s.z + 90}, 4, 0));
+  child(setup, props("obje9", true, "traffic_cone", {s.x + g.roadWidth / 2 + 2, pavement, s.z - 120}, 4, 0));
   return setup;
 }
 
