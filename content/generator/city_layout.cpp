@@ -112,8 +112,8 @@ Look buildingLook(int storeys, Random& random) {
 
 Json building(const Grid& g, Vec centre, double w, double d, int storeys, const Look& look) {
   double h = storeyHeight(storeys);
-  Json o = solidBox("Bina", {centre.x, g.ground + kSlab + h / 2, centre.z}, {w, h, d},
-                    look.facade, "Bina");
+  Json o = solidBox("Bina", {centre.x, g.ground + kSlab + h / 2, centre.z}, {w, h, d}, look.facade,
+                    "Bina");
   Json windows = object("Camlar", {0, -h / 2, 0});
   component(windows, {{"type", "Mesh"},
                       {"model", look.skin + "_" + std::to_string(storeys)},
@@ -293,7 +293,8 @@ void alongLampRoads(const Rules& r, double start, double kerb, bool alternate, P
       int first = alternate ? side : 0, last = alternate ? side : 1;
       for (int s = first; s <= last; ++s) {
         double off = s ? kerb : -kerb;
-        Vec at = alongZ ? Vec{t, g.ground + kSlab, line + off} : Vec{line + off, g.ground + kSlab, t};
+        Vec at =
+            alongZ ? Vec{t, g.ground + kSlab, line + off} : Vec{line + off, g.ground + kSlab, t};
         place(RoadSide{at, s, alongZ});
       }
     }
@@ -501,8 +502,8 @@ Json sun(const std::string& name, Vec eulers, Json colourValue, double intensity
 Json looks(const Rules& r, Random& random) {
   const Grid& g = r.grid;
   Json setup = object("Kurulum");
-  const Sky daySky{colour(0.55, 0.72, 0.92), colour(0.42, 0.44, 0.48), colour(0.72, 0.8, 0.88),
-                   260, 1500};
+  const Sky daySky{colour(0.55, 0.72, 0.92), colour(0.42, 0.44, 0.48), colour(0.72, 0.8, 0.88), 260,
+                   1500};
   const Sky duskSky{colour(0.8, 0.58, 0.5), colour(0.34, 0.3, 0.34), colour(0.78, 0.6, 0.52), 180,
                     1100};
   Json day = sun("obje1", {50, 30, 0}, colour(1, 0.96, 0.88), 1.1, daySky);
@@ -535,7 +536,8 @@ Json looks(const Rules& r, Random& random) {
   child(setup, props("obje6", false, "traffic_cone", {s.x + kerb + 0.5, road, s.z + 30}, 8, 0));
   child(setup, props("obje7", false, "traffic_cone", {s.x - kerb - 0.5, road, s.z + 160}, 8, 0));
   child(setup, props("obje8", false, "traffic_taxi", {g.xs[14] + kerb, road, s.z + 90}, 4, 0));
-  child(setup, props("obje9", true, "traffic_cone", {s.x + g.roadWidth / 2 + 2, pavement, s.z - 120}, 4, 0));
+  child(setup, props("obje9", true, "traffic_cone",
+                     {s.x + g.roadWidth / 2 + 2, pavement, s.z - 120}, 4, 0));
   return setup;
 }
 
