@@ -153,8 +153,10 @@ TEST(DrivingCameraTest, FollowsTheStoredCar) {
     const char* followed;
     float distance, height;  // metres
   };
+  // The third car at the game's own distance and height, the others at their own.
   const Case cases[] = {{2, "Cars/test/PoliceCar3", 6.5f, 2.8f},
-                        {3, "Cars/test/PoliceCar4", 6, 2.3f},
+                        {3, "Cars/test/PoliceCar4", 6, 2.1f},
+                        {4, "Cars/test/PoliceCar5", 7, 3},
                         {9, "Cars/test/PoliceCar1", 6, 2.3f}};  // beyond the nine: the scene's car
   for (const Case& k : cases) {
     SCOPED_TRACE(k.whichCar);
