@@ -88,6 +88,7 @@ void FrontEnd::present() {
                 if (showBindings_) p.bindings(bindingLines());
                 p.console(panel_);
               });
+  engine_.audio().setListener(view_->eye(), view_->facing());
   window_->swap();
 }
 
@@ -144,6 +145,10 @@ void FrontEnd::key(const WindowEvent& e) {
     }
     if (e.name == "F2") {
       view_->shadows = !view_->shadows;
+      return;
+    }
+    if (e.name == "F3") {
+      view_->overlays = !view_->overlays;
       return;
     }
     if (e.name == kConsoleKey) {
@@ -237,17 +242,24 @@ void FrontEnd::runConsoleLines() {
   std::vector<std::string> lines;
   lines.swap(queued_);
   for (const std::string& line : lines) {
-    console::Result r = console_.execute(line);
-    std::string out = consoleOut_.str();
-    consoleOut_.str({});
+    std::string out;
+    console::Result r = runLine(line, out);
     if (!out.empty()) panel_.lines.push_back(out);
     if (r.kind == console::Result::Kind::Failed) panel_.lines.push_back(r.message);
     if (r.kind == console::Result::Kind::Error) panel_.lines.push_back("error: " + r.message);
   }
 }
 
+console::Result FrontEnd::runLine(const std::string& line, std::string& printed) {
+  console::Result r = console_.execute(line);
+  printed = consoleOut_.str();
+  consoleOut_.str({});
+  return r;
+}
+
 std::vector<std::string> FrontEnd::bindingLines() const {
-  std::vector<std::string> lines = {"F1  this list", "F2  shadows on / off", "F11  full screen",
+  std::vector<std::string> lines = {"F1  this list", "F2  shadows on / off",
+                                    "F3  the frame-time readout on / off", "F11  full screen",
                                     "`  developer console"};
   for (const InputBinding& b : inputBindings())
     lines.push_back(std::string(b.source) + "  " + std::string(b.help) + " (" +

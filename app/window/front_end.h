@@ -39,6 +39,8 @@ class FrontEnd {
   // swaps), pacing. False once the player has closed the window.
   bool step();
 
+  // Runs one console line now, between frames; what it printed goes to `printed`.
+  console::Result runLine(const std::string& line, std::string& printed);
   console::Console& console() { return console_; }
   engine::Window& window() { return *window_; }
   SceneView& view() { return *view_; }

@@ -26,7 +26,11 @@ class SceneView {
 
   engine::UiPainter& painter() { return painter_; }
   const engine::RenderStats& stats() const { return stats_; }
+  // Where the last frame was seen from, and which way: the sound's listener.
+  Vec3 eye() const { return eye_; }
+  Quat facing() const { return facing_; }
   bool shadows = true;
+  bool overlays = true;  // the scripts' onOverlay labels (the frame-time readout)
 
  private:
   void drawAds(const engine::AdService::View& ads);
@@ -34,6 +38,8 @@ class SceneView {
   engine::GlRenderer renderer_;
   engine::UiPainter painter_;
   engine::RenderStats stats_;
+  Vec3 eye_;
+  Quat facing_ = Quat::identity();
 };
 
 }  // namespace dv::frontend

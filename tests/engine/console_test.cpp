@@ -17,6 +17,7 @@
 #include "app/console/console.h"
 #include "app/console/tokenizer.h"
 #include "engine/runtime/engine.h"
+#include "engine/ui/ui_system.h"
 #include "platform/components.h"
 #include "platform/fields.h"
 #include "platform/runtime.h"
@@ -297,6 +298,20 @@ TEST_F(ConsoleTest, DragMovesThePointerByTheDistanceGiven) {
   ok("drag Canvas/Button 150 0");
   EXPECT_FLOAT_EQ(probe("Canvas/Button").dragged, 150);
   EXPECT_EQ(probe("Canvas/Button").releases, 1);
+}
+
+// A finger put where `where` says presses the element, as a real touch from outside would.
+TEST_F(ConsoleTest, WhereNamesThePixelThatPressesTheElement) {
+  ok("where Canvas/Button");
+  float x = 0, y = 0;
+  std::istringstream(out.str()) >> x >> y;
+  engine.dispatch([&] {
+    engine.ui().pointerDown({x, y}, 7);
+    engine.ui().pointerUp({x, y}, 7);
+  });
+  EXPECT_EQ(probe("Canvas/Button").presses, 1);
+  EXPECT_EQ(run("where Probe").kind, Kind::Error);
+  EXPECT_EQ(run("where Canvas/Off").kind, Kind::Failed);
 }
 
 TEST_F(ConsoleTest, TypeEndsTheEditWithTheText) {

@@ -86,6 +86,8 @@ class CarAction : public btActionInterface {
     steer(dt);
     drive(dt);
     vehicle_->updateVehicle(dt);
+    // Bullet places the wheels before it casts their rays: placed again, they show this step.
+    for (int i = 0; i < vehicle_->getNumWheels(); ++i) vehicle_->updateWheelTransform(i, false);
   }
   void debugDraw(btIDebugDraw*) override {}
 
@@ -137,6 +139,11 @@ class CarAction : public btActionInterface {
           vehicle_->addWheel(toBt(local), {0, -1, 0}, {-1, 0, 0}, car_.suspensionRestLength,
                              car_.wheelRadius, tuning, i < 2);
       wheel.m_rollInfluence = car_.rollInfluence;
+      // Bullet leaves these unset until the first ray, yet places the wheel by them before it.
+      wheel.m_raycastInfo.m_suspensionLength = car_.suspensionRestLength;
+      wheel.m_raycastInfo.m_isInContact = false;
+      wheel.m_raycastInfo.m_groundObject = nullptr;
+      vehicle_->updateWheelTransform(static_cast<int>(i), false);
     }
     settleWheels();
   }

@@ -58,7 +58,7 @@ UiPainter::UiPainter() {
   }
   ImGui::StyleColorsDark();
   ImGui::GetStyle().WindowRounding = 4;
-  ImGui_ImplOpenGL3_Init("#version 330 core");
+  ImGui_ImplOpenGL3_Init("#version " DV_GLSL_VERSION);
 }
 
 UiPainter::~UiPainter() {
