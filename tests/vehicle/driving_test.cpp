@@ -147,6 +147,17 @@ TEST_P(EveryCar, StandsStillWithNoInput) {
   EXPECT_LT(distance(t.car().position(), at), 0.01f);
 }
 
+// Bullet places its wheels from the ray of the step before: after the very first step they must
+// already hang where the suspension rests, not at an unset length.
+TEST_P(EveryCar, ItsWheelsHangUnderItFromTheFirstStep) {
+  Track t(GetParam());
+  t.step();
+  for (int i = 0; i < Vehicle::kWheels; ++i) {
+    Vec3 wheel = t.vehicle().wheel(i).position;
+    EXPECT_LT(distance(wheel, t.car().position()), 3.0f) << i;
+  }
+}
+
 TEST_P(EveryCar, SettlesWithinASecondOfADrop) {
   Track t(GetParam());
   t.settle();

@@ -137,6 +137,12 @@ class CarAction : public btActionInterface {
           vehicle_->addWheel(toBt(local), {0, -1, 0}, {-1, 0, 0}, car_.suspensionRestLength,
                              car_.wheelRadius, tuning, i < 2);
       wheel.m_rollInfluence = car_.rollInfluence;
+      // Bullet leaves the ray's result unset until the first step casts it; a wheel read
+      // before that hangs at rest, in no contact, instead of at a garbage length.
+      wheel.m_raycastInfo.m_suspensionLength = wheel.getSuspensionRestLength();
+      wheel.m_raycastInfo.m_isInContact = false;
+      wheel.m_raycastInfo.m_groundObject = nullptr;
+      vehicle_->updateWheelTransform(static_cast<int>(i), false);
     }
   }
 
