@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 DEVRIYE := build/release/app/devriye
 
-.PHONY: setup build play test bench fuzz check-content format clean
+.PHONY: setup build play test bench fuzz web web-test check-content format clean
 
 setup:
 	@./scripts/setup
@@ -31,6 +31,23 @@ fuzz:
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS) --target content_fuzz console_fuzz store_fuzz
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) tests/fuzz/run
+
+# The browser game: build/web/ holds the page, its loader, the .wasm and the data file.
+WEB_BUILD := build/web-build
+web:
+	@./scripts/setup web
+	@JOBS=$(JOBS) ./scripts/web-deps
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DDV_TESTS=OFF >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS) --target devriye
+	@rm -rf build/web && mkdir -p build/web
+	@cp $(WEB_BUILD)/app/index.html $(WEB_BUILD)/app/index.js $(WEB_BUILD)/app/index.wasm \
+	  $(WEB_BUILD)/app/index.data build/web/
+	@echo "web: build/web is ready; serve it with any static web server"
+
+# Not part of `make test`: the browser game in headless Chromium, played with touches.
+web-test: web
+	@node --test tests/web/browser.test.mjs
 
 check-content: build
 	@$(DEVRIYE) --headless --check-content

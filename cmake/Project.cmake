@@ -7,9 +7,18 @@ function(dv_warnings target)
     -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 endfunction()
 
-# One static library per engine folder, from every .cpp in it.
+# One static library per engine folder, from every .cpp in it. In the browser build a file of the
+# folder's browser/ subfolder replaces the file of the same name, or adds a piece of its own.
 function(dv_library name dir)
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(EMSCRIPTEN)
+    file(GLOB browser_sources CONFIGURE_DEPENDS ${dir}/browser/*.cpp)
+    foreach(b ${browser_sources})
+      get_filename_component(file ${b} NAME)
+      list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${file})
+    endforeach()
+    list(APPEND sources ${browser_sources})
+  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   dv_warnings(${name})

@@ -27,3 +27,27 @@ add_compile_options(-fexceptions)
 # Its libc++ 13 offers coroutines only in std::experimental, which clang 14 accepts with a warning.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
+
+# The window's libraries. SDL2 from the source package; the browser gives WebGL 2 (OpenGL ES 3.0).
+add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
+target_include_directories(PkgConfig::SDL2 SYSTEM INTERFACE "${DV_WEB_PREFIX}/include/SDL2")
+target_link_libraries(PkgConfig::SDL2 INTERFACE "${DV_WEB_PREFIX}/lib/libSDL2.a")
+
+add_library(OpenGL::OpenGL INTERFACE IMPORTED)
+target_link_options(OpenGL::OpenGL INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
+
+# Dear ImGui is compiled here from its sources; its OpenGL backend speaks ES 3.0.
+set(IMGUI_INCLUDE_DIRS "${DV_WEB_PREFIX}/imgui")
+set(IMGUI_BACKENDS "${DV_WEB_PREFIX}/imgui/backends")
+set(IMGUI_BACKEND_INCLUDE "${DV_WEB_PREFIX}/imgui/backends")
+set(IMGUI_BACKEND_DEFINITIONS IMGUI_IMPL_OPENGL_ES3)
+add_library(dv_imgui STATIC "${DV_WEB_PREFIX}/imgui/imgui.cpp" "${DV_WEB_PREFIX}/imgui/imgui_draw.cpp"
+  "${DV_WEB_PREFIX}/imgui/imgui_tables.cpp" "${DV_WEB_PREFIX}/imgui/imgui_widgets.cpp")
+target_include_directories(dv_imgui SYSTEM PUBLIC "${DV_WEB_PREFIX}/imgui")
+target_compile_options(dv_imgui PRIVATE -w)
+add_library(PkgConfig::IMGUI ALIAS dv_imgui)
+
+# Shaders in GLSL ES 3.00; the font and content come in the preloaded data file.
+set(DV_GLSL_VERSION "300 es")
+set(DV_FONT_DIR /fonts)
+set(DV_FONT_FILE /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)

@@ -15,6 +15,7 @@ constexpr Command kCommands[] = {
     {"hold", "PATH", "w", hold},
     {"release", "PATH", "w", release},
     {"drag", "PATH DX DY", "wnn", drag},
+    {"where", "PATH", "w", where},
     {"type", "PATH \"TEXT\"", "ww", type},
     {"call", "PATH SCRIPT ACTION", "www", call},
     {"move", "PATH X Y Z", "wnnn", move},

@@ -80,6 +80,7 @@ Result press(Context&, const Args&);
 Result hold(Context&, const Args&);
 Result release(Context&, const Args&);
 Result drag(Context&, const Args&);
+Result where(Context&, const Args&);
 Result type(Context&, const Args&);
 // objects and scripts (object_commands.cpp)
 Result call(Context&, const Args&);

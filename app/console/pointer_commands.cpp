@@ -1,4 +1,5 @@
 #include "app/console/commands.h"
+#include "engine/core/number_text.h"
 #include "engine/ui/ui_system.h"
 
 namespace dv::console {
@@ -67,6 +68,14 @@ Result drag(Context& c, const Args& a) {
       ui.pointerMove(start + by * (static_cast<float>(step) / kDragSteps), id);
     ui.pointerUp(start + by, id);
   });
+  return Result::ok();
+}
+
+// Where a real finger or mouse must go to press it, for drivers outside the game (the browser
+// tests tap there).
+Result where(Context& c, const Args& a) {
+  Vec2 at = pressPoint(c, a.word(0));
+  c.out << engine::shortestText(at.x) << ' ' << engine::shortestText(at.y) << '\n';
   return Result::ok();
 }
 

@@ -17,6 +17,7 @@
 #include "app/console/console.h"
 #include "app/console/tokenizer.h"
 #include "engine/runtime/engine.h"
+#include "engine/ui/ui_system.h"
 #include "platform/components.h"
 #include "platform/fields.h"
 #include "platform/runtime.h"
@@ -299,6 +300,20 @@ TEST_F(ConsoleTest, DragMovesThePointerByTheDistanceGiven) {
   EXPECT_EQ(probe("Canvas/Button").releases, 1);
 }
 
+// A finger put where `where` says presses the element, as a real touch from outside would.
+TEST_F(ConsoleTest, WhereNamesThePixelThatPressesTheElement) {
+  ok("where Canvas/Button");
+  float x = 0, y = 0;
+  std::istringstream(out.str()) >> x >> y;
+  engine.dispatch([&] {
+    engine.ui().pointerDown({x, y}, 7);
+    engine.ui().pointerUp({x, y}, 7);
+  });
+  EXPECT_EQ(probe("Canvas/Button").presses, 1);
+  EXPECT_EQ(run("where Probe").kind, Kind::Error);
+  EXPECT_EQ(run("where Canvas/Off").kind, Kind::Failed);
+}
+
 TEST_F(ConsoleTest, TypeEndsTheEditWithTheText) {
   ok(R"(type Canvas/Field "Yeni \"şehir\"")");
   EXPECT_EQ(engine.world().find("Canvas/Field").inputField().text(), R"(Yeni "şehir")");
@@ -463,7 +478,8 @@ TEST_F(DevriyeTest, TheSamePlayAndSeedGiveTheSameDump) {
   Outcome second = play(text, "--seed 7");
   EXPECT_EQ(first.code, 0) << first.out << first.err;
   EXPECT_NE(first.out.find("\"objects\""), std::string::npos);
-  EXPECT_EQ(first.out, second.out);
+  // Not EXPECT_EQ: its diff of two dumps of the whole city would take gigabytes.
+  EXPECT_TRUE(first.out == second.out) << "the two dumps differ";
 }
 
 TEST_F(DevriyeTest, BadOptionsExitWithTwoAndSayWhatToFix) {

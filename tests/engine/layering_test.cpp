@@ -80,11 +80,12 @@ bool isStandard(const Include& inc) {
 }
 
 // The operating system's own headers, which the engine and the app may use where they meet the
-// platform (files, processes, the terminal).
+// platform (files, processes, the terminal); in the browser build emscripten's are that system.
 bool isSystem(const Include& inc) {
   static const std::set<std::string> kHeaders = {"unistd.h", "pwd.h",   "fcntl.h", "signal.h",
                                                  "spawn.h",  "errno.h", "poll.h"};
-  return inc.angled && (kHeaders.count(inc.header) || inc.header.rfind("sys/", 0) == 0);
+  return inc.angled && (kHeaders.count(inc.header) || inc.header.rfind("sys/", 0) == 0 ||
+                        inc.header.rfind("emscripten", 0) == 0);
 }
 
 const std::string* libraryFolder(const std::string& header) {
@@ -176,6 +177,9 @@ TEST(LayeringTest, TheCheckCatchesEachKindOfBreak) {
       {{"src", "engine", "ui"}, {"imgui.h", true}, false},
       {{"src", "engine", "runtime"}, {"engine/gpu/gl_renderer.h", false}, false},
       {{"app", "console"}, {"unistd.h", true}, true},
+      {{"app", "browser"}, {"emscripten.h", true}, true},
+      {{"src", "engine", "window", "browser"}, {"emscripten/html5.h", true}, true},
+      {{"src", "flow"}, {"emscripten.h", true}, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(violation(c.where, c.include).empty(), c.allowed) << c.include.header;

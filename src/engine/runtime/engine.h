@@ -44,6 +44,8 @@ struct EngineOptions {
   std::uint64_t seed = 0;
   float dt = 1.0f / 60.0f;  // headless frame length
   bool echoLog = false;     // diagnostic lines also go to standard error
+  // Runs after each change that reached the settings file (the browser keeps it in IndexedDB).
+  std::function<void()> savesWritten;
   bool launchUrls = false;  // hand opened URLs to the system (window mode); else only record
   // Opens the sound device (the window passes openDeviceAudio); null, or no device, runs silent.
   std::unique_ptr<AudioBackend> (*openAudio)() = nullptr;

@@ -1,14 +1,9 @@
 #include "engine/services/application_service.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdio>
 
+#include "engine/services/url_opener.h"
 #include "platform/runtime.h"
-
-extern char** environ;
 
 namespace dv::engine {
 
@@ -19,19 +14,11 @@ ApplicationService* ApplicationService::current() { return running(); }
 void ApplicationService::openUrl(std::string_view url) {
   lastUrl_ = url;
   if (!launchUrls_) return;
-  std::string program = "xdg-open";
-  char* argv[] = {program.data(), lastUrl_.data(), nullptr};
-  pid_t pid = 0;
-  if (int error = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv, environ); error != 0) {
-    std::fprintf(stderr, "devriye: could not start xdg-open to open %s (error %d)\n",
-                 lastUrl_.c_str(), error);
-    return;
-  }
-  openers_.push_back(pid);
+  if (auto pid = startUrlOpener(lastUrl_)) openers_.push_back(*pid);
 }
 
 void ApplicationService::reap() {
-  std::erase_if(openers_, [](int pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+  std::erase_if(openers_, urlOpenerDone);
 }
 
 }  // namespace dv::engine

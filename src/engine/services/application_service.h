@@ -1,6 +1,6 @@
 // What the game asks of the application: URLs to open and the request to quit. Every URL is
-// recorded (headless that is all that happens); with launching on, it is handed to `xdg-open`
-// as one argument through posix_spawn, never through a shell.
+// recorded (headless that is all that happens); with launching on, it goes to the system's opener
+// (url_opener.h).
 #pragma once
 
 #include <string>
@@ -31,7 +31,7 @@ class ApplicationService : public Running<ApplicationService> {
   bool launchUrls_;
   std::string lastUrl_;
   bool quitRequested_ = false;
-  std::vector<int> openers_;  // process ids of running xdg-open calls
+  std::vector<int> openers_;  // process ids of running openers
 };
 
 }  // namespace dv::engine

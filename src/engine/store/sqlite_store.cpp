@@ -36,8 +36,10 @@ std::error_code moveAside(const fs::path& file, const fs::path& aside) {
 
 }  // namespace
 
-SqliteSettingsStore::SqliteSettingsStore(const fs::path& dir)
-    : path_(dir / "settings.db"), lock_(std::make_unique<FolderLock>()) {
+SqliteSettingsStore::SqliteSettingsStore(const fs::path& dir, std::function<void()> written)
+    : path_(dir / "settings.db"),
+      lock_(std::make_unique<FolderLock>()),
+      written_(std::move(written)) {
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) {
@@ -99,7 +101,9 @@ void SqliteSettingsStore::deleteKey(std::string_view key) {
 }
 
 void SqliteSettingsStore::checkpoint() {
-  if (file_) file_->checkpoint();
+  if (!file_) return;
+  file_->checkpoint();
+  if (written_) written_();
 }
 
 // Loads before taking the file, so a failure leaves the store empty and closed.
@@ -156,6 +160,7 @@ void SqliteSettingsStore::save(std::string_view key) {
     return;
   }
   retryUnsaved();
+  if (written_) written_();
 }
 
 // Says so once per run of refusals, not at every write of a busy frame.

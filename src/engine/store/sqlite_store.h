@@ -22,8 +22,11 @@ class SqliteFile;
 
 class SqliteSettingsStore final : public SettingsStore {
  public:
-  // Opens or creates settings.db in `dir`, creating the folder when it is missing.
-  explicit SqliteSettingsStore(const std::filesystem::path& dir);
+  // Opens or creates settings.db in `dir`, creating the folder when it is missing. `written`
+  // runs after every write and checkpoint that reached the file (the browser build copies its
+  // file system to IndexedDB there).
+  explicit SqliteSettingsStore(const std::filesystem::path& dir,
+                               std::function<void()> written = {});
   ~SqliteSettingsStore() override;
   SqliteSettingsStore(const SqliteSettingsStore&) = delete;
   SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
@@ -58,6 +61,7 @@ class SqliteSettingsStore final : public SettingsStore {
   std::filesystem::path path_;
   std::unique_ptr<FolderLock> lock_;
   bool heldElsewhere_ = false;
+  std::function<void()> written_;
   MemorySettingsStore memory_;
   std::unique_ptr<SqliteFile> file_;
   // Keys whose last write the file refused; retried after the next write it takes.

@@ -3,14 +3,33 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#ifdef __EMSCRIPTEN__
+#include "engine/window/browser/device_tilt.h"
+#endif
 
 namespace dv::engine {
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 constexpr float kStandardGravity = 9.81f;  // m/s², a phone lying flat reads this on one axis
-constexpr int kTitleBarAllowance = 48;     // pixels left for the window's decorations
+#endif
+constexpr int kTitleBarAllowance = 48;  // pixels left for the window's decorations
 constexpr float kAxisMax = 32767.0f;
+
+// The context: OpenGL 3.3 core, or in the browser WebGL 2, which is OpenGL ES 3.0.
+struct GlVersion {
+  int profile, major, minor;
+  const char* name;
+};
+#ifdef __EMSCRIPTEN__
+constexpr GlVersion kGl{SDL_GL_CONTEXT_PROFILE_ES, 3, 0, "WebGL 2"};
+#else
+constexpr GlVersion kGl{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, "OpenGL 3.3 core"};
+#endif
 
 // The largest 16:9 size inside the display's usable area.
 SDL_Point fittedSize() {
@@ -114,6 +133,9 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
+  // Wayland cannot run without a runtime folder, and SDL's probe of it would only print
+  // libwayland's complaint before our own "no display".
+  if (!std::getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) != 0) {
     why = std::string("no display (") + SDL_GetError() + ")";
     SDL_Quit();
@@ -128,9 +150,9 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     return nullptr;
   }
   auto state = std::make_unique<State>();
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kGl.profile);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGl.major);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGl.minor);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_Point size = options.width > 0 ? SDL_Point{options.width, options.height} : fittedSize();
@@ -144,7 +166,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
   }
   state->context = SDL_GL_CreateContext(state->window);
   if (!state->context) {
-    why = std::string("no OpenGL 3.3 core context (") + SDL_GetError() + ")";
+    why = std::string("no ") + kGl.name + " context (" + SDL_GetError() + ")";
     return nullptr;
   }
   for (int i = 0; i < SDL_NumJoysticks(); ++i)
@@ -153,6 +175,9 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         state->controllers[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c))] = c;
   for (int i = 0; i < SDL_NumSensors() && !state->accelerometer; ++i)
     if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) state->accelerometer = SDL_SensorOpen(i);
+#ifdef __EMSCRIPTEN__
+  watchDeviceTilt();
+#endif
   return std::unique_ptr<Window>(new Window(std::move(state)));
 }
 
@@ -272,11 +297,18 @@ void Window::translate(const void* sdlEvent, std::vector<WindowEvent>& out) {
 }
 
 // Tilt: the sideways pull of gravity, -1 (left side down) to 1, when an accelerometer is there.
+// In the browser it comes from the page's deviceorientation events instead.
 void Window::readTilt(std::vector<WindowEvent>& out) {
+#ifdef __EMSCRIPTEN__
+  std::optional<float> reading = deviceTilt();
+  if (!reading) return;
+  float tilt = *reading;
+#else
   if (!state_->accelerometer) return;
   float data[3] = {};
   if (SDL_SensorGetData(state_->accelerometer, data, 3) != 0) return;
   float tilt = std::clamp(data[0] / kStandardGravity, -1.0f, 1.0f);
+#endif
   if (std::fabs(tilt - state_->tilt) < 0.01f) return;
   state_->tilt = tilt;
   out.push_back({.kind = WindowEvent::Kind::Axis, .name = "Tilt", .value = tilt});
@@ -287,8 +319,13 @@ double Window::now() {
          static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+// The browser paces frames itself (requestAnimationFrame); a sleep there would only block the page.
 void Window::sleep(double seconds) {
+#ifndef __EMSCRIPTEN__
   if (seconds > 0) SDL_Delay(static_cast<Uint32>(seconds * 1000));
+#else
+  (void)seconds;
+#endif
 }
 
 }  // namespace dv::engine

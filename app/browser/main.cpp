@@ -1,0 +1,105 @@
+// devriye in the browser: the window's front end run by the page's animation frames. The saves
+// live in IndexedDB (web/pre.js mounts them at /data and loads them before main runs); the page
+// learns the scene shown (window.dvScene) and can run console lines (dv_console) for its tests.
+#include <emscripten.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/window/front_end.h"
+#include "engine/audio_device/openal_backend.h"
+#include "engine/content/content.h"
+#include "engine/runtime/engine.h"
+#include "engine/runtime/scene_manager.h"
+
+namespace {
+
+using dv::engine::Engine;
+using dv::frontend::FrontEnd;
+
+// Where the data file puts the content, and where the saves' file system is mounted.
+constexpr const char* kContentDir = "/content";
+constexpr const char* kDataDir = "/data";
+
+struct Game {
+  std::unique_ptr<Engine> engine;
+  std::unique_ptr<FrontEnd> frontEnd;
+  std::string shownScene;
+  bool ready = false;
+};
+
+// Lives until the page goes: the main loop never returns to main.
+Game game;
+
+void saveToIndexedDb() { EM_ASM(Module.dvSaveNow()); }
+
+void showOnPage(const std::string& message) {
+  std::cerr << "devriye: " << message << '\n';
+  EM_ASM({ Module.setStatus(UTF8ToString($0)); }, message.c_str());
+}
+
+void frame(void*) {
+  game.frontEnd->step();
+  const std::string& scene = game.engine->scenes().activeName();
+  if (scene != game.shownScene) {
+    game.shownScene = scene;
+    EM_ASM({ window.dvScene = UTF8ToString($0); }, scene.c_str());
+  }
+  if (!game.ready) {
+    game.ready = true;
+    EM_ASM(if (Module.onGameReady) Module.onGameReady());
+  }
+}
+
+bool start() {
+  game.engine =
+      std::make_unique<Engine>(dv::engine::EngineOptions{.contentDir = kContentDir,
+                                                         .dataDir = kDataDir,
+                                                         .savesWritten = saveToIndexedDb,
+                                                         .launchUrls = true,
+                                                         .openAudio = dv::engine::openDeviceAudio});
+  Engine& engine = *game.engine;
+  if (!engine.loadBuildList()) {
+    showOnPage("the content's build list could not be read");
+    return false;
+  }
+  const std::string& first = engine.content().buildList().names.front();
+  if (!engine.loadScene(first)) {
+    showOnPage("the first scene \"" + first + "\" could not be loaded");
+    return false;
+  }
+  std::string why;
+  game.frontEnd = FrontEnd::open(engine, why);
+  if (!game.frontEnd) {
+    showOnPage("the game cannot draw here: " + why);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// A console line for the page: "ok", "failed" or "error" on the first line, then what the
+// command printed or why it did not pass. Valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* dv_console(const char* line) {
+  static std::string answer;
+  if (!game.frontEnd) return answer.assign("error\nthe game has not started").c_str();
+  std::string printed;
+  dv::console::Result r = game.frontEnd->runLine(line, printed);
+  using K = dv::console::Result::Kind;
+  answer = r.kind == K::Ok ? "ok\n" + printed : r.kind == K::Failed ? "failed\n" : "error\n";
+  if (r.kind != K::Ok) answer += r.message;
+  return answer.c_str();
+}
+
+int main() {
+  try {
+    if (!start()) return 1;
+  } catch (const std::exception& e) {
+    showOnPage(e.what());
+    return 1;
+  }
+  emscripten_set_main_loop_arg(frame, nullptr, 0, 1);
+  return 0;
+}
