@@ -91,3 +91,24 @@ test("progress bought with touches survives a reload through IndexedDB", async (
   await game.tap("Canvas/CarPanel/NextCar");
   await game.expect("expect inactive Canvas/CarPanel/Locked");
 });
+
+test("a damaged store in IndexedDB is set aside and the game starts afresh", async (t) => {
+  const game = await visit(t);
+  await game.expect("set coin 777");
+  // What a broken browser profile could hand back: no database at all under the saves' name.
+  await game.page.evaluate(() => {
+    FS.writeFile("/data/settings.db", "this is no database");
+    for (const journal of ["-wal", "-shm"]) FS.unlink("/data/settings.db" + journal);
+    dvCopySaves();
+  });
+  await game.reload();
+  await game.expect("expect scene Garage");
+  await game.expect("expect key coin 1000");
+  assert.ok(game.log.some((l) => l.includes("is damaged")), "the page's log says so");
+  await game.reload();
+  await game.expect("expect key coin 1000");
+  const files = await game.page.evaluate(() => FS.readdir("/data"));
+  assert.ok(files.includes("settings.db.damaged-1"), `set aside and kept: ${files}`);
+  assert.ok(!files.includes("settings.db.damaged-2"), `and never again: ${files}`);
+  assert.deepEqual(game.errors, []);
+});

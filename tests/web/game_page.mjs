@@ -19,6 +19,7 @@ export class GamePage {
     await page.setViewport(kViewport);
     const game = new GamePage(page, await page.createCDPSession());
     page.on("pageerror", (e) => game.errors.push(String(e)));
+    page.on("console", (m) => game.log.push(m.text()));
     await game.load(() => page.goto(url));
     return game;
   }
@@ -27,6 +28,7 @@ export class GamePage {
     this.page = page;
     this.cdp = cdp;
     this.errors = [];
+    this.log = [];
   }
 
   // Until the first scene has settled; `readyAfter` is the page's time to its first frame.
