@@ -7,6 +7,9 @@
 
 #include "city.h"
 #include "engine/runtime/engine.h"
+#include "flow/vocabulary.h"
+#include "platform/scene_object.h"
+#include "platform/settings_store.h"
 
 namespace dv {
 namespace {
@@ -20,9 +23,19 @@ engine::Engine openContent() {
   return engine::Engine({.contentDir = DV_SOURCE_DIR "/content", .memoryStore = true});
 }
 
+// The first police car standing at the spawn point, the control scheme chosen on an earlier run
+// (else time stands still for the choice).
+void placePoliceCar() {
+  SceneObject car = findObject("Cars/test").findChild("PoliceCar1");
+  car.setActive(true);
+  car.setPosition(findWithTag(flow::tags::SpawnPoint).position());
+}
+
 void CityFrame(benchmark::State& state) {
   engine::Engine engine = openContent();
+  settings().setInt(flow::keys::KontrollerFirst.name, 1);
   if (!engine.loadBuildList() || !engine.loadScene("Oyun")) return state.SkipWithError("no city");
+  placePoliceCar();
   engine.runSeconds(2);  // traffic round the start awake and under way
   auto start = Clock::now();
   for (auto _ : state) engine.frame();

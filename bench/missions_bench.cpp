@@ -21,6 +21,8 @@ constexpr int kLongLevel = 5;  // 80 s: no time's up within a measurement
 struct City {
   explicit City(int startGO)
       : engine({.contentDir = DV_SOURCE_DIR "/content", .memoryStore = true}) {
+    // A first visit would wait, frozen, for the control choice.
+    settings().setInt("KontrollerFirst", 1);
     settings().setInt("StartGO", startGO);
     settings().setInt("Checkpoint", kLongLevel);
     engine.loadBuildList();

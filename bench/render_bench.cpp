@@ -23,6 +23,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kWidth = 1280, kHeight = 720;  // pixels
 constexpr float kBlock = 14;                 // metres between city meshes
+constexpr int kWarmFrames = 10;
 const std::filesystem::path kContent = std::filesystem::path(DV_SOURCE_DIR) / "content";
 
 // The display, context and target every benchmark draws into; null without a display.
@@ -119,6 +120,12 @@ void buildCity(Engine& engine, std::int64_t n, bool shadows) {
   world.startScene();
 }
 
+// The driver builds its shader variants in the first frames; steady frames are measured.
+template <class Frame>
+void warmUp(Frame&& frame) {
+  for (int i = 0; i < kWarmFrames; ++i) frame();
+}
+
 void CityView(benchmark::State& state) {
   if (!gl().window) return state.SkipWithError(("no display: " + gl().why).c_str());
   Engine engine({.contentDir = kContent, .memoryStore = true});
@@ -127,15 +134,18 @@ void CityView(benchmark::State& state) {
   buildCity(engine, state.range(0), shadows);
   RenderStats stats;
   double gathering = 0;
-  auto start = Clock::now();
-  for (auto _ : state) {
+  auto frame = [&] {
     auto gatherStart = Clock::now();
-    FrameView frame = gatherFrame(engine.world(), engine.content().looks(), engine.visuals(),
-                                  {kWidth, kHeight, shadows}, stats);
+    FrameView view = gatherFrame(engine.world(), engine.content().looks(), engine.visuals(),
+                                 {kWidth, kHeight, shadows}, stats);
     gathering += std::chrono::duration<double>(Clock::now() - gatherStart).count();
-    gl().renderer->draw(frame, stats);
+    gl().renderer->draw(view, stats);
     gl().finish();
-  }
+  };
+  warmUp(frame);
+  gathering = 0;
+  auto start = Clock::now();
+  for (auto _ : state) frame();
   report(state, std::chrono::duration<double>(Clock::now() - start).count(), stats.drawCalls);
   // The share of the frame spent gathering the scene on the CPU.
   state.counters["gather_ms"] = gathering * 1000 / static_cast<double>(state.iterations());
@@ -147,12 +157,14 @@ void ShowcaseView(benchmark::State& state) {
   if (!engine.loadBuildList() || !engine.loadScene("Showcase"))
     return state.SkipWithError("the showcase does not load");
   frontend::SceneView view;
-  auto start = Clock::now();
-  for (auto _ : state) {
+  auto frame = [&] {
     engine.frame();
     view.draw(engine, kWidth, kHeight, 1.0f / 60, nullptr);
     gl().finish();
-  }
+  };
+  warmUp(frame);
+  auto start = Clock::now();
+  for (auto _ : state) frame();
   report(state, std::chrono::duration<double>(Clock::now() - start).count(),
          view.stats().drawCalls);
 }

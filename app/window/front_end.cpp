@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
+#include "engine/services/ad_service.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
 #include "platform/fields.h"
@@ -87,6 +88,7 @@ void FrontEnd::present() {
                 if (showBindings_) p.bindings(bindingLines());
                 p.console(panel_);
               });
+  engine_.audio().setListener(view_->eye(), view_->facing());
   window_->swap();
 }
 
@@ -145,6 +147,10 @@ void FrontEnd::key(const WindowEvent& e) {
       view_->shadows = !view_->shadows;
       return;
     }
+    if (e.name == "F3") {
+      view_->overlays = !view_->overlays;
+      return;
+    }
     if (e.name == kConsoleKey) {
       panel_.open = !panel_.open;
       window_->setTextInput(panel_.open || edit_);
@@ -180,6 +186,7 @@ void FrontEnd::pointer(const WindowEvent& e) {
   if (e.pointer == 0) view_->painter().pointer(e.at, e.kind != K::PointerUp && e.down);
   if (panel_.open && view_->painter().wantsPointer()) return;
   UiSystem& ui = engine_.ui();
+  if (adTakes(e)) return;
   if (e.kind == K::PointerDown) {
     SceneObject target = ui.pressTarget(e.at);
     bool field = uiPart<InputFieldComponent>(engine_.world(), target) != nullptr;
@@ -194,6 +201,17 @@ void FrontEnd::pointer(const WindowEvent& e) {
   } else if (e.down) {
     engine_.dispatch([&] { ui.pointerMove(e.at, e.pointer); });
   }
+}
+
+// A showing interstitial covers the game: the touches that begin on it never reach the UI, up to
+// and including their release.
+bool FrontEnd::adTakes(const engine::WindowEvent& e) {
+  using K = WindowEvent::Kind;
+  if (e.kind == K::PointerDown && engine_.ads().tap(engine_.ui().screenSize(), e.at))
+    adPointers_.insert(e.pointer);
+  if (!adPointers_.count(e.pointer)) return false;
+  if (e.kind == K::PointerUp) adPointers_.erase(e.pointer);
+  return true;
 }
 
 // Focus loss pauses through the scene's own pause (the city manager's Pause) when it has one,
@@ -240,7 +258,8 @@ console::Result FrontEnd::runLine(const std::string& line, std::string& printed)
 }
 
 std::vector<std::string> FrontEnd::bindingLines() const {
-  std::vector<std::string> lines = {"F1  this list", "F2  shadows on / off", "F11  full screen",
+  std::vector<std::string> lines = {"F1  this list", "F2  shadows on / off",
+                                    "F3  the frame-time readout on / off", "F11  full screen",
                                     "`  developer console"};
   for (const InputBinding& b : inputBindings())
     lines.push_back(std::string(b.source) + "  " + std::string(b.help) + " (" +

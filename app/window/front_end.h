@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,6 +50,7 @@ class FrontEnd {
   void handle(const engine::WindowEvent& e);
   void key(const engine::WindowEvent& e);
   void pointer(const engine::WindowEvent& e);
+  bool adTakes(const engine::WindowEvent& e);
   void editKey(const std::string& name);
   void endEdit(bool keep);
   void focusLost();
@@ -67,6 +69,7 @@ class FrontEnd {
   std::vector<std::string> queued_;  // console lines, run between frames
   std::optional<engine::TextEdit> edit_;
   std::optional<FocusPause> focusPause_;
+  std::set<int> adPointers_;  // touches that began on a showing interstitial
   bool showBindings_ = false;
   bool quit_ = false;
   double lastFrame_ = 0;

@@ -1,5 +1,5 @@
 // What the player sees, drawn into the bound framebuffer: the 3D view of the engine's scene, its
-// 3D labels, the UI tree, the scripts' overlays and the loading overlay. The window and the
+// 3D labels, the UI tree, the scripts' overlays, the house adverts and the loading overlay. The window and the
 // offscreen view of --render plays both draw through it. Needs a current GL context.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include "engine/gpu/gl_renderer.h"
 #include "engine/render/gather.h"
 #include "engine/runtime/engine.h"
+#include "engine/services/ad_service.h"
 #include "engine/uidraw/painter.h"
 
 namespace dv::frontend {
@@ -25,12 +26,20 @@ class SceneView {
 
   engine::UiPainter& painter() { return painter_; }
   const engine::RenderStats& stats() const { return stats_; }
+  // Where the last frame was seen from, and which way: the sound's listener.
+  Vec3 eye() const { return eye_; }
+  Quat facing() const { return facing_; }
   bool shadows = true;
+  bool overlays = true;  // the scripts' onOverlay labels (the frame-time readout)
 
  private:
+  void drawAds(const engine::AdService::View& ads);
+
   engine::GlRenderer renderer_;
   engine::UiPainter painter_;
   engine::RenderStats stats_;
+  Vec3 eye_;
+  Quat facing_ = Quat::identity();
 };
 
 }  // namespace dv::frontend

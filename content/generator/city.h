@@ -21,6 +21,14 @@ void addPedestrians(Json& city, const Rules& rules, Random& random);
 // The traffic groups with their cars and routes; their activation zones go under the city.
 Json buildTraffic(Json& city, const Rules& rules, Random& random);
 
+// m from a junction's centre to the middle of the zebras before it, where the pavement walks
+// cross the road.
+constexpr double kZebraFromCentre = 10.5;
+// A zebra crossing a 16 m road, its stripes along `heading` (degrees about +y).
+Json zebra(Vec at, double heading);
+// Whether junction (a, b) of the grid has traffic lights.
+bool hasLights(const Rules& rules, int a, int b);
+
 // A closed clockwise loop in the right-hand lanes around blocks i..i+w-1 x j..j+h-1, with each
 // corner cut by two points; heights at the road surface.
 std::vector<Vec> laneLoop(const Grid& g, int i, int j, int w, int h);

@@ -41,56 +41,74 @@ Json ground(const Grid& g) {
   return tiles;
 }
 
-// Centre lines between junctions, drawn a hair above the asphalt.
+// The markings of each road between two junctions (dashed centre, solid edges), a hair above
+// the asphalt; the model runs one unit along its z, so its length is the segment's.
 Json roadLines(const Grid& g) {
   Json lines = object("Seritler");
   double y = g.ground + 0.01;
+  auto segment = [&](Vec at, double length, bool alongX) {
+    Json l = object("Serit", at);
+    if (alongX) l["rotation"] = vec(0, 90, 0);
+    component(l, {{"type", "Mesh"},
+                  {"model", "road_markings"},
+                  {"size", vec(1, 1, length)},
+                  {"castShadows", false}});
+    child(lines, std::move(l));
+  };
   for (double x : g.xs)
-    for (std::size_t j = 0; j + 1 < g.zs.size(); ++j) {
-      double len = g.zs[j + 1] - g.zs[j] - g.roadWidth;
-      Json l = object("Serit", {x, y, (g.zs[j] + g.zs[j + 1]) / 2});
-      component(l, mesh("box", {0.25, 0.02, len}, "RoadLine", false));
-      child(lines, std::move(l));
-    }
+    for (std::size_t j = 0; j + 1 < g.zs.size(); ++j)
+      segment({x, y, (g.zs[j] + g.zs[j + 1]) / 2}, g.zs[j + 1] - g.zs[j] - g.roadWidth, false);
   for (double z : g.zs)
-    for (std::size_t i = 0; i + 1 < g.xs.size(); ++i) {
-      double len = g.xs[i + 1] - g.xs[i] - g.roadWidth;
-      Json l = object("Serit", {(g.xs[i] + g.xs[i + 1]) / 2, y, z});
-      component(l, mesh("box", {len, 0.02, 0.25}, "RoadLine", false));
-      child(lines, std::move(l));
-    }
+    for (std::size_t i = 0; i + 1 < g.xs.size(); ++i)
+      segment({(g.xs[i] + g.xs[i + 1]) / 2, y, z}, g.xs[i + 1] - g.xs[i] - g.roadWidth, true);
   return lines;
 }
 
+// A block's slab: kerb stones round its edge, the pavement (or the given surface) inside.
 Json slab(const Grid& g, int i, int j, const std::string& material, double height = kSlab) {
+  constexpr double kKerb = 0.35;  // m
   double w = g.x1(i) - g.x0(i), d = g.z1(j) - g.z0(j);
-  return solidBox("Kaldirim",
-                  {(g.x0(i) + g.x1(i)) / 2, g.ground + height / 2, (g.z0(j) + g.z1(j)) / 2},
-                  {w, height, d}, material);
+  Json o = solidBox("Kaldirim",
+                    {(g.x0(i) + g.x1(i)) / 2, g.ground + height / 2, (g.z0(j) + g.z1(j)) / 2},
+                    {w, height, d}, "Kerb");
+  Json top = object("Yuzey", {0, height / 2 + 0.005, 0});
+  component(top, mesh("box", {w - 2 * kKerb, 0.01, d - 2 * kKerb}, material, false));
+  child(o, std::move(top));
+  return o;
 }
 
-// Taller towards the middle of the city.
-double buildingHeight(const Rules& r, double x, double z, Random& random) {
+// The storeys a building may have, each with its window model "building_floors_N"; its height
+// is the model's: a 4.5 m ground floor, 3.5 m upper floors and a metre of roof.
+constexpr int kStoreys[] = {3, 5, 8, 12, 17, 24};
+double storeyHeight(int storeys) { return 4.5 + 3.5 * (storeys - 1) + 1.0; }
+
+// Taller towards the middle of the city: the storey count nearest the drawn height.
+int buildingStoreys(const Rules& r, double x, double z, Random& random) {
   const Json& b = r.json.at("buildings");
   const Grid& g = r.grid;
   double cx = (g.xs.front() + g.xs.back()) / 2, cz = (g.zs.front() + g.zs.back()) / 2;
   double reach = std::max(g.xs.back() - cx, g.zs.back() - cz);
   double central = std::max(0.0, 1 - std::hypot(x - cx, z - cz) / reach);
   double lo = b.at("minHeight").get<double>(), hi = b.at("maxHeight").get<double>();
-  return random.range(lo, lo + (hi - lo) * 0.45) +
-         central * central * random.range(0, b.at("centreBoost").get<double>() + hi * 0.4);
+  double h = random.range(lo, lo + (hi - lo) * 0.45) +
+             central * central * random.range(0, b.at("centreBoost").get<double>() + hi * 0.4);
+  int best = kStoreys[0];
+  for (int n : kStoreys)
+    if (std::fabs(storeyHeight(n) - h) < std::fabs(storeyHeight(best) - h)) best = n;
+  return best;
 }
 
-Json building(const Rules& r, Vec centre, double w, double d, Random& random) {
-  double h = buildingHeight(r, centre.x, centre.z, random);
-  double base = r.grid.ground + kSlab;
-  Json o = solidBox("Bina", {centre.x, base + h / 2, centre.z}, {w, h, d}, random.pick(kFacades),
+Json building(const Grid& g, Vec centre, double w, double d, int storeys,
+              const std::string& facade) {
+  double h = storeyHeight(storeys);
+  Json o = solidBox("Bina", {centre.x, g.ground + kSlab + h / 2, centre.z}, {w, h, d}, facade,
                     "Bina");
-  if (random.uniform() < 0.55) {  // a band of glass round the upper floors
-    Json glass = object("Camlar", {0, h * 0.06, 0});
-    component(glass, mesh("box", {w + 0.08, h * 0.8, d + 0.08}, "WindowGlass", false));
-    child(o, std::move(glass));
-  }
+  Json windows = object("Camlar", {0, -h / 2, 0});
+  component(windows, {{"type", "Mesh"},
+                      {"model", "building_floors_" + std::to_string(storeys)},
+                      {"size", vec(w, 1, d)},
+                      {"castShadows", false}});
+  child(o, std::move(windows));
   return o;
 }
 
@@ -111,7 +129,8 @@ Json buildingBlock(const Rules& r, int i, int j, Random& random) {
       // Kept flush with the street side of the lot, as a street front would be.
       double cx = a == 0 ? x0 + w / 2 : a == nx - 1 ? x1 - w / 2 : x0 + lw * (a + 0.5);
       double cz = b == 0 ? z0 + d / 2 : b == nz - 1 ? z1 - d / 2 : z0 + ld * (b + 0.5);
-      child(block, building(r, {cx, 0, cz}, w, d, random));
+      int storeys = buildingStoreys(r, cx, cz, random);
+      child(block, building(g, {cx, 0, cz}, w, d, storeys, random.pick(kFacades)));
     }
   return block;
 }
@@ -144,6 +163,15 @@ Json park(const Rules& r, int i, int j, Random& random) {
   return block;
 }
 
+// The asphalt laid on a slab of raised road `size` big, whose top lies `top` above its centre,
+// leaving a concrete rim of half a metre.
+Json roadTop(Vec size, double top) {
+  constexpr double kRim = 0.5;  // m
+  Json t = object("Asfalt", {0, top + 0.01, 0});
+  component(t, mesh("box", {size.x - 2 * kRim, 0.02, size.z - 2 * kRim}, "Asphalt", false));
+  return t;
+}
+
 // A straight slab of road whose top runs from (a.x, a.y) to (b.x, b.y) along x, or along z when
 // `alongZ`, over the cross range [c0, c1].
 Json ramp(const std::string& name, double a, double ya, double b, double yb, double c0, double c1,
@@ -162,6 +190,7 @@ Json ramp(const std::string& name, double a, double ya, double b, double yb, dou
   Vec size = alongZ ? Vec{width, kThick, len} : Vec{len, kThick, width};
   component(o, mesh("box", size, "Concrete"));
   component(o, boxCollider(size));
+  child(o, roadTop(size, kThick / 2));
   return o;
 }
 
@@ -176,8 +205,9 @@ Json raisedRoad(const Rules& r) {
   const Json& deck = rr.at("deck");
   double dx0 = deck.at("x").at(0), dx1 = deck.at("x").at(1);
   double dz0 = deck.at("z").at(0), dz1 = deck.at("z").at(1), top = deck.at("top");
-  child(root, solidBox("Kopru", {(dx0 + dx1) / 2, top - 0.5, (dz0 + dz1) / 2},
-                       {dx1 - dx0, 1, dz1 - dz0}, "Concrete"));
+  Json& bridge = child(root, solidBox("Kopru", {(dx0 + dx1) / 2, top - 0.5, (dz0 + dz1) / 2},
+                                      {dx1 - dx0, 1, dz1 - dz0}, "Concrete"));
+  child(bridge, roadTop({dx1 - dx0, 1, dz1 - dz0}, 0.5));
   child(root,
         solidBox("Korkuluk", {dx1 - 0.2, top + 0.5, (dz0 + dz1) / 2}, {0.4, 1, dz1 - dz0}, "Kerb"));
   child(root,
@@ -226,12 +256,20 @@ bool nearJunction(const std::vector<double>& cross, double v, double margin) {
                      [&](double c) { return std::fabs(c - v) < margin; });
 }
 
-Json streetLamps(const Rules& r) {
+// A place on the pavement of a road of `lampRoads`, on kerb side `side` (0 the lower, 1 the
+// higher coordinate across the road).
+struct RoadSide {
+  Vec at;
+  int side;
+  bool alongZ;  // the road runs along x
+};
+
+// Calls `place` every `lampSpacing` metres from `start` down each road of `lampRoads`, away from
+// the junctions, `kerb` metres from the road's centre; the side alternates when `alternate`.
+template <class Place>
+void alongLampRoads(const Rules& r, double start, double kerb, bool alternate, Place place) {
   const Grid& g = r.grid;
-  Json lamps = object("Lambalar");
-  double spacing = r.json.at("lampSpacing"), kerb = g.roadWidth / 2 + 0.8;
-  double y = g.ground + kSlab;
-  int n = 0;
+  double spacing = r.json.at("lampSpacing");
   for (const Json& run : r.json.at("lampRoads")) {
     bool alongZ = run.contains("alongZ");  // the road runs along x at zs[alongZ]
     double line =
@@ -239,16 +277,36 @@ Json streetLamps(const Rules& r) {
     const auto& cross = alongZ ? g.xs : g.zs;
     double from = cross.at(run.at("from").get<int>()), to = cross.at(run.at("to").get<int>());
     int side = 0;
-    for (double t = from + spacing / 2; t < to; t += spacing, side ^= 1) {
+    for (double t = from + start; t < to; t += spacing, side ^= 1) {
       if (nearJunction(cross, t, g.roadWidth / 2 + 4)) continue;
-      double off = side ? kerb : -kerb;
-      // The arm reaches over the road.
-      Vec at = alongZ ? Vec{t, y, line + off} : Vec{line + off, y, t};
-      double yaw = alongZ ? (side ? 180 : 0) : (side ? 270 : 90);
-      child(lamps, streetLamp(++n, at, yaw));
+      int first = alternate ? side : 0, last = alternate ? side : 1;
+      for (int s = first; s <= last; ++s) {
+        double off = s ? kerb : -kerb;
+        Vec at = alongZ ? Vec{t, g.ground + kSlab, line + off} : Vec{line + off, g.ground + kSlab, t};
+        place(RoadSide{at, s, alongZ});
+      }
     }
   }
+}
+
+Json streetLamps(const Rules& r) {
+  Json lamps = object("Lambalar");
+  int n = 0;
+  double spacing = r.json.at("lampSpacing");
+  alongLampRoads(r, spacing / 2, r.grid.roadWidth / 2 + 0.8, true, [&](const RoadSide& p) {
+    // The arm reaches over the road.
+    double yaw = p.alongZ ? (p.side ? 180 : 0) : (p.side ? 270 : 90);
+    child(lamps, streetLamp(++n, p.at, yaw));
+  });
   return lamps;
+}
+
+// Trees on both pavements, half way between the lamps, clear of the pedestrians' walks.
+Json streetTrees(const Rules& r, Random& random) {
+  Json trees = object("Agaclar");
+  alongLampRoads(r, r.json.at("lampSpacing").get<double>(), r.grid.roadWidth / 2 + 1.2, false,
+                 [&](const RoadSide& p) { child(trees, tree(p.at, random)); });
+  return trees;
 }
 
 // --- traffic lights -----------------------------------------------------------------------
@@ -258,23 +316,26 @@ Json streetLamps(const Rules& r) {
 constexpr double kZoneHeight = 0.75;  // m above the road at local z 2.64
 constexpr double kStopZ = 2.64, kPassZ = 7.37;
 
+// A light on its mast at a corner; the head hangs over the lane on the mast's +x side, its lamps
+// (lit when active) just before the lenses.
 Json lightHead(const std::string& name, Vec at, double yaw, bool redLit) {
+  constexpr double kArm = 4.6;  // m from the mast to the head
   Json h = object(name, at);
   h["rotation"] = vec(0, yaw, 0);
-  component(h, model("traffic_light_pole"));
+  component(h, model("traffic_light_mast"));
   struct Lamp {
     const char* name;
     double y;
     const char* material;
     bool lit;
   };
-  const Lamp lamps[] = {{"Red", 4.52, "LampRed", redLit},
-                        {"Yellow", 4.12, "LampAmber", false},
-                        {"Green", 3.72, "SignalGreen", !redLit}};
+  const Lamp lamps[] = {{"Red", 5.6, "LampRed", redLit},
+                        {"Yellow", 5.1, "LampAmber", false},
+                        {"Green", 4.6, "SignalGreen", !redLit}};
   for (const Lamp& l : lamps) {
-    Json o = object(l.name, {0, l.y, 0.2});
+    Json o = object(l.name, {kArm, l.y, 0.2});
     if (!l.lit) o["active"] = false;
-    component(o, mesh("sphere", {0.28, 0.28, 0.28}, l.material, false));
+    component(o, mesh("sphere", {0.36, 0.36, 0.36}, l.material, false));
     child(h, std::move(o));
   }
   return h;
@@ -315,6 +376,25 @@ Json light(const Grid& g, bool northSouth) {
   return o;
 }
 
+// What traffic meets before a lit junction, for each of the four ways in: the zebra and, across
+// the lane coming in, the line it waits behind.
+void junctionMarkings(const Grid& g, Json& junction) {
+  constexpr double kStopLine = 15;  // m from the junction's centre
+  Json marks = object("Cizgiler");
+  for (double heading : {0.0, 90.0, 180.0, 270.0}) {
+    double a = heading * kPi / 180;
+    Vec back{-std::sin(a), 0, -std::cos(a)}, right{std::cos(a), 0, -std::sin(a)};
+    child(marks, zebra({back.x * kZebraFromCentre, 0.012, back.z * kZebraFromCentre}, heading));
+    double across = g.roadWidth / 4;
+    Json line = object("DurCizgisi", {back.x * kStopLine + right.x * across, 0.012,
+                                      back.z * kStopLine + right.z * across});
+    line["rotation"] = vec(0, heading, 0);
+    component(line, mesh("box", {g.roadWidth / 2 - 0.8, 0.02, 0.45}, "RoadLine", false));
+    child(marks, std::move(line));
+  }
+  child(junction, std::move(marks));
+}
+
 Json junctionLights(const Rules& r) {
   const Grid& g = r.grid;
   Json lights = object("Isiklar");
@@ -322,6 +402,7 @@ Json junctionLights(const Rules& r) {
     int a = j.at(0), b = j.at(1);
     std::string name = "Kavsak_" + std::to_string(a) + "_" + std::to_string(b);
     Json junction = object(name, {g.xs.at(a), g.ground, g.zs.at(b)});
+    junctionMarkings(g, junction);
     for (bool ns : {true, false}) {
       Json l = light(g, ns);
       std::string p = "./Isiklar/" + name + "/" + l["name"].get<std::string>() + "/";
@@ -359,6 +440,7 @@ Json gate(const Rules& r) {
                   {"lengths", {1.0, 1.0}},
                   {"loops", {false, false}},
                   {"playOnAwake", false}});
+  script(arm, {{"type", "BarrierArm"}});
   child(o, std::move(arm));
   component(o, boxCollider({14, 4, 12}, true, {0, 2, 0}));
   script(o, {{"type", "Bariyer"}, {"BariyerAnim", "./Kapi/Kol"}});
@@ -371,15 +453,21 @@ Json station(const Rules& r, int i, int j) {
   Json block = object("Karakol");
   child(block, slab(g, i, j, "Concrete"));
   double cx = (g.x0(i) + g.x1(i)) / 2 + 25, cz = (g.z0(j) + g.z1(j)) / 2;
-  child(block,
-        solidBox("Bina", {cx, g.ground + kSlab + 6, cz}, {40, 12, 60}, "FacadeWhite", "Bina"));
-  Json sign = object("Tabela", {cx - 20.2, g.ground + kSlab + 9, cz});
+  child(block, building(g, {cx, 0, cz}, 40, 60, 3, "FacadeWhite"));
+  Json sign = object("Tabela", {cx - 20.4, g.ground + kSlab + 3.8, cz});
   component(sign, mesh("box", {0.3, 2, 16}, "LiveryBlue", false));
   child(block, std::move(sign));
   return block;
 }
 
-Json sun(const std::string& name, Vec eulers, Json colourValue, double intensity) {
+// The sky, ambient light and haze that go with a sun.
+struct Sky {
+  Json sky, ambient, fog;
+  double fogStart, fogEnd;  // m
+};
+
+// A look's sun, carrying the look's sky: the first active one gives the scene's.
+Json sun(const std::string& name, Vec eulers, Json colourValue, double intensity, const Sky& sky) {
   Json s = object(name);
   s["rotation"] = vec(eulers);
   component(s, {{"type", "Light"},
@@ -387,6 +475,13 @@ Json sun(const std::string& name, Vec eulers, Json colourValue, double intensity
                 {"color", colourValue},
                 {"intensity", intensity},
                 {"shadows", true}});
+  component(s, {{"type", "Environment"},
+                {"sky", sky.sky},
+                {"ambient", sky.ambient},
+                {"fog", true},
+                {"fogColor", sky.fog},
+                {"fogStart", sky.fogStart},
+                {"fogEnd", sky.fogEnd}});
   return s;
 }
 
@@ -395,8 +490,12 @@ Json sun(const std::string& name, Vec eulers, Json colourValue, double intensity
 Json looks(const Rules& r, Random& random) {
   const Grid& g = r.grid;
   Json setup = object("Kurulum");
-  Json day = sun("obje1", {50, 30, 0}, colour(1, 0.96, 0.88), 1.1);
-  Json dusk = sun("obje5", {14, 250, 0}, colour(1, 0.62, 0.38), 0.8);
+  const Sky daySky{colour(0.55, 0.72, 0.92), colour(0.42, 0.44, 0.48), colour(0.72, 0.8, 0.88),
+                   260, 1500};
+  const Sky duskSky{colour(0.8, 0.58, 0.5), colour(0.34, 0.3, 0.34), colour(0.78, 0.6, 0.52), 180,
+                    1100};
+  Json day = sun("obje1", {50, 30, 0}, colour(1, 0.96, 0.88), 1.1, daySky);
+  Json dusk = sun("obje5", {14, 250, 0}, colour(1, 0.62, 0.38), 0.8, duskSky);
   dusk["active"] = false;
   auto props = [&](const std::string& name, bool active, const std::string& what, Vec at,
                    int count) {
@@ -437,26 +536,30 @@ Json spawnPoint(const Rules& r) {
   return o;
 }
 
-Json environment(const Grid& g) {
-  Json o = object("Cevre");
-  component(o, {{"type", "Environment"},
-                {"sky", colour(0.55, 0.72, 0.92)},
-                {"ambient", colour(0.42, 0.44, 0.48)},
-                {"fog", true},
-                {"fogColor", colour(0.72, 0.8, 0.88)},
-                {"fogStart", 260},
-                {"fogEnd", 1500}});
-  // An overview of the city for screens that have no camera of their own.
+// An overview of the city for screens that have no camera of their own.
+Json overview(const Grid& g) {
   Json cam = object("ManzaraKamerasi", {g.xs[13], g.ground + 140, g.zs[2]});
   cam["rotation"] = vec(28, 20, 0);
   component(
       cam,
       {{"type", "Camera"}, {"fieldOfView", 55}, {"near", 0.5}, {"far", 2500}, {"depth", -100}});
-  child(o, std::move(cam));
-  return o;
+  return cam;
 }
 
 }  // namespace
+
+Json zebra(Vec at, double heading) {
+  Json z = object("Yaya_Gecidi", at);
+  z["rotation"] = vec(0, heading, 0);
+  component(z, {{"type", "Mesh"}, {"model", "zebra_crossing"}, {"castShadows", false}});
+  return z;
+}
+
+bool hasLights(const Rules& r, int a, int b) {
+  for (const Json& j : r.json.at("lights"))
+    if (j.at(0).get<int>() == a && j.at(1).get<int>() == b) return true;
+  return false;
+}
 
 Rules readRules(const Json& json) {
   Rules r;
@@ -474,7 +577,7 @@ Rules readRules(const Json& json) {
 Json buildCity(const Rules& r, Random& random) {
   const Grid& g = r.grid;
   Json city = object("City");
-  child(city, environment(g));
+  child(city, overview(g));
   child(city, ground(g));
   child(city, roadLines(g));
   std::set<Cell> parks = cells(r.json.at("parks"));
@@ -495,6 +598,7 @@ Json buildCity(const Rules& r, Random& random) {
     }
   child(city, std::move(blocks));
   child(city, streetLamps(r));
+  child(city, streetTrees(r, random));
   child(city, junctionLights(r));
   child(city, gate(r));
   child(city, looks(r, random));

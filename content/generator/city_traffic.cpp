@@ -2,7 +2,9 @@
 // them around the player, the taxi's own zone, and the pedestrians on the pavements.
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "city.h"
 
@@ -87,7 +89,7 @@ Json car(const Json& spec, const std::vector<Vec>& route, Random& random) {
   component(zone, boxCollider({2.2, 1.4, reach}, true, {0, 0.9, reach / 2}));
   child(c, std::move(zone));
   Json horn = object("Korna");
-  component(horn, {{"type", "SoundSource"}, {"clip", "horn"}, {"playOnAwake", false}});
+  component(horn, {{"type", "SoundSource"}, {"clip", "horn"}, {"spatial", true}});
   child(c, std::move(horn));
   std::string self = "./" + group + "/" + name;
   script(c, {{"type", "Waypoints"},
@@ -174,7 +176,7 @@ Json pedestrian(int n, const std::vector<Vec>& route, Random& random) {
 }
 
 // Round one or two blocks on the pavement, 2.5 m from the kerb; a two-block walk crosses the
-// road between them twice.
+// road between them twice, stepping down to the road at each kerb.
 std::vector<Vec> walk(const Grid& g, int i, int j, bool wide, bool clockwise) {
   double in = 2.5, y = g.ground + 0.2;
   double x0 = g.x0(i) + in, x1 = g.x1(wide ? i + 1 : i) - in;
@@ -182,11 +184,23 @@ std::vector<Vec> walk(const Grid& g, int i, int j, bool wide, bool clockwise) {
   std::vector<Vec> r = {{x0, y, z0}, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}};
   if (wide) {  // kerb to kerb over the road between, at both ends
     double a = g.x1(i) - in, b = g.x0(i + 1) + in;
-    r = {{x0, y, z0}, {x0, y, z1}, {a, y, z1}, {b, y, z1},
-         {x1, y, z1}, {x1, y, z0}, {b, y, z0}, {a, y, z0}};
+    double ka = g.x1(i) + 0.3, kb = g.x0(i + 1) - 0.3, road = g.ground;
+    r = {{x0, y, z0}, {x0, y, z1},    {a, y, z1},  {ka, road, z1}, {kb, road, z1}, {b, y, z1},
+         {x1, y, z1}, {x1, y, z0},    {b, y, z0},  {kb, road, z0}, {ka, road, z0}, {a, y, z0}};
   }
   if (!clockwise) std::reverse(r.begin(), r.end());
   return r;
+}
+
+// A zebra where a two-block walk crosses the road east of block i: `north` false just after
+// junction (i + 1, j), true just before (i + 1, j + 1). Each once; a lit junction has its own.
+using Crossing = std::tuple<int, int, bool>;
+void addWalkZebra(Json& people, const Rules& r, Crossing at, std::set<Crossing>& made) {
+  const Grid& g = r.grid;
+  auto [i, j, north] = at;
+  if (hasLights(r, i + 1, north ? j + 1 : j) || !made.insert(at).second) return;
+  double z = north ? g.zs[j + 1] - kZebraFromCentre : g.zs[j] + kZebraFromCentre;
+  child(people, zebra({g.xs[i + 1], g.ground + 0.012, z}, 0));
 }
 
 }  // namespace
@@ -205,12 +219,16 @@ void addPedestrians(Json& city, const Rules& r, Random& random) {
   const Grid& g = r.grid;
   Json people = object("Yayalar");
   int count = r.json.at("pedestrians");
+  std::set<Crossing> crossings;
   for (int n = 1; n <= count; ++n) {
     bool wide = n % 4 == 0;
     int i = random.below(g.blocksX() - (wide ? 1 : 0)), j = random.below(g.blocksZ());
     std::vector<Vec> route = walk(g, i, j, wide, random.uniform() < 0.5);
     child(people, points("Rota" + std::to_string(n), route));
     child(people, pedestrian(n, route, random));
+    if (!wide) continue;
+    addWalkZebra(people, r, {i, j, false}, crossings);
+    addWalkZebra(people, r, {i, j, true}, crossings);
   }
   child(city, std::move(people));
 }

@@ -102,7 +102,8 @@ std::vector<Vec> chain(const Grid& g, const Json& rules, double metres, Random& 
   Crossing here{start.at(0), start.at(1)};
   std::vector<Vec> points = {at(g, here)};
   double travelled = std::abs(at(g, here).z - rules.at("carStartZ").get<double>());
-  std::set<Crossing> visited = {here};
+  // The car comes up from the crossing behind it: the run goes on ahead, never back past it.
+  std::set<Crossing> visited = {here, {here.i, here.j - 1}};
   for (;;) {
     std::vector<Crossing> next;
     for (auto [di, dj] : {std::pair{0, 1}, {1, 0}, {-1, 0}, {0, -1}}) {
@@ -132,11 +133,15 @@ Json checkpointLevel(const Grid& g, const Json& rules, int level, Random& random
   std::vector<Vec> points = chain(g, rules, metres, random);
   Json o = object("Level" + std::to_string(level));
   o["active"] = false;
+  Vec from{points[0].x, points[0].y, rules.at("carStartZ").get<double>()};
   for (std::size_t k = 0; k < points.size(); ++k) {
     bool last = k + 1 == points.size();
     std::string next = k + 2 == points.size() ? "Final" : "CP" + std::to_string(k + 2);
     Json cp = last ? instance("missions_checkpoint_final", "Final", points[k])
                    : instance("missions_checkpoint", "CP" + std::to_string(k + 1), points[k]);
+    // The gate stands across the road the car arrives on.
+    cp["rotation"] = vec(0, yaw(from, points[k]), 0);
+    from = points[k];
     if (k > 0) cp["active"] = false;  // each is shown by the one before
     if (last)
       cp["scripts"]["Checkpoint"]["VerilecekCoin"] = ramp(rules.at("reward"), level + 1);

@@ -41,6 +41,7 @@ void Genel::onBegin() {
   if (settings().getInt(keys::Checkpoint.name) < kAlternativeFromLevel) return;
   applyAlternativeSetUp();
   Spawn = findWithTag(tags::SpawnPoint);
+  switchDamageOn();
   placeCarAtSpawn();
 }
 
@@ -71,6 +72,8 @@ void Genel::activateChosenCar() {
   chosen.setActive(true);
   carGenel = chosen;
   yer = findObject(*exitPoint);
+  // Each car's rate prompt freezes that car, so the prompt's answers release the one driven.
+  if (Body body = chosen.body(); body.exists()) carBody = body;
 }
 
 void Genel::activateRunObjects() {
@@ -80,6 +83,11 @@ void Genel::activateRunObjects() {
 
 void Genel::applyAlternativeSetUp() {
   for (std::size_t i = 0; i < obje.size(); ++i) obje[i].setActive(kAlternativeActive[i]);
+}
+
+void Genel::switchDamageOn() {
+  script = ScriptRef<vehicle::VehicleController>(carGenel);
+  if (script) script->DamageKullan();
 }
 
 // The car's own turn is kept: the spawn point's yaw is added about the car's vertical axis.

@@ -10,6 +10,7 @@
 #include "platform/components.h"
 #include "platform/fields.h"
 #include "platform/scene_script.h"
+#include "vehicle/vehicle_controller.h"
 
 namespace dv::flow {
 
@@ -32,8 +33,9 @@ class Genel : public SceneScript {
   SceneObject Spawn;
   SceneObject CheckpointLevel;
   SceneObject TimerLevel;
+  ScriptRef<vehicle::VehicleController> script;  // of carGenel, for the alternative set-up
   SoundSource click;
-  Body carBody;  // "car": the body the rate prompt freezes
+  Body carBody;  // "car": the body the rate prompt freezes; the driven car's once one is chosen
   SceneObject karakter;
   SceneObject yer;
 
@@ -67,6 +69,7 @@ class Genel : public SceneScript {
         .field("Spawn", &Genel::Spawn)
         .field("CheckpointLevel", &Genel::CheckpointLevel)
         .field("TimerLevel", &Genel::TimerLevel)
+        .field("script", &Genel::script)
         .field("click", &Genel::click)
         .field("car", &Genel::carBody)
         .field("karakter", &Genel::karakter)
@@ -90,6 +93,7 @@ class Genel : public SceneScript {
   void activateChosenCar();
   void activateRunObjects();
   void applyAlternativeSetUp();
+  void switchDamageOn();
   void placeCarAtSpawn();
   void releaseCar();
 };

@@ -6,6 +6,7 @@
 #include "flow/vocabulary.h"
 #include "platform/runtime.h"
 #include "platform/settings_store.h"
+#include "vehicle/rig.h"
 
 namespace dv::flow {
 
@@ -15,6 +16,15 @@ void MenuNew::onBegin() {
   int mode = settings().getInt(keys::StartGO.name);
   if (mode == startgo::FreeDrive) Levels.setActive(false);
   if (mode == startgo::CheckpointRun) Levels.setActive(true);
+  takeDrivenCarsLamps();
+}
+
+// One driving screen serves all six cars: its signals switch the lamps of the car being driven,
+// which the city manager has activated by now. Otherwise the scene's lamps stay.
+void MenuNew::takeDrivenCarsLamps() {
+  constexpr auto range = CarRange::Drivable;
+  if (SceneObject lamps = vehicle::chosenCarPart(range, rig::SinyalSol)) SinyalSol = lamps;
+  if (SceneObject lamps = vehicle::chosenCarPart(range, rig::SinyalSag)) SinyalSag = lamps;
 }
 
 void MenuNew::Pause() {

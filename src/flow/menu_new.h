@@ -69,6 +69,7 @@ class MenuNew : public SceneScript {
   };
   Signal left() { return {buton1Press, sinyalSes, resim1, SinyalSol}; }
   Signal right() { return {buton2Press, sinyalSes2, resim2, SinyalSag}; }
+  void takeDrivenCarsLamps();
   static void toggle(Signal pressed, Signal other);
   static void switchOn(Signal s);
   static void switchOff(Signal s);

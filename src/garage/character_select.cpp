@@ -8,7 +8,12 @@
 
 namespace dv::garage {
 
-void CharacterSelect::onBegin() { refresh(); }
+// The display starts at the officer the player drives with, as the garage's car display does.
+void CharacterSelect::onBegin() {
+  int chosen = settings().getInt(flow::keys::whichCharacter.name);
+  if (characterOwned(chosen)) sayi = chosen;
+  refresh();
+}
 
 void CharacterSelect::GoRight() {
   ++sayi;

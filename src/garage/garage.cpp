@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "flow/display.h"
 #include "flow/number_format.h"
 #include "flow/store_pages.h"
 #include "flow/vocabulary.h"
@@ -34,7 +35,19 @@ void Garage::onCreate() {
   for (SceneObject o : {LevelsNext, LevelsMore, LevelsLeft, LevelsRight}) o.setActive(false);
 }
 
-void Garage::onBegin() { refresh(); }
+void Garage::onBegin() {
+  startFromTheChoice();
+  refresh();
+}
+
+// A returning player finds the car and the officer he drives on display; starting from the
+// first ones would store them as the choice again and quietly undo a purchase.
+void Garage::startFromTheChoice() {
+  int chosenCar = settings().getInt(flow::keys::whichCar.name);
+  if (carOwned(chosenCar)) selectCar = chosenCar;
+  int chosenCharacter = settings().getInt(flow::keys::whichCharacter.name);
+  if (characterOwned(chosenCharacter)) selectCharacter = chosenCharacter;
+}
 
 void Garage::onFrame() {
   // Every car turns, shown or not, so the next one shown stands as the last one did.
@@ -42,7 +55,7 @@ void Garage::onFrame() {
 }
 
 void Garage::refresh() {
-  Screen::setResolution(kScreenWidth, kScreenHeight, true);
+  Screen::setResolution(flow::kScreenWidth, flow::kScreenHeight, true);
   grantFirstVisitCoins();
   coinScore = settings().getInt(flow::keys::coin.name);
   coinText.setText(flow::groupedCoins(coinScore));

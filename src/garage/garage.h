@@ -33,8 +33,6 @@ inline constexpr std::array<std::string_view, 4> kCharacterMarks = {"", "charact
                                                                     "character3"};
 
 inline constexpr float kTurntableSpeed = -40;  // degrees per second about the vertical axis
-inline constexpr int kScreenWidth = 2560;      // pixels
-inline constexpr int kScreenHeight = 1440;     // pixels
 inline constexpr int kFirstVisitCoins = 1000;
 
 // Whether the car of that display index, or the character of that index, has been bought.
@@ -139,6 +137,7 @@ class Garage : public SceneScript {
   }
 
  private:
+  void startFromTheChoice();
   void refresh();
   void grantFirstVisitCoins();
   void showBalance();

@@ -7,7 +7,7 @@ namespace dv::missions {
 
 void ModeObjects::onBegin() {
   if (settings().getInt(flow::keys::StartGO.name) != mode) return;
-  for (SceneObject o : objects) o.setActive(true);
+  for (SceneObject o : objects) o.setActive(active);
 }
 
 DV_SCRIPT(ModeObjects);

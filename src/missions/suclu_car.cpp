@@ -32,7 +32,9 @@ void SucluCar::onZoneEnter(SceneObject other) {
 void SucluCar::onHit(const Hit& hit) {
   if (hit.other.tag() != flow::tags::Player) return;
   arabaHP -= 1;
-  if (arabaHP == 0) start(Example());
+  if (arabaHP != 0) return;
+  bustedSceneBegun_ = true;
+  start(Example());
 }
 
 TimedRoutine SucluCar::Example() {

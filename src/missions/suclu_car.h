@@ -37,8 +37,9 @@ class SucluCar : public SceneScript {
   void onZoneEnter(SceneObject other) override;
   void onHit(const Hit& hit) override;
 
-  // True once the car's busted scene has begun.
-  bool isBusted() const { return arabaHP <= 0; }
+  // True once the car's busted scene has begun (hits past it, or a hit count that skips 0, do not
+  // count).
+  bool isBusted() const { return bustedSceneBegun_; }
 
   static void describe(Describe<SucluCar>& d) {
     d.field("waypoints", &SucluCar::waypoints)
@@ -64,6 +65,7 @@ class SucluCar : public SceneScript {
  private:
   void spinWheels();
   TimedRoutine Example();
+  bool bustedSceneBegun_ = false;
 };
 
 }  // namespace dv::missions

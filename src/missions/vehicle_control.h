@@ -7,7 +7,9 @@
 
 namespace dv::missions {
 
-// The player's control of `vehicle` ends: its switch's "activeControl" becomes false.
+// The player's control ends: every switch on `vehicle` and below it gets "activeControl" false.
+// Content can name the parent of the police cars, since which of them is driven is known only in
+// play.
 void switchOffControl(SceneObject vehicle);
 
 }  // namespace dv::missions

@@ -252,7 +252,7 @@ struct TypeInfo {
   std::vector<FieldInfo<Base>> fields;
   std::vector<ActionInfo<Base>> actions;
   std::function<bool(const Base&)> isInstance;
-  bool fixedStep = true;  // scripts: the type has its own onFixedStep
+  ScriptPasses passes = kEveryPass;  // scripts: the frame passes with a hook of the type's own
 
   const FieldInfo<Base>* field(std::string_view n) const {
     for (const auto& f : fields)
@@ -367,7 +367,7 @@ TypeInfo<Base> describeType(std::string name) {
   info.name = std::move(name);
   info.create = [] { return std::make_unique<T>(); };
   info.isInstance = [](const Base& b) { return typeid(b) == typeid(T); };
-  if constexpr (std::is_same_v<Base, SceneScript>) info.fixedStep = hasFixedStep<T>;
+  if constexpr (std::is_same_v<Base, SceneScript>) info.passes = passesOf<T>;
   Describe<T, Base> d(info);
   T::describe(d);
   return info;

@@ -14,6 +14,13 @@
 
 namespace dv {
 
+// The per-frame passes the engine makes over live scripts. A script joins only those whose hook
+// its type has of its own, so a pass costs nothing for scripts that would do nothing there.
+enum class ScriptPass : std::uint8_t { Frame, FixedStep, Overlay };
+inline constexpr std::size_t kScriptPasses = 3;
+using ScriptPasses = std::uint8_t;  // a bit per ScriptPass
+inline constexpr ScriptPasses kEveryPass = (1u << kScriptPasses) - 1;
+
 // A collision that began: the other body's object (for a body-less collider, its own object)
 // and the impulse of the contact.
 struct Hit {
@@ -89,25 +96,33 @@ class SceneScript {
   friend struct ScriptAccess;  // the engine's view of the lifecycle state below
   SceneObject object_;
   bool enabled_ = true;
-  bool created_ = false;        // onCreate has run
-  bool live_ = false;           // between onEnabled and onDisabled: gets frame hooks
-  bool begun_ = false;          // onBegin has run
-  bool queued_ = false;         // waiting in the engine's list for its onBegin
-  int order_ = 0;               // execution order of its type
-  std::uint64_t sequence_ = 0;  // document order
-  std::size_t liveIndex_ = 0;   // place in the engine's list of live scripts
-  bool fixedStep_ = true;       // its type has its own onFixedStep
-  std::size_t fixedIndex_ = 0;  // place in the engine's list of live scripts with a fixed step
+  bool created_ = false;                       // onCreate has run
+  bool live_ = false;                          // between onEnabled and onDisabled: gets frame hooks
+  bool begun_ = false;                         // onBegin has run
+  bool queued_ = false;                        // waiting in the engine's list for its onBegin
+  int order_ = 0;                              // execution order of its type
+  std::uint64_t sequence_ = 0;                 // document order
+  ScriptPasses passes_ = kEveryPass;           // the passes its type takes part in
+  std::size_t passIndex_[kScriptPasses] = {};  // its place in each pass's list while live
 };
 
-// Whether the script type has an onFixedStep of its own; the engine's fixed step passes over
-// the others.
+// The passes whose hook the script type has of its own; a hook out of reach counts as its own.
 template <class T>
-inline constexpr bool hasFixedStep = [] {
+inline constexpr ScriptPasses passesOf = [] {
+  ScriptPasses passes = kEveryPass;
+  auto inherited = [&](ScriptPass pass) {
+    passes &= static_cast<ScriptPasses>(~(1u << static_cast<int>(pass)));
+  };
+  if constexpr (requires { &T::onFrame; })
+    if (std::is_same_v<decltype(&T::onFrame), void (SceneScript::*)()>)
+      inherited(ScriptPass::Frame);
   if constexpr (requires { &T::onFixedStep; })
-    return !std::is_same_v<decltype(&T::onFixedStep), void (SceneScript::*)()>;
-  else
-    return true;  // one of its own, out of reach
+    if (std::is_same_v<decltype(&T::onFixedStep), void (SceneScript::*)()>)
+      inherited(ScriptPass::FixedStep);
+  if constexpr (requires { &T::onOverlay; })
+    if (std::is_same_v<decltype(&T::onOverlay), void (SceneScript::*)(Overlay&)>)
+      inherited(ScriptPass::Overlay);
+  return passes;
 }();
 
 }  // namespace dv

@@ -18,7 +18,8 @@ class BannerAdsNew : public SceneScript {
   void DestroyAd();
 
   static void describe(Describe<BannerAdsNew>& d) {
-    d.action("hideAd", &BannerAdsNew::hideAd)
+    d.action("RequestBanner", &BannerAdsNew::RequestBanner)
+        .action("hideAd", &BannerAdsNew::hideAd)
         .action("ShowAd", &BannerAdsNew::ShowAd)
         .action("DestroyAd", &BannerAdsNew::DestroyAd);
   }

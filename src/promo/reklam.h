@@ -16,7 +16,8 @@ class Reklam : public SceneScript {
   void showInterstitialAd();
 
   static void describe(Describe<Reklam>& d) {
-    d.action("showInterstitialAd", &Reklam::showInterstitialAd);
+    d.action("RequestInterstitial", &Reklam::RequestInterstitial)
+        .action("showInterstitialAd", &Reklam::showInterstitialAd);
   }
 
  private:

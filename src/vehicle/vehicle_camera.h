@@ -14,7 +14,7 @@ class VehicleCamera : public SceneScript {
  public:
   static constexpr float kThirdCarDistance = 6.5f;  // metres behind the third car
   static constexpr float kThirdCarHeight = 2.8f;    // metres above it
-  static constexpr float kLookHeight = 1.2f;        // metres above the car's origin it looks at
+  static constexpr float kLookHeight = 0.6f;        // metres above the car's origin it looks at
   static constexpr float kWallGap = 0.3f;           // metres kept in front of a building
 
   SceneObject oyuncu;

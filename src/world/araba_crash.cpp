@@ -1,7 +1,6 @@
 #include "world/araba_crash.h"
 
 #include "flow/vocabulary.h"
-#include "world/script_actions.h"
 
 namespace dv::world {
 
@@ -9,11 +8,13 @@ void ArabaCrash::onHit(const Hit& hit) {
   if (hit.other.tag() == flow::tags::Bina) crash();
 }
 
+// Nothing remembers an earlier crash: every hit runs all of it again.
 void ArabaCrash::crash() {
-  callAction(adsScript, "AdsOwn", "NextAd");
+  if (adsScript) adsScript->NextAd();
   Crash.play();
   failMenu.setActive(true);
-  callAction(bannerScript, "BannerAdsNew", "hideAd");
+  if (script) script->activeControl = false;
+  if (bannerScript) bannerScript->hideAd();
 }
 
 DV_SCRIPT(ArabaCrash);

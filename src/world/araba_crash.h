@@ -1,22 +1,24 @@
 // ArabaCrash: on the player's vehicle, ends the run at every hit on a building: the promotion
-// panel moves on, the crash sounds, the fail menu shows and the banner hides.
+// panel moves on, the crash sounds, the fail menu shows, the player's control ends and the banner
+// hides.
 #pragma once
 
 #include "platform/components.h"
 #include "platform/fields.h"
 #include "platform/scene_script.h"
+#include "promo/ads_own.h"
+#include "promo/banner_ads_new.h"
+#include "vehicle/motorbike_control.h"
 
 namespace dv::world {
 
 class ArabaCrash : public SceneScript {
  public:
   SceneObject failMenu;
-  // The motorbike controller whose player control a crash switches off. This game has no
-  // motorbike, so content leaves it empty and that step is skipped.
-  SceneObject script;
+  ScriptRef<vehicle::MotorbikeControl> script;  // its player control is switched off
   SoundSource Crash;
-  SceneObject bannerScript;  // the object carrying the banner script, BannerAdsNew
-  SceneObject adsScript;     // the object carrying the promotion panel script, AdsOwn
+  ScriptRef<promo::BannerAdsNew> bannerScript;
+  ScriptRef<promo::AdsOwn> adsScript;
 
   void onHit(const Hit& hit) override;
 

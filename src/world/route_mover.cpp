@@ -7,15 +7,19 @@ int followRoute(SceneObject self, const std::vector<SceneObject>& route, int cur
   int count = static_cast<int>(route.size());
   if (count == 0) return current;
   if (current < 0 || current >= count) current = 0;
-  RoutePose pose{self.position(), self.rotation()};
   SceneObject point = route[static_cast<std::size_t>(current)];
   if (!point) return current;
-  current = passReachedPoint(pose.position, point.position(), current, count, c.reachRadius);
-  point = route[static_cast<std::size_t>(current)];
-  if (!point) return current;
-  approachPoint(pose, point.position(), speed * dt, c.turnRate * dt);
+  RoutePose pose{self.position(), self.rotation()};
+  Vec3 target = point.position();
+  int next = passReachedPoint(pose.position, target, current, count, c.reachRadius);
+  if (next != current) {  // most frames keep their point: it is read once
+    point = route[static_cast<std::size_t>(next)];
+    if (!point) return next;
+    target = point.position();
+  }
+  approachPoint(pose, target, speed * dt, c.turnRate * dt);
   self.setPositionAndRotation(pose.position, pose.rotation);
-  return current;
+  return next;
 }
 
 }  // namespace dv::world

@@ -52,5 +52,25 @@ TEST(AdServiceTest, AShowingInterstitialTakesEveryTapUntilClosed) {
   EXPECT_FALSE(ad.isLoaded()) << "a shown ad is spent";
 }
 
+// The fail menu's retry shows the interstitial and loads the city at once: the advert stays up
+// over the new scene until closed, while the scene's other ads go with it.
+TEST(AdServiceTest, AShowingInterstitialOutlivesTheSceneLoad) {
+  Engine engine({.memoryStore = true});
+  AdService& ads = engine.ads();
+  InterstitialAd shown("unit"), waiting("unit");
+  BannerView banner("unit", AdSize::banner(), AdPosition::Top);
+  for (InterstitialAd* ad : {&shown, &waiting}) ad->loadAd(AdRequest{});
+  banner.loadAd(AdRequest{});
+  ads.update(AdService::kLoadDelay);
+  shown.show();
+  ads.clear();
+  EXPECT_TRUE(ads.view(kScreen).interstitial);
+  EXPECT_FALSE(waiting.exists());
+  EXPECT_EQ(ads.bannerState(), AdService::BannerState::None);
+  ads.closeInterstitial();
+  ads.clear();
+  EXPECT_FALSE(shown.exists());
+}
+
 }  // namespace
 }  // namespace dv::engine

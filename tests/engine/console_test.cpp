@@ -478,7 +478,8 @@ TEST_F(DevriyeTest, TheSamePlayAndSeedGiveTheSameDump) {
   Outcome second = play(text, "--seed 7");
   EXPECT_EQ(first.code, 0) << first.out << first.err;
   EXPECT_NE(first.out.find("\"objects\""), std::string::npos);
-  EXPECT_EQ(first.out, second.out);
+  // Not EXPECT_EQ: its diff of two dumps of the whole city would take gigabytes.
+  EXPECT_TRUE(first.out == second.out) << "the two dumps differ";
 }
 
 TEST_F(DevriyeTest, BadOptionsExitWithTwoAndSayWhatToFix) {

@@ -224,6 +224,97 @@ TEST_F(PhysicsTest, AZoneOfTheNextSceneFollowsItsObject) {
   EXPECT_EQ(heard["Car"], (Journal{"enter:Zone", "stay:Zone"}));
 }
 
+struct FollowCase {
+  const char* name;
+  // Done to the zone (a body-less trigger away from the car) between frames; returns the zone.
+  std::function<SceneObject(Engine&, SceneObject zone)> disturb;
+};
+
+class ZoneFollows : public PhysicsTest, public testing::WithParamInterface<FollowCase> {};
+
+TEST_P(ZoneFollows, AZoneFollowsItsObjectWhateverHappenedToItBefore) {
+  SceneObject car = object("Car");
+  box(car, {1, 1, 1});
+  add<BodyComponent>(car, 1.0f, true);
+  probe(car);
+  SceneObject zone = object("Zone", {10, 0, 0});
+  box(zone, {1, 1, 1}, true);
+  world().startScene();
+  frames(1);
+  zone = GetParam().disturb(engine, zone);
+  frames(1);
+  ASSERT_EQ(heard["Car"], Journal{});
+  zone.setPosition({0, 0, 0});
+  frames(1);
+  EXPECT_EQ(heard["Car"], (Journal{"enter:" + zone.name(), "stay:" + zone.name()}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, ZoneFollows,
+    testing::Values(
+        FollowCase{"MovedWhileInactive",
+                   [](Engine& e, SceneObject z) {
+                     z.setActive(false);
+                     z.setPosition({20, 0, 0});
+                     e.runFrames(1);
+                     z.setActive(true);
+                     return z;
+                   }},
+        FollowCase{"MovedWhileDisabled",
+                   [](Engine& e, SceneObject z) {
+                     z.collider().setEnabled(false);
+                     z.setPosition({20, 0, 0});
+                     e.runFrames(1);
+                     z.collider().setEnabled(true);
+                     return z;
+                   }},
+        FollowCase{"OffAndOnInOneFrame",
+                   [](Engine&, SceneObject z) {
+                     z.setPosition({20, 0, 0});
+                     z.setActive(false);
+                     z.setActive(true);
+                     z.collider().setEnabled(false);
+                     z.collider().setEnabled(true);
+                     return z;
+                   }},
+        FollowCase{"Rescaled",
+                   [](Engine& e, SceneObject z) {
+                     z.setLocalScale({2, 2, 2});
+                     e.runFrames(1);
+                     z.setLocalScale({1, 1, 1});
+                     return z;
+                   }},
+        FollowCase{
+            "RebornInItsFreedSlot",
+            [](Engine& e, SceneObject z) {
+              z.setPosition({20, 0, 0});
+              z.destroy();
+              e.runFrames(1);
+              SceneObject again = e.world().create("Again");
+              again.setPosition({30, 0, 0});
+              e.world().addComponent(again, std::make_unique<BoxCollider>(Vec3{1, 1, 1}, true));
+              e.world().join(again);
+              return again;
+            }},
+        FollowCase{"UnderAMovingKinematicBody",
+                   [](Engine& e, SceneObject z) {
+                     SceneObject carrier = e.world().create("Carrier");
+                     carrier.setPosition({20, 0, 0});
+                     e.world().addComponent(carrier, std::make_unique<BodyComponent>(1.0f, true));
+                     e.world().join(carrier);
+                     z.setParent(carrier);
+                     e.runFrames(1);
+                     carrier.setPosition({25, 0, 0});
+                     e.runFrames(1);
+                     carrier.body().setKinematic(false);
+                     carrier.body().setKinematic(true);
+                     carrier.setPosition({30, 0, 0});
+                     e.runFrames(1);
+                     z.setParent({});
+                     return z;
+                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A car's own sensor does not see the car; the script on the car's root hears the sensor's zone.
 TEST_F(PhysicsTest, CollidersOfOneBodyNeverMeetAndTheBodyHearsItsChildren) {
   SceneObject car = object("Car");

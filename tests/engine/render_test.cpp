@@ -126,5 +126,20 @@ TEST_F(ShowcaseView, WhatTheCameraCannotSeeIsCulled) {
   EXPECT_LT(stats.meshesDrawn + stats.meshesCulled, total - 40);
 }
 
+TEST_F(ShowcaseView, PartsUnderAPixelAcrossAreNotDrawn) {
+  SceneObject car = engine.world().findAny("Car");
+  frame();
+  int near = stats.meshesDrawn;
+  const Pose& eye = engine.world().worldPose(engine.world().findAny("MainCamera"));
+  car.setPosition(eye.position + eye.rotation * Vec3::forward() * 300);
+  frame();
+  int far = stats.meshesDrawn;
+  car.setActive(false);
+  frame();
+  int without = stats.meshesDrawn;
+  EXPECT_LT(far, near) << "the lenses and trims of a car 300 m away";
+  EXPECT_GT(far, without) << "its body still shows";
+}
+
 }  // namespace
 }  // namespace dv::engine

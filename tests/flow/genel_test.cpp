@@ -10,6 +10,7 @@
 #include "engine/services/application_service.h"
 #include "flow/genel.h"
 #include "platform/runtime.h"
+#include "vehicle/vehicle_controller.h"
 
 namespace dv::flow {
 namespace {
@@ -69,6 +70,23 @@ TEST(GenelTest, SetsTheRunUpFromTheStoredKeys) {
     EXPECT_NEAR(at.x, c.carAt.x, 1e-3);
     EXPECT_NEAR(at.z, c.carAt.z, 1e-3);
     EXPECT_NEAR(genel.carGenel.eulerAngles().y, c.carYaw, 1e-2);
+  }
+}
+
+// Only the alternative set-up switches the car's damage on; the other runs leave it to the car.
+TEST(GenelTest, TheAlternativeSetUpSwitchesTheCarsDamageOn) {
+  struct Case {
+    int startGO, checkpoint;
+    bool damage;
+  };
+  const Case cases[] = {{2, 5, true}, {3, 9, true}, {2, 4, false}, {1, 9, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.startGO) + "/" + std::to_string(c.checkpoint));
+    City city({{"whichCar", 3}, {"StartGO", c.startGO}, {"Checkpoint", c.checkpoint}});
+    city.frames(1);
+    auto& genel = city.script<Genel>(kManager);
+    EXPECT_EQ(city.script<vehicle::VehicleController>("Cars/test/PoliceCar4").useDamage, c.damage);
+    EXPECT_EQ(genel.script.get() != nullptr, c.damage);
   }
 }
 

@@ -74,6 +74,27 @@ TEST(MenuNewTest, AtMostOneSignalIsOn) {
   }
 }
 
+// One driving screen serves every car: the signals switch the lamps of the car being driven.
+TEST(MenuNewTest, TheSignalsSwitchTheDrivenCarsLamps) {
+  struct Case {
+    int whichCar;
+    const char* lamps;  // the car whose lamps the signals switch
+  };
+  const Case cases[] = {{3, "Cars/test/PoliceCar4"},
+                        {5, "Cars/test/PoliceCar6"},
+                        {7, "Cars/test/PoliceCar1"}};  // no car chosen: the scene's lamps
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.whichCar);
+    City city({{"whichCar", c.whichCar}});
+    city.frames(1);
+    city.press("DrivingUI/SignalLeft");
+    EXPECT_TRUE(city.at(std::string(c.lamps) + "/Lights/SinyalSol").activeSelf());
+    city.press("DrivingUI/SignalRight");
+    EXPECT_FALSE(city.at(std::string(c.lamps) + "/Lights/SinyalSol").activeSelf());
+    EXPECT_TRUE(city.at(std::string(c.lamps) + "/Lights/SinyalSag").activeSelf());
+  }
+}
+
 TEST(MenuNewTest, PauseAndResumeShareTheRunState) {
   City city;
   city.frames(1);
@@ -184,18 +205,20 @@ TEST(RateUsTest, ThePromptComesAtTheFirstAndEveryTwentyFifthCollision) {
   }
 }
 
+// Every car has its own prompt counter; the answer frees the car being driven, whichever it is.
 TEST(RateUsTest, TheAnswerClosesThePromptAndFreesTheCar) {
-  for (const char* answer : {"DrivingUI/RatePrompt/Rate", "DrivingUI/RatePrompt/Continue"}) {
-    SCOPED_TRACE(answer);
-    City city;
-    city.frames(1);
-    auto& rate = city.script<RateUs>("Cars/test/PoliceCar1");
-    city.engine().dispatch([&] { rate.onHit(Hit{city.at("SpawnPoint"), 1}); });
-    ASSERT_TRUE(city.at("DrivingUI/RatePrompt").activeInHierarchy());
-    city.press(answer);
-    EXPECT_FALSE(city.at("DrivingUI/RatePrompt").activeSelf());
-    EXPECT_FALSE(rate.car.isKinematic());
-  }
+  for (int whichCar : {0, 4})
+    for (const char* answer : {"DrivingUI/RatePrompt/Rate", "DrivingUI/RatePrompt/Continue"}) {
+      SCOPED_TRACE(std::string(answer) + " car " + std::to_string(whichCar));
+      City city({{"whichCar", whichCar}});
+      city.frames(1);
+      auto& rate = city.script<RateUs>("Cars/test/PoliceCar" + std::to_string(whichCar + 1));
+      city.engine().dispatch([&] { rate.onHit(Hit{city.at("SpawnPoint"), 1}); });
+      ASSERT_TRUE(city.at("DrivingUI/RatePrompt").activeInHierarchy());
+      city.press(answer);
+      EXPECT_FALSE(city.at("DrivingUI/RatePrompt").activeSelf());
+      EXPECT_FALSE(rate.car.isKinematic());
+    }
 }
 
 }  // namespace

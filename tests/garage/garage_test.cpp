@@ -106,6 +106,36 @@ TEST(GarageTest, OnlyAnOwnedCarBecomesTheRunsCar) {
   }
 }
 
+// Coming back from a run, the display starts at the car and officer the player drives; a stored
+// choice that was never bought (not written by this game) starts at the first ones.
+TEST(GarageTest, AReturningPlayerFindsHisCarAndOfficerOnDisplay) {
+  struct Case {
+    const char* name;
+    testing_garage::Stored stored;
+    const char* carsShown;
+    int whichCar, whichCharacter;
+  };
+  const Case cases[] = {
+      {"fresh installation", {}, "100000", 0, 0},
+      {"a bought car and officer",
+       {{"car4", 1}, {"whichCar", 4}, {"character2", 1}, {"whichCharacter", 2}},
+       "000010",
+       4,
+       2},
+      {"choices never bought", {{"whichCar", 4}, {"whichCharacter", 2}}, "100000", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FixtureScene s(c.stored);
+    EXPECT_EQ(carsShown(s), c.carsShown);
+    EXPECT_EQ(s.key("whichCar"), c.whichCar);
+    EXPECT_EQ(s.key("whichCharacter"), c.whichCharacter);
+    EXPECT_EQ(garageOf(s).selectCharacter, c.whichCharacter);
+    EXPECT_EQ(s.script<garage::CharacterSelect>("Garage").sayi, c.whichCharacter);
+    EXPECT_FALSE(s.active("Canvas/Character/ChaLocked"));
+  }
+}
+
 TEST(GarageTest, FeaturePanelsOfTheFirstThreeCarsFollowTheDisplay) {
   const std::pair<int, const char*> cases[] = {{0, "100"}, {1, "010"}, {2, "001"}, {4, "000"}};
   for (auto [nexts, panels] : cases) {
@@ -165,6 +195,8 @@ TEST(GarageTest, APurchaseLastsToTheNextVisit) {
   ASSERT_TRUE(s.engine().loadScene("Garage"));
   s.engine().frame();
   Garage& again = garageOf(s);
+  EXPECT_EQ(again.selectCar, 1);  // the visit opens on it
+  s.press([&] { again.Back(); });
   s.press([&] { again.Next(); });
   EXPECT_FALSE(s.active("Canvas/Car/Locked"));
   EXPECT_EQ(s.key("whichCar"), 1);

@@ -1,6 +1,6 @@
 // The mission ladder: the mission chosen from the stored progress, a mission won by busting its
 // criminal cars or by reaching its finish point, the success action that goes on to the next
-// mission, the way back to the menu and the menu's mission list.
+// mission, the way back to the menu, the menu's mission list and the captions in both languages.
 #include <optional>
 #include <string>
 #include <vector>
@@ -112,6 +112,16 @@ TEST_F(MissionLadderTest, BustingTheTargetWinsAndTheLadderGoesOn) {
   EXPECT_FALSE(shown("Missions/Level1"));
 }
 
+TEST_F(MissionLadderTest, OnlyACarWhoseBustedSceneBeganCounts) {
+  playLadder(0, 0);
+  findObject(kCar).script<SucluCar>()->arabaHP = 1.5f;  // hit counts that miss 0 exactly
+  bust();
+  bust();
+  engine->runSeconds(1);
+  EXPECT_FALSE(shown("Canvas/Busted"));
+  EXPECT_FALSE(shown("Canvas/Success"));
+}
+
 TEST_F(MissionLadderTest, AMissionWithoutATargetEndsAtItsFinishPoint) {
   playLadder(3, 0);
   engine->runSeconds(1);
@@ -149,6 +159,23 @@ TEST_F(MissionLadderTest, TheMenuListsTheUnlockedMissions) {
     for (const char* b : {"M1", "M2", "M3", "M19", "M20"})
       buttons.push_back(shown(std::string("Canvas/Missions/") + b));
     EXPECT_EQ(buttons, c.buttons);
+  }
+}
+
+TEST_F(MissionLadderTest, CaptionsFollowTheStoredLanguage) {
+  struct Case {
+    int dilSec;
+    const char *title, *sign;
+  };
+  const Case cases[] = {
+      {1, "GÖREVLER", "BİTİŞ"}, {2, "MISSIONS", "FINISH"}, {0, "scene", "scene"}, {3, "scene", "scene"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dilSec);
+    boot("ladder");
+    settings().setInt("dilSec", c.dilSec);
+    load("Menu");
+    EXPECT_EQ(text("Canvas/Title"), c.title);
+    EXPECT_EQ(findObject("Sign").label3D().text(), c.sign);
   }
 }
 

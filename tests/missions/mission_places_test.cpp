@@ -1,5 +1,6 @@
 // Where the shipped missions stand: every checkpoint, finish point and criminal car of the city
-// and of the ladder, and every start position of the ladder, lies on one of the city's roads.
+// and of the ladder, and every start position of the ladder, lies on one of the city's roads; the
+// checkpoint gates face the way the run goes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -79,6 +80,29 @@ TEST(MissionPlacesTest, EveryMissionStandsOnARoad) {
   for (const Mission& m : kMissions) {
     if (m.start) {
       EXPECT_TRUE(roads.carries(*m.start)) << m.name;
+    }
+  }
+}
+
+// Each level of the run leads away from the car's start, up its road, and every gate stands
+// across the road the car comes along, facing it.
+TEST(MissionPlacesTest, CheckpointGatesFaceTheWayTheRunGoes) {
+  engine::Engine engine({.contentDir = DV_SOURCE_DIR "/content", .memoryStore = true});
+  ASSERT_TRUE(engine.loadBuildList());
+  ASSERT_TRUE(engine.loadScene("Oyun"));
+  const Vec3 start = engine.world().findAny("Cars/test/PoliceCar1").position();
+  SceneObject levels = engine.world().findAny("CheckpointRun/Levels");
+  ASSERT_TRUE(levels);
+  for (std::size_t l = 0; l < levels.childCount(); ++l) {
+    SceneObject level = levels.child(l);
+    SCOPED_TRACE(level.name());
+    Vec3 from = start;
+    for (std::size_t k = 0; k < level.childCount(); ++k) {
+      SceneObject gate = level.child(k);
+      Vec3 way = gate.position() - from;
+      way.y = 0;
+      EXPECT_GT(dot(gate.forward(), way.normalized()), 0.999f) << gate.name();
+      from = gate.position();
     }
   }
 }

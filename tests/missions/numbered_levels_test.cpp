@@ -1,6 +1,7 @@
 // The numbered levels: the garage's list of unlocked levels and its buttons, the city's level
 // start with the rate prompt and the wrap after level 40, a criminal car caught by ramming, and a
 // level's finish point.
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,12 @@ class NumberedLevelsTest : public testing::MissionTest {
     load("Oyun");
   }
   SucluWaypoints& criminal() { return script<SucluWaypoints>(kSuclu); }
-  // The vehicle's active-control switch, read through its own table.
+  // The vehicle's active-control switch, read through its own table. The levels name the
+  // switch's parent, as the shipped ones name the parent of the police cars.
   bool controlActive() {
     const auto* type = scriptTypes().find("MotorbikeControl");
     SceneScript* control = nullptr;
-    SceneObject platform = findObject("Platform");
+    SceneObject platform = findObject("Platform/Bike");
     for (std::size_t i = 0; i < platform.scriptCount(); ++i)
       if (type->isInstance(*platform.scriptAt(i))) control = platform.scriptAt(i);
     return std::get<bool>(type->field("activeControl")->get(*control).v);
@@ -109,6 +111,7 @@ TEST_F(NumberedLevelsTest, TheChaseContentWaitsForItsPlayMode) {
     settings().setInt("StartGO", mode);
     load("Oyun");
     EXPECT_EQ(shown("Chase"), mode == 3);
+    EXPECT_EQ(shown("Countdown"), mode != 3);
   }
 }
 
@@ -150,6 +153,22 @@ TEST_F(NumberedLevelsTest, TheCriminalCarIsCaughtAtTheSecondHitAndPaysOnce) {
   EXPECT_EQ(key("coin"), 500);
   EXPECT_EQ(key("LevelsYeni"), 6);
   EXPECT_EQ(key("AdsOwn"), 1);
+}
+
+TEST_F(NumberedLevelsTest, TheCatchAndTheFinishPointSaturateTheCoins) {
+  for (int level : {1, 2}) {  // a criminal car, a finish point
+    SCOPED_TRACE(level);
+    playLevel(level);
+    settings().setInt("coin", INT_MAX - 10);
+    if (level == 1) {
+      criminal().arabaHP = 1;
+      ram();
+    } else {
+      findObject("Cars/test/PoliceCar1").setPosition({0, 0, 10});
+      engine->runFrames(2);
+    }
+    EXPECT_EQ(key("coin"), INT_MAX);
+  }
 }
 
 TEST_F(NumberedLevelsTest, TheSuccessPanelComesTwoScaledSecondsAfterTheCatch) {

@@ -184,7 +184,7 @@ TEST(DrivingCameraTest, StaysBehindWithoutJitterAndOutOfBuildings) {
   wall.setPosition({back.x, 6, back.z - 9.5f * car.forward().z});
   c.frames(30);
   RayHit hit;
-  Vec3 look = car.position() + Vec3::up() * 1.2f;
+  Vec3 look = car.position() + Vec3::up() * vehicle::VehicleCamera::kLookHeight;
   Vec3 toCam = cam.position() - look;
   EXPECT_FALSE(PhysicsQuery::raycast(look, toCam, toCam.length(), hit, car))
       << "a building stands between the car and its camera";

@@ -98,6 +98,20 @@ TEST_P(EveryCar, AcceleratesToItsTopSpeed) {
   RecordProperty("topSpeedKmh", std::to_string(top));
 }
 
+// From its first physics step on, each wheel model shows on its wheel, never somewhere Bullet
+// has not yet worked out.
+TEST_P(EveryCar, WheelModelsSitOnTheirWheelsFromTheFirstStep) {
+  Track t(GetParam());
+  for (int frame = 0; frame < 10; ++frame) {
+    t.step();
+    for (const char* w : {"FL", "FR", "RL", "RR"}) {
+      SceneObject model = t.car().findChild(std::string("WheelModels/") + w);
+      SceneObject wheel = t.car().findChild(std::string("Wheels/") + w);
+      EXPECT_LT(distance(model.position(), wheel.position()), 0.15f) << w << " at frame " << frame;
+    }
+  }
+}
+
 TEST_P(EveryCar, BrakesFromHundredInAStraightLine) {
   Track t(GetParam());
   t.settle();

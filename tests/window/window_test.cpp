@@ -10,6 +10,7 @@
 
 #include "app/window/front_end.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/null_audio_backend.h"
 #include "engine/content/content.h"
 #include "engine/gpu/png.h"
 #include "engine/render/gather.h"
@@ -171,6 +172,17 @@ TEST_F(WindowTest, AMaterialColourChangeShowsInTheNextFrame) {
   Rgb box = at(shot(), onScreen("RedBox"));
   EXPECT_GT(box.g, 0.4f);
   EXPECT_LT(box.r, 0.3f);
+}
+
+TEST_F(WindowTest, TheListenerHearsFromTheDrawingCamera) {
+  if (!open(source / "content", "Showcase")) GTEST_SKIP() << "no window here: " << why;
+  SceneObject camera = engine->world().findAny("MainCamera");
+  camera.setPosition({3, 4, -20});
+  steps(1);
+  auto& backend = dynamic_cast<engine::NullAudioBackend&>(engine->audio().backend());
+  EXPECT_EQ(backend.listener(), (Vec3{3, 4, -20}));
+  Vec3 ahead = backend.facing() * Vec3::forward();
+  EXPECT_NEAR(dot(ahead, camera.rotation() * Vec3::forward()), 1, 1e-4);
 }
 
 TEST_F(WindowTest, AClickItsKeyAndTypingReachTheBindings) {

@@ -2,7 +2,11 @@
 // building.
 #include <gtest/gtest.h>
 
+#include "engine/services/ad_service.h"
+#include "flow/vocabulary.h"
 #include "platform/components.h"
+#include "platform/settings_store.h"
+#include "vehicle/motorbike_control.h"
 #include "world_fixture.h"
 
 namespace dv::world {
@@ -44,34 +48,43 @@ TEST(BariyerTest, OpensForThePlayerOnlyAndClosesOnItsExit) {
     const char* mover;
     const char* opened;  // the clip after entering
     const char* closed;  // and after leaving
+    float raised;        // how far up the arm's end points once open, as a sine
   };
-  const Case cases[] = {{"Bumper", "Bariyer", "BariyerTers"}, {"Traffic", "", ""}};
+  const Case cases[] = {{"Bumper", "Bariyer", "BariyerTers", 0.985f}, {"Traffic", "", "", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mover);
     auto engine = openFixture("Props");
     SceneObject mover = findObject(c.mover);
-    AnimationPlayer arm = findObject("Gate").animation();
+    SceneObject arm = findObject("Gate/Arm");
     Vec3 away = mover.position();
     mover.setPosition({50, 1, 0});
     engine->runFrames(2);
-    EXPECT_EQ(arm.currentClip(), c.opened);
+    EXPECT_EQ(arm.animation().currentClip(), c.opened);
+    engine->runSeconds(1.1f);
+    EXPECT_NEAR(arm.forward().y, c.raised, 0.01f);  // swung up with the opening clip
     mover.setPosition(away);
     engine->runFrames(2);
-    EXPECT_EQ(arm.currentClip(), c.closed);
+    EXPECT_EQ(arm.animation().currentClip(), c.closed);
+    engine->runSeconds(1.1f);
+    EXPECT_NEAR(arm.forward().y, 0, 1e-4f);  // and down again
   }
 }
 
-TEST(ArabaCrashTest, EveryHitOnABuildingShowsTheFailMenuAndSounds) {
+TEST(ArabaCrashTest, EveryHitOnABuildingEndsTheRunAgain) {
   auto engine = openFixture("Props");
   SceneObject car = findObject("PoliceCar");
   engine->runSeconds(0.8f);  // falls onto the building (the sound lasts 0.6 s)
   EXPECT_TRUE(findObject("FailMenu").valid());
   EXPECT_TRUE(findObject("PoliceCar/Crash").sound().isPlaying());
+  EXPECT_FALSE(car.script<vehicle::MotorbikeControl>()->activeControl);
+  EXPECT_EQ(engine->ads().bannerState(), engine::AdService::BannerState::Hidden);
+  EXPECT_EQ(settings().getInt(flow::keys::AdsOwn.name), 1);
   findObject("FailMenu").setActive(false);
   car.setPosition({-50, 14, 0});
   car.body().setVelocity({});
   engine->runSeconds(1.5f);
   EXPECT_TRUE(findObject("FailMenu").valid());  // no memory of the first crash
+  EXPECT_EQ(settings().getInt(flow::keys::AdsOwn.name), 2);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <functional>
-#include <string>
+#include <string_view>
 
 #include "platform/fields.h"
 
@@ -10,8 +10,8 @@ namespace dv::engine::loader {
 
 struct FieldNeed {
   FieldKind kind;
-  FieldKind element;  // for lists
-  std::string typeName;
+  FieldKind element;          // for lists
+  std::string_view typeName;  // the field's own, or a constant
   const std::function<bool(const SceneScript&)>* acceptsScript;
 };
 
@@ -22,8 +22,8 @@ FieldNeed needOf(const FieldInfo<Base>& f) {
 
 // The need of one element of a list field.
 inline FieldNeed elementOf(const FieldNeed& list) {
-  std::string name = list.typeName;
-  if (name.starts_with("list of ")) name.erase(0, 8);
+  std::string_view name = list.typeName;
+  if (name.starts_with("list of ")) name.remove_prefix(8);
   return {list.element, list.element, name, list.acceptsScript};
 }
 

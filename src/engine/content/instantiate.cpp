@@ -52,7 +52,7 @@ void Content::instantiate(const SceneDoc& doc, World& world) const {
       components.push_back(&world.addComponent(objects[i], c.type->create()));
     for (const DocScript& s : doc.objects[i].scripts) {
       SceneScript& script =
-          world.addScript(objects[i], s.type->create(), s.type->name, s.type->fixedStep);
+          world.addScript(objects[i], s.type->create(), s.type->name, s.type->passes);
       world.setScriptEnabled(script, s.enabled);
       scripts.push_back(&script);
     }

@@ -2,8 +2,6 @@
 
 #include <fstream>
 #include <optional>
-#include <set>
-#include <sstream>
 #include <vector>
 
 namespace dv::engine::loader {
@@ -35,8 +33,9 @@ TextPosition positionOf(const std::string& text, std::size_t offset) {
            ": " + reason);
 }
 
-// Deep nesting is refused before parsing so that nothing downstream recurses without bound.
-void checkNesting(const std::string& file, const std::string& text) {
+// Where the text first nests deeper than allowed; only looked for once the parser has stopped
+// there, so a sound file is read once.
+std::size_t tooDeepAt(const std::string& text) {
   int depth = 0;
   bool inString = false, escaped = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -50,13 +49,13 @@ void checkNesting(const std::string& file, const std::string& text) {
         inString = false;
     } else if (c == '"') {
       inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > kMaxJsonDepth)
-        failAt(file, text, i, "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    } else if ((c == '[' || c == '{') && ++depth > kMaxJsonDepth) {
+      return i;
     } else if (c == ']' || c == '}') {
       --depth;
     }
   }
+  return text.size();
 }
 
 // A step from a JSON value into one of its members or items.
@@ -71,46 +70,32 @@ struct Duplicate {
   std::string key;
 };
 
-// The library's tree builder, keeping where parsing failed (the exception it would throw for a
-// number too large to hold carries no position) and the first key written twice in an object,
-// which the library would let the last one win.
-class TreeBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
-  using Base = json_sax_dom_parser<Json>;
-
+// Builds the tree as the library's own builder does, and also stops at nesting deeper than
+// allowed (so nothing downstream recurses without bound), keeps where parsing failed (the
+// exception for a number too large to hold carries no position) and the first key written twice
+// in an object, which the library would let the last one win. A duplicate is found by the
+// insertion itself, so a sound file pays nothing for the check.
+class TreeBuilder {
  public:
-  explicit TreeBuilder(Json& result) : json_sax_dom_parser(result, false) {}
+  explicit TreeBuilder(Json& root) : root_(root) {}
 
-  bool null() { return item() && Base::null(); }
-  bool boolean(bool v) { return item() && Base::boolean(v); }
-  bool number_integer(Json::number_integer_t v) { return item() && Base::number_integer(v); }
-  bool number_unsigned(Json::number_unsigned_t v) { return item() && Base::number_unsigned(v); }
-  bool number_float(Json::number_float_t v, const std::string& s) {
-    return item() && Base::number_float(v, s);
-  }
-  bool string(std::string& v) { return item() && Base::string(v); }
-  bool start_object(std::size_t n) {
-    item();
-    frames_.push_back({true});
-    return Base::start_object(n);
-  }
-  bool start_array(std::size_t n) {
-    item();
-    frames_.push_back({false});
-    return Base::start_array(n);
-  }
-  bool end_object() {
-    frames_.pop_back();
-    return Base::end_object();
-  }
-  bool end_array() {
-    frames_.pop_back();
-    return Base::end_array();
-  }
+  bool null() { return put(nullptr); }
+  bool boolean(bool v) { return put(v); }
+  bool number_integer(Json::number_integer_t v) { return put(v); }
+  bool number_unsigned(Json::number_unsigned_t v) { return put(v); }
+  bool number_float(Json::number_float_t v, const std::string&) { return put(v); }
+  bool string(std::string& v) { return put(std::move(v)); }
+  bool binary(Json::binary_t& v) { return put(Json::binary(std::move(v))); }
+  bool start_object(std::size_t) { return open(Json::value_t::object); }
+  bool start_array(std::size_t) { return open(Json::value_t::array); }
+  bool end_object() { return close(); }
+  bool end_array() { return close(); }
   bool key(std::string& k) {
-    Frame& f = frames_.back();
-    if (!f.keys.insert(k).second && !duplicate) duplicate = Duplicate{path(), k};
-    f.step.key = k;
-    return Base::key(k);
+    auto& members = open_.back()->get_ref<Json::object_t&>();
+    auto [it, fresh] = members.try_emplace(std::move(k));  // a key already there stays in k
+    if (!fresh && !duplicate) duplicate = Duplicate{path(), k};
+    member_ = &it->second;
+    return true;
   }
 
   bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) {
@@ -123,31 +108,56 @@ class TreeBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
   }
   std::size_t failedAt = 0;
   std::string reason;
+  bool tooDeep = false;
   std::optional<Duplicate> duplicate;
 
  private:
-  struct Frame {
-    bool object;
-    std::set<std::string> keys;
-    Step step;  // to the member or item now being read
-    bool begun = false;
-  };
-
-  // A value begins: in a list, it is the next item.
-  bool item() {
-    if (frames_.empty() || frames_.back().object) return true;
-    Frame& f = frames_.back();
-    f.step.index += f.begun ? 1 : 0;
-    f.begun = true;
+  // Where the next value goes: the root, the next item of a list or the member just keyed.
+  Json& slot() {
+    if (open_.empty()) return root_;
+    Json& top = *open_.back();
+    return top.is_array() ? top.get_ref<Json::array_t&>().emplace_back() : *member_;
+  }
+  template <class V>
+  bool put(V&& v) {
+    slot() = Json(std::forward<V>(v));
     return true;
   }
+  bool open(Json::value_t type) {
+    if (open_.size() >= kMaxJsonDepth) {
+      tooDeep = true;
+      return false;
+    }
+    Json& j = slot();
+    j = Json(type);
+    open_.push_back(&j);
+    return true;
+  }
+  bool close() {
+    open_.pop_back();
+    return true;
+  }
+  // The steps to the innermost open value, read off the tree itself: each open value sits in
+  // the one before it.
   std::vector<Step> path() const {
     std::vector<Step> steps;
-    for (std::size_t i = 0; i + 1 < frames_.size(); ++i) steps.push_back(frames_[i].step);
+    for (std::size_t i = 1; i < open_.size(); ++i) {
+      const Json& outer = *open_[i - 1];
+      const Json* inner = open_[i];
+      if (outer.is_array()) {
+        steps.push_back(
+            {"", static_cast<std::size_t>(inner - outer.get_ref<const Json::array_t&>().data())});
+        continue;
+      }
+      for (const auto& [k, v] : outer.get_ref<const Json::object_t&>())
+        if (&v == inner) steps.push_back({k, 0});
+    }
     return steps;
   }
 
-  std::vector<Frame> frames_;
+  Json& root_;
+  std::vector<Json*> open_;  // the objects and lists being read, outermost first
+  Json* member_ = nullptr;
 };
 
 // Names the scene object that holds the duplicate (each object of an "objects" or "children"
@@ -195,19 +205,23 @@ Json readJsonFile(const std::filesystem::path& dir, const std::string& file, con
   std::error_code ec;
   std::filesystem::path path = dir / file;
   if (!std::filesystem::is_regular_file(path, ec)) fail(at, field, "missing file '" + file + "'");
-  if (std::filesystem::file_size(path, ec) > kMaxFileBytes)
+  std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (size > kMaxFileBytes)
     fail({file, ""}, "", "file larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB");
   std::ifstream in(path, std::ios::binary);
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (!in) fail(at, field, "cannot read file '" + file + "'");
-  std::string text = buffer.str();
-  checkNesting(file, text);
+  std::string text(size, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (!in && !in.eof()) fail(at, field, "cannot read file '" + file + "'");
+  text.resize(static_cast<std::size_t>(in.gcount()));
   Json result;
   TreeBuilder builder(result);
-  // The library counts the offending character itself; the position is the one before it.
-  if (!Json::sax_parse(text, &builder))
+  if (!Json::sax_parse(text, &builder)) {
+    if (builder.tooDeep)
+      failAt(file, text, tooDeepAt(text),
+             "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    // The library counts the offending character itself; the position is the one before it.
     failAt(file, text, builder.failedAt > 0 ? builder.failedAt - 1 : 0, builder.reason);
+  }
   if (builder.duplicate) failDuplicate(file, result, *builder.duplicate);
   return result;
 }

@@ -52,12 +52,19 @@ bool readBool(const Json& j, const Place& at, const std::string& field) {
   return j.get<bool>();
 }
 
-float readFloat(const Json& j, const Place& at, const std::string& field) {
-  if (!j.is_number()) failType(at, field, "number", j);
+std::optional<float> floatOf(const Json& j) {
+  if (!j.is_number()) return std::nullopt;
   double d = j.get<double>();
   // Out-of-range conversions to float are undefined; refuse them here.
-  if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) fail(at, field, "number out of range");
+  if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return std::nullopt;
   return static_cast<float>(d);
+}
+
+float readFloat(const Json& j, const Place& at, const std::string& field) {
+  if (!j.is_number()) failType(at, field, "number", j);
+  std::optional<float> f = floatOf(j);
+  if (!f) fail(at, field, "number out of range");
+  return *f;
 }
 
 int readInteger(const Json& j, const Place& at, const std::string& field) {

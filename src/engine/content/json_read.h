@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,8 @@ std::string readString(const Json& j, const Place& at, const std::string& field)
 bool readBool(const Json& j, const Place& at, const std::string& field);
 // A number that fits a float.
 float readFloat(const Json& j, const Place& at, const std::string& field);
+// The number as a float, or nothing when it is no number or one a float cannot hold.
+std::optional<float> floatOf(const Json& j);
 // A whole number that fits an int.
 int readInteger(const Json& j, const Place& at, const std::string& field);
 

@@ -18,7 +18,10 @@ template <class Base>
 const TypeInfo<Base>& readType(const TypeRegistry<Base>& registry, const Json& j,
                                const std::string& field, const std::string& what, const Place& at) {
   requireObject(j, at, field, what + " {\"type\": ...}");
-  std::string name = readString(required(j, "type", at, field + ".type"), at, field + ".type");
+  const Json* written = member(j, "type");
+  if (!written || !written->is_string())  // says which
+    readString(required(j, "type", at, field + ".type"), at, field + ".type");
+  const auto& name = written->template get_ref<const std::string&>();
   const TypeInfo<Base>* type = registry.find(name);
   if (!type) fail(at, field + ".type", "unknown " + what + " type '" + name + "'");
   return *type;
@@ -38,8 +41,7 @@ bool readField(std::vector<DocField>& fields, const TypeInfo<Base>& type, const 
                const Json& v, const PartSite& s) {
   const FieldInfo<Base>* info = type.field(key);
   if (!info) return false;
-  setField(fields,
-           {key, readValue(v, needOf(*info), {s.at, label(type, key), s.scope}), s.at.file});
+  setField(fields, {key, readValue(v, needOf(*info), {s.at, type.name, key, s.scope}), s.at.file});
   return true;
 }
 
@@ -48,7 +50,8 @@ DocBinding readBinding(const Json& j, const std::string& field, const PartSite& 
   onlyKeys(j, {"target", "script", "action"}, s.at, field);
   auto part = [&](const char* key) { return field + "." + key; };
   DocBinding b;
-  b.target = readPath(required(j, "target", s.at, part("target")), {s.at, part("target"), s.scope});
+  b.target =
+      readPath(required(j, "target", s.at, part("target")), {s.at, "", part("target"), s.scope});
   b.script = readString(required(j, "script", s.at, part("script")), s.at, part("script"));
   b.action = readString(required(j, "action", s.at, part("action")), s.at, part("action"));
   const ScriptType* type = scriptTypes().find(b.script);

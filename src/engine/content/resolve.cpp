@@ -46,8 +46,14 @@ class Resolver {
   template <class Base>
   void resolveFields(std::vector<DocField>& fields, const TypeInfo<Base>& type, int owner) {
     for (DocField& f : fields)
-      resolveValue(f.value, needOf(*type.field(f.name)), {f.file, flat_.paths[owner]},
-                   type.name + "." + f.name);
+      if (mayHoldRefs(f.value))
+        resolveValue(f.value, needOf(*type.field(f.name)), {f.file, flat_.paths[owner]},
+                     type.name + "." + f.name);
+  }
+
+  static bool mayHoldRefs(const DocValue& value) {
+    return std::holds_alternative<DocRef>(value.v) ||
+           std::holds_alternative<std::vector<DocValue>>(value.v);
   }
 
   void resolveValue(DocValue& value, const FieldNeed& need, const Place& at,
@@ -67,13 +73,15 @@ class Resolver {
   void checkComponent(const DocRef& ref, const FieldNeed& need, const Place& at,
                       const std::string& field) {
     auto kind = handleKind(need.typeName);
-    if (!kind) fail(at, field, "the loader knows no component for '" + need.typeName + "'");
+    if (!kind)
+      fail(at, field, "the loader knows no component for '" + std::string(need.typeName) + "'");
     int count = 0;
     for (const DocComponent& c : flat_.objects[ref.object].components)
       count += probes_.kindOf(*c.type) == *kind;
     if (ref.slot < count) return;
     std::string slot = ref.slot ? " in slot " + std::to_string(ref.slot) : "";
-    fail(at, field, "object '" + flat_.paths[ref.object] + "' has no " + need.typeName + slot);
+    fail(at, field,
+         "object '" + flat_.paths[ref.object] + "' has no " + std::string(need.typeName) + slot);
   }
 
   void checkScript(const DocRef& ref, const FieldNeed& need, const Place& at,

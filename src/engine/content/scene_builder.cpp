@@ -59,10 +59,11 @@ std::vector<DocNode> SceneBuilder::readEntries(const Json& list, const Entry& ow
 }
 
 DocNode SceneBuilder::readEntry(const Json& j, const Entry& e) {
-  Place at{e.file, e.parentPath};
-  requireObject(j, at, e.slot, "object");
-  if (e.depth > kMaxObjectDepth)
+  if (!j.is_object() || e.depth > kMaxObjectDepth) {
+    Place at{e.file, std::string(e.parentPath)};
+    requireObject(j, at, e.slot, "object");
     fail(at, e.slot, "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+  }
   return member(j, "prefab") ? readInstance(j, e) : readObject(j, e);
 }
 

@@ -38,10 +38,10 @@ class SceneBuilder {
  private:
   // An entry of a list of objects, and what it is read in.
   struct Entry {
-    std::string_view file;  // one of names_
-    int scope;              // the prefab instance "./" paths start from
-    std::string parentPath;
-    std::string slot;  // "children[2]": names the entry while it has no name
+    std::string_view file;        // one of names_
+    int scope;                    // the prefab instance "./" paths start from
+    std::string_view parentPath;  // the Place of the entry's parent, alive while it is read
+    std::string slot;             // "children[2]": names the entry while it has no name
     int depth;
     std::optional<std::string> rename;  // the instance's name, for the paths of faults
   };

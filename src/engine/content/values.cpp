@@ -11,32 +11,36 @@ bool isNumbers(const Json& v, std::size_t least, std::size_t most) {
   return true;
 }
 
-float at(const Json& v, std::size_t i, const ValueSite& s) {
-  return readFloat(v[i], s.at, s.field);
+// The field's name is made only when the number is refused.
+float number(const Json& v, const ValueSite& s) {
+  std::optional<float> f = floatOf(v);
+  return f ? *f : readFloat(v, s.at, s.name());
 }
 
+float at(const Json& v, std::size_t i, const ValueSite& s) { return number(v[i], s); }
+
 DocRef makeRef(std::string path, int slot, const ValueSite& s) {
-  if (path.empty()) fail(s.at, s.field, "empty path");
+  if (path.empty()) fail(s.at, s.name(), "empty path");
   if ((path == "." || path.starts_with("./")) && s.scope == 0)
-    fail(s.at, s.field, "a path starting with './' is only for prefabs: '" + path + "'");
+    fail(s.at, s.name(), "a path starting with './' is only for prefabs: '" + path + "'");
   return {std::move(path), s.scope, slot};
 }
 
 // {"path": "Car/Sirens", "slot": 1}: the component in that slot of its kind.
 DocRef readSlotRef(const Json& v, const ValueSite& s) {
-  onlyKeys(v, {"path", "slot"}, s.at, s.field);
-  std::string path =
-      readString(required(v, "path", s.at, s.field + ".path"), s.at, s.field + ".path");
+  std::string field = s.name();
+  onlyKeys(v, {"path", "slot"}, s.at, field);
+  std::string path = readString(required(v, "path", s.at, field + ".path"), s.at, field + ".path");
   const Json* slot = member(v, "slot");
-  int n = slot ? readInteger(*slot, s.at, s.field + ".slot") : 0;
-  if (n < 0) fail(s.at, s.field + ".slot", "a slot cannot be negative");
+  int n = slot ? readInteger(*slot, s.at, field + ".slot") : 0;
+  if (n < 0) fail(s.at, field + ".slot", "a slot cannot be negative");
   return makeRef(std::move(path), n, s);
 }
 
 std::string referenceExpectation(const FieldNeed& need) {
   switch (need.kind) {
     case FieldKind::Component:
-      return "path of an object with a " + need.typeName + ", or null";
+      return "path of an object with a " + std::string(need.typeName) + ", or null";
     case FieldKind::Script:
       return "path of an object with the script, or null";
     default:
@@ -48,7 +52,7 @@ DocValue readReference(const Json& v, const FieldNeed& need, const ValueSite& s)
   if (v.is_null()) return {};
   if (v.is_string()) return {makeRef(v.get<std::string>(), 0, s)};
   if (v.is_object() && need.kind == FieldKind::Component) return {readSlotRef(v, s)};
-  failType(s.at, s.field, referenceExpectation(need), v);
+  failType(s.at, s.name(), referenceExpectation(need), v);
 }
 
 DocValue readList(const Json& v, const FieldNeed& need, const ValueSite& s) {
@@ -56,13 +60,13 @@ DocValue readList(const Json& v, const FieldNeed& need, const ValueSite& s) {
   std::vector<DocValue> list;
   list.reserve(v.size());
   for (std::size_t i = 0; i < v.size(); ++i)
-    list.push_back(readValue(v[i], element, {s.at, indexed(s.field, i), s.scope}));
+    list.push_back(readValue(v[i], element, {s.at, s.owner, indexed(s.field, i), s.scope}));
   return {std::move(list)};
 }
 
 DocValue readNumber(const Json& v, const FieldNeed& need, const ValueSite& s) {
-  if (need.typeName == "integer") return {static_cast<double>(readInteger(v, s.at, s.field))};
-  return {static_cast<double>(readFloat(v, s.at, s.field))};
+  if (need.typeName == "integer") return {static_cast<double>(readInteger(v, s.at, s.name()))};
+  return {static_cast<double>(number(v, s))};
 }
 
 }  // namespace
@@ -96,21 +100,27 @@ DocValue readValue(const Json& v, const FieldNeed& need, const ValueSite& s) {
       if (v.is_array()) return readList(v, need, s);
       break;
   }
-  failType(s.at, s.field, need.typeName, v);
+  failType(s.at, s.name(), need.typeName, v);
+}
+
+std::string ValueSite::name() const {
+  return owner.empty() ? std::string(field) : std::string(owner) + "." + std::string(field);
 }
 
 DocRef readPath(const Json& v, const ValueSite& s) {
-  return makeRef(readString(v, s.at, s.field), 0, s);
+  return makeRef(readString(v, s.at, s.name()), 0, s);
 }
 
 Vec3 readVec3(const Json& v, const Place& place, const std::string& field) {
-  FieldNeed need{FieldKind::Vec3, FieldKind::Vec3, FieldTraits<Vec3>::typeName(), nullptr};
-  return std::get<Vec3>(readValue(v, need, {place, field, 0}).v);
+  static const std::string kType = FieldTraits<Vec3>::typeName();
+  FieldNeed need{FieldKind::Vec3, FieldKind::Vec3, kType, nullptr};
+  return std::get<Vec3>(readValue(v, need, {place, "", field, 0}).v);
 }
 
 Color readColor(const Json& v, const Place& place, const std::string& field) {
-  FieldNeed need{FieldKind::Color, FieldKind::Color, FieldTraits<Color>::typeName(), nullptr};
-  return std::get<Color>(readValue(v, need, {place, field, 0}).v);
+  static const std::string kType = FieldTraits<Color>::typeName();
+  FieldNeed need{FieldKind::Color, FieldKind::Color, kType, nullptr};
+  return std::get<Color>(readValue(v, need, {place, "", field, 0}).v);
 }
 
 FieldValue toFieldValue(const DocValue& value, const std::vector<SceneObject>& objects) {

@@ -13,10 +13,14 @@ namespace dv::engine::loader {
 
 // Where a value is read: its place and field, and the prefab instance whose root "./" paths
 // start from (0 in a scene file, where they are refused).
+// The field's name is made only for a message: `owner` and `field` stay as written.
 struct ValueSite {
   const Place& at;
-  std::string field;
+  std::string_view owner;  // the type whose field it is ("BoxCollider"), or empty
+  std::string_view field;
   int scope;
+  // As messages name it: "BoxCollider.size[2]".
+  std::string name() const;
 };
 
 DocValue readValue(const Json& v, const FieldNeed& need, const ValueSite& site);

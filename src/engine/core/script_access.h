@@ -16,9 +16,8 @@ struct ScriptAccess {
   static bool& queued(SceneScript& s) { return s.queued_; }
   static int& order(SceneScript& s) { return s.order_; }
   static std::uint64_t& sequence(SceneScript& s) { return s.sequence_; }
-  static std::size_t& liveIndex(SceneScript& s) { return s.liveIndex_; }
-  static bool& fixedStep(SceneScript& s) { return s.fixedStep_; }
-  static std::size_t& fixedIndex(SceneScript& s) { return s.fixedIndex_; }
+  static ScriptPasses& passes(SceneScript& s) { return s.passes_; }
+  static std::size_t& passIndex(SceneScript& s, std::size_t pass) { return s.passIndex_[pass]; }
 };
 
 }  // namespace dv

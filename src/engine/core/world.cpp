@@ -71,7 +71,7 @@ SceneObject World::handleOf(std::uint32_t index) const {
 }
 
 SceneScript& World::addScript(SceneObject o, std::unique_ptr<SceneScript> script,
-                              std::string_view typeName, bool fixedStep) {
+                              std::string_view typeName, ScriptPasses passes) {
   ObjectRecord* r = record(o);
   assert(r);
   SceneScript& s = *script;
@@ -79,7 +79,7 @@ SceneScript& World::addScript(SceneObject o, std::unique_ptr<SceneScript> script
   auto order = executionOrder_.find(typeName);
   SA::order(s) = order == executionOrder_.end() ? 0 : order->second;
   SA::sequence(s) = nextSequence_++;
-  SA::fixedStep(s) = fixedStep;
+  SA::passes(s) = passes;
   r->scripts.push_back(std::move(script));
   return s;
 }
@@ -121,8 +121,7 @@ void World::clear() {
   for (std::size_t i = 0; i < roots_.size(); ++i) deactivateTree(roots_[i]);
   scheduler_.clear();
   while (!roots_.empty()) freeTree(roots_.back());
-  live_.clear();
-  fixed_.clear();
+  for (auto& list : passes_) list.clear();
   gaps_ = false;
   pendingBegin_.clear();
   // The freed slots keep their moved marks for the list; with the list gone, so must they, or
@@ -211,11 +210,10 @@ std::vector<std::uint32_t> World::childrenOf(std::uint32_t index) const {
 void World::enableScript(SceneScript& s) {
   if (SA::live(s)) return;
   SA::live(s) = true;
-  SA::liveIndex(s) = live_.size();
-  live_.push_back(&s);
-  if (SA::fixedStep(s)) {
-    SA::fixedIndex(s) = fixed_.size();
-    fixed_.push_back(&s);
+  for (std::size_t p = 0; p < kScriptPasses; ++p) {
+    if (!(SA::passes(s) & (1u << p))) continue;
+    SA::passIndex(s, p) = passes_[p].size();
+    passes_[p].push_back(&s);
   }
   if (!SA::begun(s)) queueBegin(s);
   s.onEnabled();
@@ -284,26 +282,26 @@ void World::beginPending() {
   }
 }
 
-void World::forEachLive(void (SceneScript::*hook)()) {
+template <class Call>
+void World::pass(ScriptPass which, Call call) {
+  const auto& list = passes_[static_cast<std::size_t>(which)];
   // Scripts that go live during the pass wait for the next one.
-  for (std::size_t i = 0, n = live_.size(); i < n; ++i) {
-    SceneScript* s = live_[i];
-    if (s && SA::begun(*s)) (s->*hook)();
+  for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+    SceneScript* s = list[i];
+    if (s && SA::begun(*s)) call(*s);
   }
+}
+
+void World::frame() {
+  pass(ScriptPass::Frame, [](SceneScript& s) { s.onFrame(); });
 }
 
 void World::fixedStep() {
-  for (std::size_t i = 0, n = fixed_.size(); i < n; ++i) {
-    SceneScript* s = fixed_[i];
-    if (s && SA::begun(*s)) s->onFixedStep();
-  }
+  pass(ScriptPass::FixedStep, [](SceneScript& s) { s.onFixedStep(); });
 }
 
-void World::forEachLive(Overlay& overlay) {
-  for (std::size_t i = 0, n = live_.size(); i < n; ++i) {
-    SceneScript* s = live_[i];
-    if (s && SA::begun(*s)) s->onOverlay(overlay);
-  }
+void World::overlay(Overlay& out) {
+  pass(ScriptPass::Overlay, [&out](SceneScript& s) { s.onOverlay(out); });
 }
 
 void World::requestDestroy(SceneObject o) {
@@ -353,16 +351,16 @@ void World::flushDestroys() {
 // Only a frame that took scripts out pays for closing the lists.
 void World::closeGaps() {
   if (!std::exchange(gaps_, false)) return;
-  std::erase(live_, nullptr);
-  for (std::size_t i = 0; i < live_.size(); ++i) SA::liveIndex(*live_[i]) = i;
-  std::erase(fixed_, nullptr);
-  for (std::size_t i = 0; i < fixed_.size(); ++i) SA::fixedIndex(*fixed_[i]) = i;
+  for (std::size_t p = 0; p < kScriptPasses; ++p) {
+    std::erase(passes_[p], nullptr);
+    for (std::size_t i = 0; i < passes_[p].size(); ++i) SA::passIndex(*passes_[p][i], p) = i;
+  }
 }
 
 void World::forget(SceneScript& s) {
   gaps_ = true;
-  live_[SA::liveIndex(s)] = nullptr;
-  if (SA::fixedStep(s)) fixed_[SA::fixedIndex(s)] = nullptr;
+  for (std::size_t p = 0; p < kScriptPasses; ++p)
+    if (SA::passes(s) & (1u << p)) passes_[p][SA::passIndex(s, p)] = nullptr;
 }
 
 void World::detach(std::uint32_t index) {

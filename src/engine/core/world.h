@@ -69,13 +69,13 @@ class World : public Running<World> {
   ObjectRecord* record(SceneObject o);
   const ObjectRecord* record(SceneObject o) const;
   ObjectRecord* recordAt(std::uint32_t index);
-  // `fixedStep` false for a type without its own onFixedStep, which the fixed step passes over.
+  // `passes`: the frame passes the type has a hook of its own for; the others pass it over.
   SceneScript& addScript(SceneObject o, std::unique_ptr<SceneScript> script,
-                         std::string_view typeName, bool fixedStep = true);
+                         std::string_view typeName, ScriptPasses passes = kEveryPass);
   template <class T>
   T& addScript(SceneObject o, std::unique_ptr<T> script, std::string_view typeName) {
     return static_cast<T&>(
-        addScript(o, std::unique_ptr<SceneScript>(std::move(script)), typeName, hasFixedStep<T>));
+        addScript(o, std::unique_ptr<SceneScript>(std::move(script)), typeName, passesOf<T>));
   }
   Component& addComponent(SceneObject o, std::unique_ptr<Component> component);
   // Execution order per script type name; types not named run at 0.
@@ -89,11 +89,12 @@ class World : public Running<World> {
 
   // --- the frame (runtime) ---
   void beginPending();
-  void forEachLive(void (SceneScript::*hook)());
-  // onFixedStep for each live script whose type has one, in the same order.
+  // onFrame for each live script that has begun and whose type has one, in the order they went
+  // live; the same for onFixedStep.
+  void frame();
   void fixedStep();
-  // The overlay pass of window mode: onOverlay for every live script that has begun.
-  void forEachLive(Overlay& overlay);
+  // The overlay pass: onOverlay for the same scripts.
+  void overlay(Overlay& out);
   void flushDestroys();
 
   // --- object operations behind SceneObject ---
@@ -165,9 +166,13 @@ class World : public Running<World> {
   std::deque<ObjectRecord> objects_;  // a deque keeps records in place as the scene grows
   std::vector<std::uint32_t> freeSlots_;
   std::vector<std::uint32_t> roots_;
-  std::vector<SceneScript*> live_;   // nulls are gaps, compacted at the end of the frame
-  std::vector<SceneScript*> fixed_;  // the live ones with a fixed step, kept the same way
-  bool gaps_ = false;                // either list holds a null
+  template <class Call>
+  void pass(ScriptPass which, Call call);
+
+  // Per pass, the live scripts that take part in it; nulls are gaps, compacted at the end of the
+  // frame.
+  std::vector<SceneScript*> passes_[kScriptPasses];
+  bool gaps_ = false;  // some list holds a null
   std::vector<SceneScript*> pendingBegin_;
   std::vector<std::uint32_t> moved_;
   std::vector<SceneObject> destroyRequests_;

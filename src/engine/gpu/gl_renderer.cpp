@@ -1,5 +1,6 @@
 #include "engine/gpu/gl_renderer.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
@@ -33,21 +34,36 @@ void bindModelColumns(std::size_t byteOffset) {
   }
 }
 
+// Content gives display colours; light adds up in linear ones.
+float linear(float c) { return std::pow(c, 2.2f); }
+void setLinear(GLuint program, const char* name, Color c) {
+  glUniform3f(at(program, name), linear(c.r), linear(c.g), linear(c.b));
+}
+
 void fogUniforms(GLuint p, const FrameView& frame) {
   glUniform1i(at(p, "uFog"), frame.fog ? 1 : 0);
-  glUniform3f(at(p, "uFogColor"), frame.fogColor.r, frame.fogColor.g, frame.fogColor.b);
+  setLinear(p, "uFogColor", frame.fogColor);
   glUniform2f(at(p, "uFogRange"), frame.fogStart, frame.fogEnd);
 }
 
 }  // namespace
 
 struct GlRenderer::Programs {
-  GLuint lit = buildProgram(kLitVertex, kLitFragment);
+  std::array<GLuint, kMaxLights + 1> lit{};  // by the number of lamps lighting the frame
   GLuint depth = buildProgram(kDepthVertex, kDepthFragment);
   GLuint sky = buildProgram(kSkyVertex, kSkyFragment);
   GLuint particles = buildProgram(kParticleVertex, kParticleFragment);
   ~Programs() {
-    for (GLuint p : {lit, depth, sky, particles}) glDeleteProgram(p);
+    for (GLuint p : lit)
+      if (p) glDeleteProgram(p);
+    for (GLuint p : {depth, sky, particles}) glDeleteProgram(p);
+  }
+  // Built when a frame first has that many lamps.
+  GLuint litFor(int lights) {
+    GLuint& p = lit[static_cast<std::size_t>(lights)];
+    if (!p)
+      p = buildProgram(kLitVertex, kLitFragment, "#define LIGHTS " + std::to_string(lights) + "\n");
+    return p;
   }
 };
 
@@ -144,7 +160,7 @@ void GlRenderer::uploadInstances(const std::vector<Batch>& batches) {
 
 void GlRenderer::drawBatches(const std::vector<Batch>& batches, bool withMaterials,
                              const FrameView& frame, std::size_t& instanceOffset) {
-  GLuint lit = programs_->lit;
+  GLuint lit = lit_;
   for (const Batch& b : batches) {
     const GpuMesh& m = mesh(b.mesh);
     glBindVertexArray(m.vao);
@@ -152,8 +168,6 @@ void GlRenderer::drawBatches(const std::vector<Batch>& batches, bool withMateria
     bindModelColumns(instanceOffset * sizeof(Mat4));
     if (withMaterials) {
       const MaterialLook& look = frame.materials[static_cast<std::size_t>(b.material)];
-      // Content gives display colours; light adds up in linear ones.
-      auto linear = [](float c) { return std::pow(c, 2.2f); };
       glUniform4f(at(lit, "uColor"), linear(look.color.r), linear(look.color.g),
                   linear(look.color.b), look.color.a);
       setVec3(lit, "uEmissive", look.emissive);
@@ -183,8 +197,10 @@ void GlRenderer::shadowPass(const FrameView& frame) {
 }
 
 void GlRenderer::litUniforms(const FrameView& frame) {
-  GLuint p = programs_->lit;
+  int count = static_cast<int>(std::min<std::size_t>(frame.lights.size(), kMaxLights));
+  GLuint p = lit_ = programs_->litFor(count);
   glUseProgram(p);
+  fogUniforms(p, frame);
   setMat4(p, "uViewProjection", frame.projection * frame.view);
   setMat4(p, "uShadowViewProjection", frame.shadowViewProjection);
   setVec3(p, "uEye", frame.eye);
@@ -196,8 +212,6 @@ void GlRenderer::litUniforms(const FrameView& frame) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowMap_);
   glUniform1i(at(p, "uShadowMap"), 0);
-  int count = static_cast<int>(std::min<std::size_t>(frame.lights.size(), kMaxLights));
-  glUniform1i(at(p, "uLightCount"), count);
   for (int i = 0; i < count; ++i) {
     const PointLight& l = frame.lights[static_cast<std::size_t>(i)];
     std::string index = "[" + std::to_string(i) + "]";
@@ -211,7 +225,7 @@ void GlRenderer::sky(const FrameView& frame) {
   GLuint p = programs_->sky;
   glUseProgram(p);
   fogUniforms(p, frame);
-  glUniform3f(at(p, "uSky"), frame.sky.r, frame.sky.g, frame.sky.b);
+  setLinear(p, "uSky", frame.sky);
   setVec3(p, "uForward", frame.forward);
   setVec3(p, "uRight", frame.right);
   setVec3(p, "uUp", frame.up);
@@ -260,7 +274,6 @@ void GlRenderer::draw(const FrameView& frame, RenderStats& stats) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   litUniforms(frame);
-  fogUniforms(programs_->lit, frame);
   std::vector<Batch> all;  // one upload for the opaque and the glass
   all.reserve(frame.opaque.size() + frame.transparent.size());
   all.insert(all.end(), frame.opaque.begin(), frame.opaque.end());
@@ -272,7 +285,7 @@ void GlRenderer::draw(const FrameView& frame, RenderStats& stats) {
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(programs_->lit);
+  glUseProgram(lit_);
   glDepthMask(GL_FALSE);
   drawBatches(frame.transparent, true, frame, offset);
   glDepthMask(GL_TRUE);

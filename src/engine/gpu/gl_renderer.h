@@ -38,6 +38,7 @@ class GlRenderer : public RenderBackend {
   void particles(const FrameView& frame);
 
   std::unique_ptr<Programs> programs_;
+  GLuint lit_ = 0;  // the lit program of this frame's lamp count
   std::map<MeshKey, GpuMesh> meshes_;
   GLuint instanceBuffer_ = 0;
   GLuint particleVao_ = 0, particleBuffer_ = 0;

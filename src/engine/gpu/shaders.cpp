@@ -16,9 +16,8 @@ constexpr const char* kHeader =
 // distance fog, all in the shader (the framebuffer is plain RGBA8).
 constexpr const char* kColourFunctions = R"(
 uniform int uFog;
-uniform vec3 uFogColor;
+uniform vec3 uFogColor;  // linear
 uniform vec2 uFogRange;
-vec3 toLinear(vec3 c) { return pow(c, vec3(2.2)); }
 vec3 toneMap(vec3 c) {
   c = (c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14);
   return clamp(c, 0.0, 1.0);
@@ -26,9 +25,14 @@ vec3 toneMap(vec3 c) {
 vec3 fogged(vec3 mapped, float dist) {
   if (uFog == 0) return mapped;
   float f = clamp((dist - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-  return mix(mapped, toLinear(uFogColor), f);
+  return mix(mapped, uFogColor, f);
 }
-vec4 toSrgb(vec3 c, float a) { return vec4(pow(c, vec3(1.0 / 2.2)), a); }
+// c^(1/2.2) within one level in 255 from two square roots, which software GL does far faster
+// than pow.
+vec4 toSrgb(vec3 c, float a) {
+  vec3 r = sqrt(c);
+  return vec4(-0.0511598 * c + 0.9550331 * r + 0.0955068 * sqrt(r), a);
+}
 )";
 
 // Throws with the driver's log when a shader or program did not compile or link.
@@ -43,8 +47,9 @@ void require(GLuint id, GLenum status, GetStatus get, GetLog log, const char* wh
   throw std::runtime_error(std::string(what) + text);
 }
 
-GLuint compile(GLenum kind, const char* body) {
-  std::string source = std::string(kHeader) + (kind == GL_FRAGMENT_SHADER ? kColourFunctions : "");
+GLuint compile(GLenum kind, const char* body, const std::string& defines) {
+  std::string source = std::string(kHeader) + defines;
+  if (kind == GL_FRAGMENT_SHADER) source += kColourFunctions;
   source += body;
   const char* text = source.c_str();
   GLuint shader = glCreateShader(kind);
@@ -57,9 +62,10 @@ GLuint compile(GLenum kind, const char* body) {
 
 }  // namespace
 
-GLuint buildProgram(const char* vertex, const char* fragment) {
+GLuint buildProgram(const char* vertex, const char* fragment, const std::string& defines) {
   GLuint program = glCreateProgram();
-  GLuint vs = compile(GL_VERTEX_SHADER, vertex), fs = compile(GL_FRAGMENT_SHADER, fragment);
+  GLuint vs = compile(GL_VERTEX_SHADER, vertex, defines);
+  GLuint fs = compile(GL_FRAGMENT_SHADER, fragment, defines);
   glAttachShader(program, vs);
   glAttachShader(program, fs);
   glLinkProgram(program);
@@ -106,9 +112,12 @@ uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform int uShadows;
 uniform highp sampler2DShadow uShadowMap;
-uniform int uLightCount;
-uniform vec4 uLightPosition[8];  // xyz, range in metres
-uniform vec3 uLightColor[8];
+// LIGHTS is fixed per program: a loop over a count known only at run time costs software GL
+// dearly on every fragment, even when the count is 0.
+#if LIGHTS > 0
+uniform vec4 uLightPosition[LIGHTS];  // xyz, range in metres
+uniform vec3 uLightColor[LIGHTS];
+#endif
 out vec4 fragColor;
 
 // One lookup: the linear filter of a shadow sampler already blends four depth comparisons.
@@ -125,7 +134,8 @@ void main() {
   if (!gl_FrontFacing) n = -n;
   vec3 base = uColor.rgb;  // linear: converted once on the CPU
   vec3 toEye = uEye - vWorld;
-  vec3 v = normalize(toEye);
+  float dist = length(toEye);
+  vec3 v = toEye / max(dist, 1e-4);
   vec3 light = uAmbient * (0.75 + 0.25 * n.y);
   vec3 specular = vec3(0.0);
   if (uSun == 1) {
@@ -137,13 +147,15 @@ void main() {
     float spec = pow(max(dot(n, normalize(l + v)), 0.0), shininess) * (1.0 - uRoughness);
     specular = uSunColor * spec * seen * 0.6;
   }
-  for (int i = 0; i < uLightCount; ++i) {
+#if LIGHTS > 0
+  for (int i = 0; i < LIGHTS; ++i) {
     vec3 d = uLightPosition[i].xyz - vWorld;
     float fall = clamp(1.0 - length(d) / uLightPosition[i].w, 0.0, 1.0);
     light += uLightColor[i] * max(dot(n, normalize(d)), 0.0) * fall * fall;
   }
+#endif
   vec3 lit = base * light + specular + uEmissive;  // emissive is linear, may pass 1
-  fragColor = toSrgb(fogged(toneMap(lit), length(toEye)), uColor.a);
+  fragColor = toSrgb(fogged(toneMap(lit), dist), uColor.a);
 }
 )";
 
@@ -171,7 +183,7 @@ void main() {
 
 const char* const kSkyFragment = R"(
 in vec2 vClip;
-uniform vec3 uSky;
+uniform vec3 uSky;  // linear
 uniform vec3 uForward;
 uniform vec3 uRight;
 uniform vec3 uUp;
@@ -179,10 +191,10 @@ uniform vec2 uLens;  // tan(fov / 2) * aspect, tan(fov / 2)
 out vec4 fragColor;
 void main() {
   vec3 dir = normalize(uForward + uRight * vClip.x * uLens.x + uUp * vClip.y * uLens.y);
-  vec3 sky = toLinear(uSky);
+  vec3 sky = uSky;
   vec3 horizon = mix(sky, vec3(1.0), 0.35);
   vec3 c = mix(horizon, sky * 0.8, clamp(dir.y * 1.6, 0.0, 1.0));
-  if (uFog == 1) c = mix(c, toLinear(uFogColor), clamp(1.0 - dir.y * 4.0, 0.0, 1.0) * 0.8);
+  if (uFog == 1) c = mix(c, uFogColor, clamp(1.0 - dir.y * 4.0, 0.0, 1.0) * 0.8);
   fragColor = toSrgb(c, 1.0);
 }
 )";
@@ -201,7 +213,7 @@ void main() {
   vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1)) * 2.0 - 1.0;
   vec3 world = aCentre.xyz + (uRight * corner.x + uUp * corner.y) * (aCentre.w * 0.5);
   vCorner = corner;
-  vColor = aColor;
+  vColor = vec4(pow(aColor.rgb, vec3(2.2)), aColor.a);  // linear, once a corner
   vWorld = world;
   gl_Position = uViewProjection * vec4(world, 1.0);
 }
@@ -216,7 +228,7 @@ out vec4 fragColor;
 void main() {
   float fade = 1.0 - smoothstep(0.4, 1.0, length(vCorner));
   if (fade <= 0.0) discard;
-  vec3 c = fogged(toneMap(toLinear(vColor.rgb)), length(uEye - vWorld));
+  vec3 c = fogged(toneMap(vColor.rgb), length(uEye - vWorld));
   fragColor = toSrgb(c, vColor.a * fade);
 }
 )";

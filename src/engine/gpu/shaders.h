@@ -7,8 +7,9 @@
 
 namespace dv::engine {
 
-// A linked program; throws with the compiler's log when the driver refuses it.
-GLuint buildProgram(const char* vertex, const char* fragment);
+// A linked program; throws with the compiler's log when the driver refuses it. `defines` are
+// lines placed before both bodies.
+GLuint buildProgram(const char* vertex, const char* fragment, const std::string& defines = {});
 
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;

@@ -87,7 +87,8 @@ void BodyComponent::onDeactivated() {
 // An inactive body reads still and takes no pushes. Angular velocities are in radians per second.
 Vec3 BodyComponent::velocity() const {
   if (!record_) return {};
-  return dynamic() ? fromBt(record_->rigid->getLinearVelocity()) : record_->kinematicVelocity;
+  return dynamic() ? fromBt(record_->rigid->getLinearVelocity())
+                   : scene_->kinematicVelocity(*record_);
 }
 
 void BodyComponent::setVelocity(Vec3 v) {

@@ -143,6 +143,17 @@ void PhysicsScene::sync() {
   resolveColliders();
   rebuildBodies();
   admitLoose();
+  listMoving();
+}
+
+void PhysicsScene::listMoving() {
+  moving_.clear();
+  for (auto& b : bodies_)
+    if (b->dynamic && b->inWorld) moving_.push_back(b.get());
+}
+
+Vec3 PhysicsScene::kinematicVelocity(const BodyRecord& b) const {
+  return b.velocityStep == steps_ ? b.kinematicVelocity : Vec3{};
 }
 
 void PhysicsScene::dropLeavingBodies() {
@@ -155,7 +166,6 @@ void PhysicsScene::dropLeavingBodies() {
     }
     if (Placed& p = placedAt(b->object); p.body == b.get()) p.body = nullptr;
   }
-  std::erase_if(sliding_, [](const BodyRecord* b) { return b->leaving; });
   eraseLeaving(bodies_);
 }
 

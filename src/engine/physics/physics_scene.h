@@ -30,6 +30,8 @@ class PhysicsScene {
   // pairs go on unless that body changed.
   void reclaim(ColliderComponent& c);
   void motionChanged(BodyRecord& b);
+  // A kinematic body's velocity: its last push's, if that push came in the last step.
+  Vec3 kinematicVelocity(const BodyRecord& b) const;
 
   void step(float seconds);
   void settle();
@@ -72,6 +74,7 @@ class PhysicsScene {
   void enterBroadphase(btCollisionObject& o);
   void leaveBroadphase(btCollisionObject& o);
   void rebuild(BodyRecord& b);
+  void listMoving();
   void setMotion(BodyRecord& b);
 
   void pushPoses(float seconds);
@@ -98,7 +101,8 @@ class PhysicsScene {
   std::vector<ColliderRecord*> entering_;  // standalone colliders built, not yet in Bullet
   std::vector<std::uint32_t> moved_;       // objects moved since the last push
   std::vector<Placed> placed_;
-  std::vector<BodyRecord*> sliding_;  // kinematic bodies given a velocity by the last push
+  std::vector<BodyRecord*> moving_;  // the dynamic bodies in Bullet, whose poses come back
+  std::uint64_t steps_ = 0;
   ContactTracker contacts_;
   std::vector<PairEvent> events_;
   bool dirty_ = false;

@@ -38,8 +38,7 @@ void PhysicsScene::settle() {
 // pushed. A dynamic body moved by a script is placed there and keeps its velocity. A kinematic
 // body's velocity is the one its transform implies over the last step.
 void PhysicsScene::pushPoses(float seconds) {
-  for (BodyRecord* b : sliding_) b->kinematicVelocity = {};
-  sliding_.clear();
+  ++steps_;
   world_.takeMoved(moved_);
   for (std::uint32_t index : moved_) {
     if (index >= placed_.size()) continue;
@@ -53,13 +52,18 @@ void PhysicsScene::pushPoses(float seconds) {
 
 void PhysicsScene::pushBody(BodyRecord& b, float seconds) {
   const Pose& p = world_.worldPose(b.object);
-  btTransform t = toBt(p.position, p.rotation);
   if (!b.dynamic && seconds > 0) {
     b.kinematicVelocity = (p.position - fromBt(b.written.getOrigin())) / seconds;
-    sliding_.push_back(&b);
+    b.velocityStep = steps_;
   }
-  if (b.inWorld) b.rigid->setWorldTransform(t);
-  b.written = t;
+  // A body outside Bullet (a kinematic one of triggers only) keeps just its place, for its
+  // velocity; it takes its whole pose when it enters.
+  if (b.inWorld) {
+    b.written = toBt(p.position, p.rotation);
+    b.rigid->setWorldTransform(b.written);
+  } else {
+    b.written.setOrigin(toBt(p.position));
+  }
   b.poseVersion = b.node->poseVersion;
 }
 
@@ -93,9 +97,9 @@ bool isFinite(const btTransform& t) {
 
 // Dynamic bodies' poses go back to their objects; children follow through the hierarchy.
 void PhysicsScene::pullPoses() {
-  for (auto& b : bodies_) {
+  for (BodyRecord* b : moving_) {
     const btTransform& t = b->rigid->getWorldTransform();
-    if (!b->dynamic || t == b->written) continue;
+    if (t == b->written) continue;
     if (!isFinite(t)) {
       stopBody(*b);
       continue;

@@ -51,6 +51,7 @@ struct BodyRecord {
   std::uint32_t poseVersion = 0;
   btTransform written;  // the pose last exchanged with its object
   Vec3 kinematicVelocity;
+  std::uint64_t velocityStep = 0;  // the step whose push gave kinematicVelocity
 };
 
 // What a Bullet object stands for when pairs are filtered.

@@ -86,6 +86,8 @@ class CarAction : public btActionInterface {
     steer(dt);
     drive(dt);
     vehicle_->updateVehicle(dt);
+    // Bullet places the wheels before it casts their rays: placed again, they show this step.
+    for (int i = 0; i < vehicle_->getNumWheels(); ++i) vehicle_->updateWheelTransform(i, false);
   }
   void debugDraw(btIDebugDraw*) override {}
 
@@ -137,7 +139,28 @@ class CarAction : public btActionInterface {
           vehicle_->addWheel(toBt(local), {0, -1, 0}, {-1, 0, 0}, car_.suspensionRestLength,
                              car_.wheelRadius, tuning, i < 2);
       wheel.m_rollInfluence = car_.rollInfluence;
+      // Bullet leaves these unset until the first ray, yet places the wheel by them before it.
+      wheel.m_raycastInfo.m_suspensionLength = car_.suspensionRestLength;
+      wheel.m_raycastInfo.m_isInContact = false;
+      wheel.m_raycastInfo.m_groundObject = nullptr;
+      vehicle_->updateWheelTransform(static_cast<int>(i), false);
     }
+    settleWheels();
+  }
+
+  // Bullet leaves a new wheel's ray results unset until its first ray, yet places the wheel from
+  // them in the same step: start every wheel hanging at rest, so its pose is known (and the same
+  // in every run) from the first step on.
+  void settleWheels() {
+    for (int i = 0; i < vehicle_->getNumWheels(); ++i) {
+      btWheelInfo& wheel = vehicle_->getWheelInfo(i);
+      vehicle_->updateWheelTransformsWS(wheel, false);
+      wheel.m_raycastInfo.m_isInContact = false;
+      wheel.m_raycastInfo.m_groundObject = nullptr;
+      wheel.m_raycastInfo.m_contactPointWS = wheel.m_raycastInfo.m_hardPointWS;
+    }
+    vehicle_->resetSuspension();
+    for (int i = 0; i < vehicle_->getNumWheels(); ++i) vehicle_->updateWheelTransform(i, false);
   }
 
   // The wheels turn towards the asked lock at the steering rate; full lock narrows with speed.

@@ -22,6 +22,9 @@ constexpr std::size_t kMaxLights = 8;    // nearest lamps that light surfaces
 constexpr Vec3 kFallbackEye{0, 2, -10};  // metres, when no camera draws
 // Parts smaller than this (trims, lenses, badges) cast no shadow worth its cost.
 constexpr float kSmallestCaster = 0.3f;  // metres, bounding radius
+// Parts less than a pixel across on the screen (the trims and lenses of far cars) cost vertices
+// and draw next to nothing.
+constexpr float kSmallestPixels = 1;
 // Farther than this many times its own size, a rounded box is drawn as a plain box.
 constexpr float kPlainBeyond = 12;
 // Glass is sorted back to front in bands whose far edge is this many times their near edge;
@@ -79,7 +82,12 @@ class Batcher {
  public:
   Batcher(const Looks& looks, FrameView& frame, RenderStats& stats, const Frustum& view,
           const Frustum* shadow)
-      : looks_(looks), frame_(frame), stats_(stats), view_(view), shadow_(shadow) {}
+      : looks_(looks),
+        frame_(frame),
+        stats_(stats),
+        view_(view),
+        shadow_(shadow),
+        focal_(static_cast<float>(frame.height) / (2 * frame.tanHalfFov)) {}
 
   void add(Shape shape, Vec3 partSize, const Mat4& model, const std::string& material,
            bool castShadows) {
@@ -95,7 +103,7 @@ class Batcher {
     bool casts = castShadows && !glass && radius >= kSmallestCaster;
     if (casts && shadow_ && sphereInside(*shadow_, c, radius))
       batch(shadowBatches_, frame_.shadowCasters, key, 0).models.push_back(model);
-    if (!sphereInside(view_, c, radius)) {
+    if (!sphereInside(view_, c, radius) || 2 * radius * focal_ < kSmallestPixels * distance) {
       ++stats_.meshesCulled;
       return;
     }
@@ -164,6 +172,7 @@ class Batcher {
   RenderStats& stats_;
   const Frustum& view_;
   const Frustum* shadow_;
+  float focal_;  // pixels per unit of size at unit distance
   Index opaqueBatches_, shadowBatches_;
   std::map<std::string, int, std::less<>> materialIndex_;
   std::vector<Glass> glass_;

@@ -117,7 +117,7 @@ void Engine::frame(float unscaledSeconds) {
   scenes_->startOfFrame();
   world_->beginPending();
   fixedSteps();
-  world_->forEachLive(&SceneScript::onFrame);
+  world_->frame();
   if (clock_.delta > 0) world_->scheduler().resumeDue(clock_.now);
   animation_->update(clock_.delta);
   visuals_->update(clock_.delta);
@@ -153,7 +153,7 @@ void Engine::fixedSteps() {
 // The window draws what the scripts give; headless the labels are kept for tests to read.
 void Engine::overlayPass() {
   overlay_.labels.clear();
-  world_->forEachLive(overlay_);
+  world_->overlay(overlay_);
 }
 
 void Engine::dispatch(const std::function<void()>& events) {

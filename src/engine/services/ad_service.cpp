@@ -84,9 +84,12 @@ const AdService::Interstitial* AdService::showingInterstitial() const {
   return nullptr;
 }
 
+// A showing interstitial is the SDK's own screen over the game, not the scene's: it stays over
+// the next scene until the player closes it.
 void AdService::clear() {
   banners_.clear();
-  interstitials_.clear();
+  for (auto i = interstitials_.begin(); i != interstitials_.end();)
+    i = i->second.showing ? std::next(i) : interstitials_.erase(i);
 }
 
 }  // namespace dv::engine

@@ -7,7 +7,8 @@
 // - An interstitial is loaded once its delay has passed; show() covers the screen with it until
 //   close(), and it is never loaded again: a shown ad is spent.
 // - Loading waits in unscaled time, so a paused game still gets its ads.
-// - Ads belong to the scene: a scene load removes them all.
+// - Ads belong to the scene: a scene load removes them all but a showing interstitial, which
+//   covers the next scene until closed (the SDK's own screen, not the game's).
 // - On the screen the SDK's units are density-independent pixels, 360 of them to the screen's
 //   height: a banner shows at the top centre; a showing interstitial covers everything and takes
 //   every tap, its close button in the top-right corner.

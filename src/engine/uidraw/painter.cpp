@@ -142,6 +142,47 @@ void UiPainter::loading(float progress) {
              percent.c_str());
 }
 
+namespace {
+// The house adverts' look: a light card with the maker's blue, like the network's own.
+constexpr ImU32 kAdCard = IM_COL32(250, 250, 252, 255);
+constexpr ImU32 kAdInk = IM_COL32(20, 60, 160, 255);
+constexpr ImU32 kAdBadge = IM_COL32(240, 180, 30, 255);
+
+void centredText(ImDrawList* d, ImFont* font, float px, ImVec2 lo, ImVec2 hi, ImU32 colour,
+                 std::string_view text) {
+  const char* b = text.data();
+  const char* e = b + text.size();
+  ImVec2 size = font->CalcTextSizeA(px, FLT_MAX, 0, b, e);
+  d->AddText(font, px, {(lo.x + hi.x - size.x) / 2, (lo.y + hi.y - size.y) / 2}, colour, b, e);
+}
+
+// The small "Ad" mark every advert carries in its corner.
+void adMark(ImDrawList* d, ImFont* font, ImVec2 at, float h) {
+  d->AddRectFilled(at, {at.x + h * 1.6f, at.y + h}, kAdBadge, h * 0.2f);
+  centredText(d, font, h * 0.8f, at, {at.x + h * 1.6f, at.y + h}, IM_COL32(30, 30, 30, 255), "Ad");
+}
+}  // namespace
+
+void UiPainter::houseBanner(Vec2 min, Vec2 size, std::string_view text) {
+  ImDrawList* d = ImGui::GetForegroundDrawList();
+  ImVec2 lo{min.x, min.y}, hi{min.x + size.x, min.y + size.y};
+  d->AddRectFilled(lo, hi, kAdCard);
+  d->AddRect(lo, hi, kAdInk, 0, 0, std::max(1.0f, size.y * 0.03f));
+  centredText(d, font_, size.y * 0.4f, lo, hi, kAdInk, text);
+  adMark(d, font_, {lo.x + size.y * 0.08f, lo.y + size.y * 0.08f}, size.y * 0.22f);
+}
+
+void UiPainter::houseInterstitial(Vec2 closeMin, Vec2 closeSize, std::string_view text) {
+  ImDrawList* d = ImGui::GetForegroundDrawList();
+  ImVec2 screen = ImGui::GetIO().DisplaySize;
+  d->AddRectFilled({0, 0}, screen, kAdCard);
+  centredText(d, font_, screen.y * 0.16f, {0, 0}, screen, kAdInk, text);
+  adMark(d, font_, {screen.y * 0.03f, screen.y * 0.03f}, screen.y * 0.05f);
+  ImVec2 lo{closeMin.x, closeMin.y}, hi{closeMin.x + closeSize.x, closeMin.y + closeSize.y};
+  d->AddRectFilled(lo, hi, IM_COL32(40, 40, 48, 220), closeSize.y * 0.5f);
+  centredText(d, font_, closeSize.y * 0.7f, lo, hi, IM_COL32_WHITE, "×");
+}
+
 void UiPainter::bindings(const std::vector<std::string>& lines) {
   ImGui::SetNextWindowPos({ImGui::GetIO().DisplaySize.x - 20, 20}, ImGuiCond_Always, {1, 0});
   ImGui::SetNextWindowBgAlpha(0.85f);

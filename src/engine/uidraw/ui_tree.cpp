@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/world.h"
 #include "engine/ui/ui_components.h"
@@ -44,6 +45,26 @@ void radialFill(ImDrawList* d, ImVec2 lo, ImVec2 hi, float amount, ImU32 colour,
   for (int i = 0; i < steps; ++i) d->AddTriangleFilled(c, at(i), at(i + 1), colour);
 }
 
+// The screen direction (y down) that a turned element's +x axis takes: a dial's needle is turned
+// by its object's rotation, which layout ignores. Empty for an element that is not turned.
+std::optional<ImVec2> turnedAxis(SceneObject o) {
+  Vec3 x = o.rotation() * Vec3::right();
+  float length = std::hypot(x.x, x.y);
+  if (length < 1e-4f || (std::fabs(x.y) < 1e-4f && x.x > 0)) return std::nullopt;
+  return ImVec2{x.x / length, -x.y / length};
+}
+
+// The rect drawn as a quad turned about its pivot.
+void turnedQuad(ImDrawList* d, ImVec2 lo, ImVec2 hi, Vec2 pivot, ImVec2 ax, ImU32 colour) {
+  ImVec2 p{lo.x + (hi.x - lo.x) * pivot.x, lo.y + (hi.y - lo.y) * pivot.y};
+  ImVec2 ay{-ax.y, ax.x};
+  auto at = [&](float x, float y) {
+    float u = x - p.x, v = y - p.y;
+    return ImVec2{p.x + u * ax.x + v * ay.x, p.y + u * ax.y + v * ay.y};
+  };
+  d->AddQuadFilled(at(lo.x, lo.y), at(hi.x, lo.y), at(hi.x, hi.y), at(lo.x, hi.y), colour);
+}
+
 Color lookOf(const World& world, const UiSystem& ui, SceneObject o, Color c) {
   const auto* button = uiPart<ButtonComponent>(world, o);
   if (!button) return c;
@@ -61,6 +82,10 @@ void UiPainter::image(const World& world, const UiSystem& ui, SceneObject o) {
   ImDrawList* d = ImGui::GetBackgroundDrawList();
   ImU32 colour = packed(lookOf(world, ui, o, img->color));
   ImVec2 lo{box->min.x, box->min.y}, hi{box->min.x + box->size.x, box->min.y + box->size.y};
+  if (auto ax = turnedAxis(o)) {
+    const auto* rect = uiPart<RectComponent>(world, o);
+    return turnedQuad(d, lo, hi, rect ? rect->pivot : Vec2{0.5f, 0.5f}, *ax, colour);
+  }
   // Sprites are drawn, not loaded: "circle" an ellipse in the rect, "rounded" a rounded rect.
   bool round = img->sprite == "circle";
   float f = img->fillAmount;

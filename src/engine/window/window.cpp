@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #ifdef __EMSCRIPTEN__
 #include "engine/window/browser/device_tilt.h"
@@ -132,6 +133,9 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
+  // Wayland cannot run without a runtime folder, and SDL's probe of it would only print
+  // libwayland's complaint before our own "no display".
+  if (!std::getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) != 0) {
     why = std::string("no display (") + SDL_GetError() + ")";
     SDL_Quit();
