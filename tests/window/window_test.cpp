@@ -1,6 +1,6 @@
 // The game in its window, under a display of its own (tests/window/with_display.sh): what the
 // showcase looks like on screen, clicks, keys and typing through SDL's own event queue, material
-// colours reaching the next frame, and pause on focus loss.
+// colours reaching the next frame, the house adverts, and pause on focus loss.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -15,7 +15,9 @@
 #include "engine/gpu/png.h"
 #include "engine/render/gather.h"
 #include "engine/render/visual_system.h"
+#include "engine/services/ad_service.h"
 #include "engine/ui/ui_system.h"
+#include "platform/ads.h"
 #include "platform/fields.h"
 #include "platform/runtime.h"
 
@@ -282,6 +284,42 @@ TEST_F(WindowTest, KeysAndThePadDriveTheSameInputs) {
   window(SDL_WINDOWEVENT_FOCUS_LOST);
   steps(1);
   EXPECT_EQ(engine->input().value("steer"), 0) << "nothing stays held past focus loss";
+}
+
+// The stand-in's adverts on the screen: the banner at the top centre once loaded (320 x 50 of the
+// SDK's units, 2 pixels each at 720), and an interstitial that takes every click until closed.
+TEST_F(WindowTest, TheHouseAdvertsShowAndTheInterstitialTakesTheClicks) {
+  if (!open(source / "tests/window/fixtures/click", "Click")) GTEST_SKIP() << "no window: " << why;
+  auto* probe = script<ClickProbe>("Probe");
+  const Vec2 inBanner{340, 90}, belowIt{340, 110};
+  auto card = [](Rgb c) { return c.r > 0.95f && c.g > 0.95f && c.b > 0.95f; };
+  BannerView banner;
+  InterstitialAd ad;
+  engine->dispatch([&] {
+    banner = BannerView("unit", AdSize::banner(), AdPosition::Top);
+    banner.loadAd(AdRequest{});
+    ad = InterstitialAd("unit");
+    ad.loadAd(AdRequest{});
+  });
+  EXPECT_FALSE(card(at(shot(), inBanner))) << "not loaded yet";
+  engine->ads().update(engine::AdService::kLoadDelay);
+  steps(1);
+  Image loaded = shot();
+  EXPECT_TRUE(card(at(loaded, inBanner)));
+  EXPECT_FALSE(card(at(loaded, belowIt)));
+
+  engine->dispatch([&] { ad.show(); });
+  steps(1);
+  EXPECT_TRUE(card(at(shot(), centreOf("Canvas/Go")))) << "the advert covers the screen";
+  click(centreOf("Canvas/Go"));
+  steps(1);
+  EXPECT_EQ(probe->clicks, 0) << "the game below hears nothing";
+  click({1280 - 20, 20});  // the close button in the top-right corner
+  steps(1);
+  EXPECT_FALSE(engine->ads().view({1280, 720}).interstitial);
+  click(centreOf("Canvas/Go"));
+  steps(1);
+  EXPECT_EQ(probe->clicks, 1);
 }
 
 TEST_F(WindowTest, FocusLossPausesAndSilencesUntilFocusReturns) {

@@ -176,7 +176,7 @@ void UiPainter::houseInterstitial(Vec2 closeMin, Vec2 closeSize, std::string_vie
   ImDrawList* d = ImGui::GetForegroundDrawList();
   ImVec2 screen = ImGui::GetIO().DisplaySize;
   d->AddRectFilled({0, 0}, screen, kAdCard);
-  centredText(d, font_, screen.y * 0.16f, {0, 0}, screen, kAdInk, text);
+  centredText(d, font_, screen.y * 0.09f, {0, 0}, screen, kAdInk, text);
   adMark(d, font_, {screen.y * 0.03f, screen.y * 0.03f}, screen.y * 0.05f);
   ImVec2 lo{closeMin.x, closeMin.y}, hi{closeMin.x + closeSize.x, closeMin.y + closeSize.y};
   d->AddRectFilled(lo, hi, IM_COL32(40, 40, 48, 220), closeSize.y * 0.5f);
