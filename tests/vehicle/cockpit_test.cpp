@@ -54,6 +54,42 @@ TEST(SpeedometerTest, TheCarDrivesTheNeedles) {
   EXPECT_TRUE(c.script<vehicle::GostergeObje>(City::carPath(1)).enabled());
 }
 
+// The keys named on the pedals and arrows press them as a finger would: the brake key lights the
+// brake lamps, an arrow key plays the cockpit wheel's clip.
+TEST(DrivingKeysTest, KeysPressThePedalsAndArrows) {
+  City c;
+  c.frames(1);
+  struct Case {
+    const char* key;
+    const char* input;
+    float value;
+    const char* lit;   // a lamp on only while the key is down
+    const char* clip;  // the wheel's clip once the key is down
+  };
+  const Case cases[] = {{"W", "throttle", 1, nullptr, nullptr},
+                        {"S", "brake", 1, "Cars/test/PoliceCar1/Lights/SolFren", nullptr},
+                        {"Space", "handbrake", 1, nullptr, nullptr},
+                        {"A", "steer", -1, nullptr, "DireksiyonSol"},
+                        {"D", "steer", 1, nullptr, "DireksiyonSag"}};
+  AnimationPlayer wheel = c.any("Cars/test/PoliceCar1/Interior/Direksiyon").animation();
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.key);
+    c.engine().dispatch([&] { c.engine().ui().keyDown(k.key); });
+    EXPECT_EQ(Input::value(k.input), k.value);
+    if (k.lit) {
+      EXPECT_TRUE(c.any(k.lit).activeSelf());
+    }
+    if (k.clip) {
+      EXPECT_EQ(wheel.currentClip(), k.clip);
+    }
+    c.engine().dispatch([&] { c.engine().ui().keyUp(k.key); });
+    EXPECT_EQ(Input::value(k.input), 0);
+    if (k.lit) {
+      EXPECT_FALSE(c.any(k.lit).activeSelf());
+    }
+  }
+}
+
 TEST(ViewTest, CameraButtonAlternatesTheViews) {
   City c({.whichCar = 2});
   c.frames(1);
