@@ -1,11 +1,14 @@
-// The shipped city: one frame with every script and physics (goal 1 ms), loading it from the
-// garage (goal 0.3 s), and generating it from its rules. Counter x_goal is the time over its goal.
+// The shipped city: one frame with every script and physics (goal 1 ms), the window's gathering
+// of its view, loading it from the garage (goal 0.3 s), and generating it from its rules. Counter
+// x_goal is the time over its goal.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <fstream>
 
 #include "city.h"
+#include "engine/content/content.h"
+#include "engine/render/gather.h"
 #include "engine/runtime/engine.h"
 #include "flow/vocabulary.h"
 #include "platform/scene_object.h"
@@ -44,6 +47,26 @@ void CityFrame(benchmark::State& state) {
   state.counters["x_goal"] = perFrame / kFrameGoal;
 }
 
+// What the window does with the city before any GL call: the view from behind the police car
+// gathered, culled and batched. x_frame is its share of a 60 fps frame.
+void CityGather(benchmark::State& state) {
+  engine::Engine engine = openContent();
+  settings().setInt(flow::keys::KontrollerFirst.name, 1);
+  if (!engine.loadBuildList() || !engine.loadScene("Oyun")) return state.SkipWithError("no city");
+  placePoliceCar();
+  engine.runSeconds(1);  // the driving camera behind the car
+  engine::RenderStats stats;
+  auto start = Clock::now();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(gatherFrame(engine.world(), engine.content().looks(),
+                                         engine.visuals(), {}, stats));
+  double perFrame = std::chrono::duration<double>(Clock::now() - start).count() /
+                    static_cast<double>(state.iterations());
+  state.counters["x_frame"] = perFrame * 60;
+  state.counters["parts_drawn"] = stats.meshesDrawn;
+  state.counters["parts_culled"] = stats.meshesCulled;
+}
+
 void CityLoad(benchmark::State& state) {
   engine::Engine engine = openContent();
   if (!engine.loadBuildList()) return state.SkipWithError("no build list");
@@ -72,6 +95,7 @@ void CityGenerate(benchmark::State& state) {
 }
 
 BENCHMARK(CityFrame)->Name("City/frame")->Unit(benchmark::kMicrosecond);
+BENCHMARK(CityGather)->Name("City/gather")->Unit(benchmark::kMillisecond);
 BENCHMARK(CityLoad)->Name("City/load_from_garage")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(CityGenerate)->Name("City/generate")->Unit(benchmark::kMillisecond);
 

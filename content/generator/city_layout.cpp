@@ -135,7 +135,9 @@ Json buildingBlock(const Rules& r, int i, int j, Random& random) {
   double lw = (x1 - x0) / nx, ld = (z1 - z0) / nz;
   for (int a = 0; a < nx; ++a)
     for (int b = 0; b < nz; ++b) {
-      if (nx * nz > 2 && random.uniform() < 0.08) continue;  // an empty lot now and then
+      // A courtyard behind the street fronts, which no street sees; an empty lot now and then.
+      bool inner = a > 0 && a < nx - 1 && b > 0 && b < nz - 1;
+      if (inner || (nx * nz > 2 && random.uniform() < 0.08)) continue;
       double w = (lw - gap) * random.range(0.72, 1), d = (ld - gap) * random.range(0.72, 1);
       // Kept flush with the street side of the lot, as a street front would be.
       double cx = a == 0 ? x0 + w / 2 : a == nx - 1 ? x1 - w / 2 : x0 + lw * (a + 0.5);
