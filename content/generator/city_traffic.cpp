@@ -69,16 +69,16 @@ Placed placeOnFirstStraight(const std::vector<Vec>& route, Random& random) {
   return {{a.x + (b.x - a.x) * f, a.y, a.z + (b.z - a.z) * f}, yawTowards(a, b), 1};
 }
 
-Json car(const Json& spec, const std::vector<Vec>& route, Random& random) {
-  std::string group = spec.at("group"), name = spec.at("name");
-  const CarModel& m = modelNamed(spec.at("model"));
+Json car(const Json& entry, const std::vector<Vec>& route, Random& random) {
+  std::string group = entry.at("group"), name = entry.at("name");
+  const CarModel& m = modelNamed(entry.at("model"));
   Placed p = placeOnFirstStraight(route, random);
   Json c = object(name, p.at);
   c["tag"] = "TutuklananCar";
   c["rotation"] = vec(0, p.yaw, 0);
   component(c, kinematicBody());
   component(c, boxCollider(m.size, false, {0, kClearance + m.size.y / 2, 0}));
-  component(c, model(spec.at("model")));
+  component(c, model(entry.at("model")));
   Json hull = object("Govde");
   hull["tag"] = "BotCar";
   component(hull, boxCollider({m.size.x - 0.1, m.size.y - 0.1, m.size.z - 0.1}, false,
@@ -238,13 +238,13 @@ Json buildTraffic(Json& city, const Rules& r, Random& random) {
   Json cars = object("BotCars");
   Json trafik = activation(r);
   Json& zones = findChild(trafik, "Bolgeler");
-  for (const Json& spec : r.json.at("traffic")) {
-    const Json& loop = spec.at("loop");
+  for (const Json& entry : r.json.at("traffic")) {
+    const Json& loop = entry.at("loop");
     std::vector<Vec> route = laneLoop(g, loop.at(0), loop.at(1), loop.at(2), loop.at(3));
-    std::string group = spec.at("group");
+    std::string group = entry.at("group");
     Json grp = object(group);
     grp["active"] = false;  // woken by the activation volume
-    child(grp, car(spec, route, random));
+    child(grp, car(entry, route, random));
     child(grp, points("Rota", route));
     child(cars, std::move(grp));
     child(zones, groupZone(group, route, g.ground));

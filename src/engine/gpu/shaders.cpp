@@ -144,8 +144,8 @@ void main() {
     float seen = ndl > 0.0 ? sunVisible(n) : 0.0;
     light += uSunColor * ndl * seen;
     float shininess = mix(96.0, 6.0, uRoughness);
-    float spec = pow(max(dot(n, normalize(l + v)), 0.0), shininess) * (1.0 - uRoughness);
-    specular = uSunColor * spec * seen * 0.6;
+    float highlight = pow(max(dot(n, normalize(l + v)), 0.0), shininess) * (1.0 - uRoughness);
+    specular = uSunColor * highlight * seen * 0.6;
   }
 #if LIGHTS > 0
   for (int i = 0; i < LIGHTS; ++i) {
