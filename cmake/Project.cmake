@@ -4,7 +4,7 @@ function(dv_warnings target)
   # option structs are meant to be written, and, optimised, gives false -Wrestrict reports inside
   # libstdc++'s own string concatenation.
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
-    -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+    -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> ${DV_WARNINGS_OFF})
 endfunction()
 
 # One static library per engine folder, from every .cpp in it. In the browser build a file of the

@@ -24,8 +24,11 @@ target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE "${DV_W
 
 # JSON errors are exceptions the loader catches; the browser build must not abort on them.
 add_compile_options(-fexceptions)
-# Its libc++ 13 offers coroutines only in std::experimental, which clang 14 accepts with a warning.
-add_compile_options(-Wno-deprecated-experimental-coroutine)
+# Warnings our targets turn off after their own -Wall: its libc++ 13 offers coroutines only in
+# std::experimental, which clang 14 accepts with a warning; clang 14 takes a routine that starts a
+# fresh copy of itself for endless recursion; EM_ASM's JavaScript names its arguments $0, $1.
+set(DV_WARNINGS_OFF -Wno-deprecated-experimental-coroutine -Wno-infinite-recursion
+  -Wno-dollar-in-identifier-extension)
 add_link_options(-fexceptions)
 
 # The window's libraries. SDL2 from the source package; the browser gives WebGL 2 (OpenGL ES 3.0).
@@ -51,3 +54,8 @@ add_library(PkgConfig::IMGUI ALIAS dv_imgui)
 set(DV_GLSL_VERSION "300 es")
 set(DV_FONT_DIR /fonts)
 set(DV_FONT_FILE /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+
+# The generators run under node at build time. Emscripten 3.1.6 hands node a threads flag newer
+# nodes refuse, and its loader would fetch() the .wasm from a file path where node has fetch.
+find_program(DV_NODE NAMES node nodejs REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${DV_NODE} --no-experimental-fetch)

@@ -20,6 +20,7 @@
 
 #include "engine/store/data_dir.h"
 #include "engine/store/memory_store.h"
+#include "engine/store/sqlite_file.h"
 #include "engine/store/sqlite_store.h"
 
 namespace dv::engine {
@@ -378,6 +379,29 @@ TEST_F(SqliteStoreTest, DamagedFileIsMovedAsideWithItsJournal) {
   for (std::size_t i = 0; i < std::size(parts); ++i) {
     EXPECT_EQ(readFile(withSuffix(aside, parts[i])), before[i]) << parts[i];
   }
+}
+
+// The browser copies the folder to IndexedDB when told: each time, the file must already hold
+// the change, and a damaged file must already be set aside.
+TEST_F(SqliteStoreTest, WrittenRunsOnceTheFolderHoldsEachChange) {
+  std::vector<int> seen;  // "score" as the file holds it at each call
+  auto written = [&] {
+    seen.push_back(SqliteFile(file(), SqliteFile::Access::Read).load().getInt("score"));
+  };
+  {
+    SqliteSettingsStore store(dir_, written);
+    store.setInt("score", 3);
+    EXPECT_EQ(store.addInt("score", 4), 7);
+    store.deleteKey("score");
+    store.checkpoint();
+  }
+  EXPECT_EQ(seen, (std::vector<int>{3, 7, 0, 0}));
+  overwriteWithGarbage(file());
+  seen.clear();
+  testing::internal::CaptureStderr();
+  SqliteSettingsStore fresh(dir_, written);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(seen, (std::vector<int>{0})) << "the fresh store is in place when told";
 }
 
 TEST_F(SqliteStoreTest, FolderThatCannotBeMadeFallsBackToMemory) {

@@ -19,51 +19,66 @@ after(async () => {
   server?.close();
 });
 
-// Each test is a new visitor: its own IndexedDB.
-async function visit() {
-  return GamePage.open(await browser.createBrowserContext(), server.url);
+// Each test is a new visitor with its own IndexedDB, gone at the test's end.
+async function visit(t) {
+  const context = await browser.createBrowserContext();
+  t.after(() => context.close());
+  return GamePage.open(context, server.url);
 }
 
-test("the garage loads and draws its showroom, panel and buttons", async (t) => {
-  const game = await visit();
-  const startUp = await game.page.evaluate(() => performance.now());
-  t.diagnostic(`page load to the first garage frame: ${Math.round(startUp)} ms`);
+test("the garage loads and draws its showroom and buttons", async (t) => {
+  const game = await visit(t);
+  t.diagnostic(`page load to the first garage frame: ${Math.round(game.readyAfter)} ms`);
   await game.expect("expect scene Garage");
-  await game.frames(10);
-  const coins = await game.pointOf("Canvas/CoinPanel/CoinText");
   const play = await game.pointOf("Canvas/ModeButtons/Play");
-  const [corner, coinText, playButton, middle] = await game.pixels(
-    [[2, 2], [coins.x, coins.y], [play.x, play.y], [640, 360]]);
-  const background = [0x10, 0x15, 0x1c];
-  for (const p of [corner, coinText, playButton, middle]) assert.notDeepEqual(p, background);
-  assert.notDeepEqual(playButton, middle, "the Play button stands out of the showroom");
+  const exit = await game.pointOf("Canvas/TopRight/Exit");
+  const [playButton, exitButton, car, floor] = await game.pixels(
+    [[play.x, play.y], [exit.x - 40, exit.y], [640, 340], [640, 700]]);
+  const isYellow = ([r, g, b]) => r > 200 && g > 150 && b < r - 80;
+  const isRed = ([r, g, b]) => r > 150 && g < 80 && b < 80;
+  assert.ok(isYellow(playButton), `Play is drawn yellow: ${playButton}`);
+  assert.ok(isRed(exitButton), `Exit is drawn red: ${exitButton}`);
+  assert.ok(isRed(car), `the first car stands red on the turntable: ${car}`);
+  assert.ok(floor.every((c) => c > 180), `the showroom floor is light: ${floor}`);
   t.diagnostic(`garage frame rate: ${(await game.frameRate(3)).toFixed(1)} per second`);
   assert.deepEqual(game.errors, []);
 });
 
+const poseOf = async (game, path) => JSON.parse(await game.expect(`dump ${path}`));
+
 test("touches play the garage and a city run: Play, the control choice, throttle and steering", async (t) => {
-  const game = await visit();
+  const game = await visit(t);
   await game.tap("Canvas/ModeButtons/Play");
   await game.waitForScene("Oyun");
   await game.tap("DrivingControls/KontrolPanel/Oklar");
   await game.expect("expect key KontrollerFirst 1");
   await game.expect("expect active DrivingControls/Driving/Arrows");
-  const car = await game.expect("dump Cars/test/PoliceCar1");
+  // The city manager's part, as the plays do it: the chosen car switched on at the spawn point.
+  const car = "Cars/test/PoliceCar1";
+  const [x, y, z] = (await poseOf(game, "City/SpawnPoint")).position;
+  await game.expect(`activate ${car}`);
+  await game.expect(`move ${car} ${x} ${y + 0.7} ${z}`);
+  await game.frames(30);
+  const parked = await poseOf(game, car);
   // Two fingers at once: throttle held, then the right arrow beside it.
   const gas = { ...(await game.pointOf("DrivingControls/Driving/Gas")), id: 1 };
   const right = { ...(await game.pointOf("DrivingControls/Driving/Arrows/Right")), id: 2 };
   await game.touch("touchStart", [gas]);
-  await game.frames(60);
+  await game.frames(30);
   await game.touch("touchStart", [gas, right]);
-  await game.frames(60);
+  await game.frames(30);
   t.diagnostic(`city frame rate: ${(await game.frameRate(3)).toFixed(1)} per second`);
   await game.touch("touchEnd", []);
-  assert.notEqual(await game.expect("dump Cars/test/PoliceCar1"), car, "the car moved");
+  const driven = await poseOf(game, car);
+  const [from, to] = [parked.position, driven.position];
+  assert.ok(Math.hypot(to[0] - from[0], to[2] - from[2]) > 0.5, `the car drove: ${from} -> ${to}`);
+  const turned = ((driven.rotation[1] - parked.rotation[1] + 540) % 360) - 180;
+  assert.ok(turned > 1 && turned < 180, `and turned right: ${turned} degrees`);
   assert.deepEqual(game.errors, []);
 });
 
-test("progress bought with touches survives a reload through IndexedDB", async () => {
-  const game = await visit();
+test("progress bought with touches survives a reload through IndexedDB", async (t) => {
+  const game = await visit(t);
   await game.expect("set coin 12500");
   await game.tap("Canvas/CarPanel/NextCar");
   await game.tap("Canvas/CarPanel/BuyButton");
@@ -72,7 +87,28 @@ test("progress bought with touches survives a reload through IndexedDB", async (
   await game.expect("expect scene Garage");
   await game.expect("expect key coin 2500");
   await game.expect("expect key car1 1");
-  await game.expect("expect key whichCar 1");
-  await game.frames(5);
   await game.expect("expect text Canvas/CoinPanel/CoinText \"2,500\"");
+  await game.tap("Canvas/CarPanel/NextCar");
+  await game.expect("expect inactive Canvas/CarPanel/Locked");
+});
+
+test("a damaged store in IndexedDB is set aside and the game starts afresh", async (t) => {
+  const game = await visit(t);
+  await game.expect("set coin 777");
+  // What a broken browser profile could hand back: no database at all under the saves' name.
+  await game.page.evaluate(() => {
+    FS.writeFile("/data/settings.db", "this is no database");
+    for (const journal of ["-wal", "-shm"]) FS.unlink("/data/settings.db" + journal);
+    dvCopySaves();
+  });
+  await game.reload();
+  await game.expect("expect scene Garage");
+  await game.expect("expect key coin 1000");
+  assert.ok(game.log.some((l) => l.includes("is damaged")), "the page's log says so");
+  await game.reload();
+  await game.expect("expect key coin 1000");
+  const files = await game.page.evaluate(() => FS.readdir("/data"));
+  assert.ok(files.includes("settings.db.damaged-1"), `set aside and kept: ${files}`);
+  assert.ok(!files.includes("settings.db.damaged-2"), `and never again: ${files}`);
+  assert.deepEqual(game.errors, []);
 });

@@ -19,6 +19,7 @@ export class GamePage {
     await page.setViewport(kViewport);
     const game = new GamePage(page, await page.createCDPSession());
     page.on("pageerror", (e) => game.errors.push(String(e)));
+    page.on("console", (m) => game.log.push(m.text()));
     await game.load(() => page.goto(url));
     return game;
   }
@@ -27,12 +28,15 @@ export class GamePage {
     this.page = page;
     this.cdp = cdp;
     this.errors = [];
+    this.log = [];
   }
 
-  // Until the first frame is drawn: the page hides its loading screen then.
+  // Until the first scene has settled; `readyAfter` is the page's time to its first frame.
   async load(navigate) {
     await navigate();
     await this.page.waitForFunction(() => window.dvScene, { timeout: 120000 });
+    this.readyAfter = await this.page.evaluate(() => window.dvFirstFrameAt);
+    await this.frames(10);
   }
 
   reload() { return this.load(() => this.page.reload()); }
@@ -64,9 +68,16 @@ export class GamePage {
     await this.frames(2);
   }
 
-  // The page point (CSS pixels) of the UI element at `path`, from the game's drawable pixels.
+  // The page point (CSS pixels) of the UI element at `path`, from the game's drawable pixels,
+  // once it has come to rest (panels slide in).
   async pointOf(path) {
-    const [x, y] = (await this.expect(`where ${path}`)).split(" ").map(Number);
+    let at = await this.expect(`where ${path}`), before;
+    do {
+      before = at;
+      await this.frames(2);
+      at = await this.expect(`where ${path}`);
+    } while (at !== before);
+    const [x, y] = at.split(" ").map(Number);
     return this.page.evaluate((px, py) => {
       const c = document.getElementById("canvas"), r = c.getBoundingClientRect();
       return { x: r.left + px * r.width / c.width, y: r.top + py * r.height / c.height };

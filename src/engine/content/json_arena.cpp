@@ -32,7 +32,8 @@ void* JsonArena::take(std::size_t bytes) {
   bytes = (bytes + kAlign - 1) / kAlign * kAlign;
   if (blocks_.empty() || used_ + bytes > blocks_.back().size) {
     std::size_t size = std::max(bytes, blocks_.empty() ? kFirstBlock : 2 * blocks_.back().size);
-    blocks_.push_back({std::make_unique_for_overwrite<std::byte[]>(size), size});
+    // Left uninitialised, as make_unique_for_overwrite would (which libc++ 13 lacks).
+    blocks_.push_back({std::unique_ptr<std::byte[]>(new std::byte[size]), size});
     used_ = 0;
   }
   void* p = blocks_.back().bytes.get() + used_;

@@ -17,9 +17,7 @@ void ApplicationService::openUrl(std::string_view url) {
   if (auto pid = startUrlOpener(lastUrl_)) openers_.push_back(*pid);
 }
 
-void ApplicationService::reap() {
-  std::erase_if(openers_, urlOpenerDone);
-}
+void ApplicationService::reap() { std::erase_if(openers_, urlOpenerDone); }
 
 }  // namespace dv::engine
 

@@ -124,8 +124,10 @@ void SqliteSettingsStore::recover(const SqliteError& error) {
   try {
     open();
   } catch (const SqliteError& again) {
-    fallBack(again.what());
+    return fallBack(again.what());
   }
+  // The folder changed: a copy of it elsewhere (IndexedDB) must not bring the damage back.
+  if (written_) written_();
 }
 
 // Loads what the file holds, if it can be read, and leaves it as it is; says so in one line.
