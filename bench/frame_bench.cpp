@@ -3,7 +3,8 @@
 // loop). Moving: kinematic bodies circling. Static: body-less solid boxes whose script runs but
 // never moves them. Counter x_bullet is the engine frame's cost over raw Bullet set up as the
 // engine sets it up (broadphase look-ahead, pool sizes), x_bullet_default over raw Bullet left at
-// its defaults; the growth benchmark gives the log-log slope of the static frame's cost against N.
+// its defaults; the growth benchmark gives the log-log slope of the static frame's cost against N,
+// the engine's and (raw_) raw Bullet's, whose objects the machine's caches hold as badly.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,6 +12,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "bench/raw_bullet.h"
@@ -61,9 +64,13 @@ double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Nanoseconds a static frame took at each N, for the growth benchmark that runs after them.
-std::map<std::int64_t, double>& staticFrameNs() {
-  static std::map<std::int64_t, double> ns;
+// Nanoseconds a static frame took at each N, the engine's and raw Bullet's, for the growth
+// benchmark that runs after them.
+struct FrameNs {
+  double engine = 0, raw = 0;
+};
+std::map<std::int64_t, FrameNs>& staticFrameNs() {
+  static std::map<std::int64_t, FrameNs> ns;
   return ns;
 }
 
@@ -104,25 +111,29 @@ void measureFrames(benchmark::State& state, bool moving) {
   state.counters["x_bullet"] = engineSeconds / rawSeconds;
   state.counters["x_bullet_default"] = engineSeconds / plainSeconds;
   state.counters["ns_per_object"] = 1e9 * engineSeconds / frames / static_cast<double>(n);
-  if (!moving) staticFrameNs()[n] = 1e9 * engineSeconds / frames;
+  if (!moving) staticFrameNs()[n] = {1e9 * engineSeconds / frames, 1e9 * rawSeconds / frames};
 }
 
 void MovingFrame(benchmark::State& state) { measureFrames(state, true); }
 void StaticFrame(benchmark::State& state) { measureFrames(state, false); }
 
-double slope(std::int64_t n0, std::int64_t n1) {
+double slope(std::int64_t n0, std::int64_t n1, double FrameNs::*of) {
   auto& ns = staticFrameNs();
   if (!ns.contains(n0) || !ns.contains(n1)) return 0;
-  return std::log(ns[n1] / ns[n0]) / std::log(static_cast<double>(n1) / static_cast<double>(n0));
+  return std::log(ns[n1].*of / ns[n0].*of) /
+         std::log(static_cast<double>(n1) / static_cast<double>(n0));
 }
 
 // Reads the static frames measured above: how the frame's cost grows with N.
 void StaticGrowth(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(staticFrameNs().size());
-  state.counters["slope_100_1k"] = slope(100, 1000);
-  state.counters["slope_1k_10k"] = slope(1000, 10000);
-  state.counters["slope_10k_100k"] = slope(10000, 100000);
-  state.counters["slope_100_100k"] = slope(100, 100000);
+  for (auto [from, to, name] : {std::tuple{100, 1000, "100_1k"},
+                                {1000, 10000, "1k_10k"},
+                                {10000, 100000, "10k_100k"},
+                                {100, 100000, "100_100k"}}) {
+    state.counters[std::string("slope_") + name] = slope(from, to, &FrameNs::engine);
+    state.counters[std::string("raw_slope_") + name] = slope(from, to, &FrameNs::raw);
+  }
 }
 
 // The largest scenes get a fixed number of frames, so the whole run stays short.

@@ -1,6 +1,6 @@
 // What the player sees, drawn into the bound framebuffer: the 3D view of the engine's scene, its
-// 3D labels, the UI tree, the scripts' overlays, the house adverts and the loading overlay. The window and the
-// offscreen view of --render plays both draw through it. Needs a current GL context.
+// 3D labels, the UI tree, the scripts' overlays, the house adverts and the loading overlay. The
+// window and the offscreen view of --render plays both draw through it. Needs a current GL context.
 #pragma once
 
 #include <functional>

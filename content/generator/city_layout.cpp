@@ -77,8 +77,9 @@ Json slab(const Grid& g, int i, int j, const std::string& material, double heigh
   return o;
 }
 
-// The storeys a building may have, each with its window model "building_floors_N"; its height
-// is the model's: a 4.5 m ground floor, 3.5 m upper floors and a metre of roof.
+// The storeys a building may have, each with its two skins, "building_floors_N" (a band of
+// windows per floor) and "building_glass_N" (a curtain of glass); its height is theirs: a 4.5 m
+// ground floor, 3.5 m upper floors and a metre of roof.
 constexpr int kStoreys[] = {3, 5, 8, 12, 17, 24};
 double storeyHeight(int storeys) { return 4.5 + 3.5 * (storeys - 1) + 1.0; }
 
@@ -98,14 +99,24 @@ int buildingStoreys(const Rules& r, double x, double z, Random& random) {
   return best;
 }
 
-Json building(const Grid& g, Vec centre, double w, double d, int storeys,
-              const std::string& facade) {
+struct Look {
+  std::string skin;    // "building_floors" or "building_glass"
+  std::string facade;  // the material of its walls
+};
+
+// Glass more often the taller the building.
+Look buildingLook(int storeys, Random& random) {
+  bool glass = random.uniform() < (storeys >= 12 ? 0.55 : 0.15);
+  return {glass ? "building_glass" : "building_floors", random.pick(kFacades)};
+}
+
+Json building(const Grid& g, Vec centre, double w, double d, int storeys, const Look& look) {
   double h = storeyHeight(storeys);
-  Json o = solidBox("Bina", {centre.x, g.ground + kSlab + h / 2, centre.z}, {w, h, d}, facade,
+  Json o = solidBox("Bina", {centre.x, g.ground + kSlab + h / 2, centre.z}, {w, h, d}, look.facade,
                     "Bina");
   Json windows = object("Camlar", {0, -h / 2, 0});
   component(windows, {{"type", "Mesh"},
-                      {"model", "building_floors_" + std::to_string(storeys)},
+                      {"model", look.skin + "_" + std::to_string(storeys)},
                       {"size", vec(w, 1, d)},
                       {"castShadows", false}});
   child(o, std::move(windows));
@@ -130,7 +141,7 @@ Json buildingBlock(const Rules& r, int i, int j, Random& random) {
       double cx = a == 0 ? x0 + w / 2 : a == nx - 1 ? x1 - w / 2 : x0 + lw * (a + 0.5);
       double cz = b == 0 ? z0 + d / 2 : b == nz - 1 ? z1 - d / 2 : z0 + ld * (b + 0.5);
       int storeys = buildingStoreys(r, cx, cz, random);
-      child(block, building(g, {cx, 0, cz}, w, d, storeys, random.pick(kFacades)));
+      child(block, building(g, {cx, 0, cz}, w, d, storeys, buildingLook(storeys, random)));
     }
   return block;
 }
@@ -282,7 +293,8 @@ void alongLampRoads(const Rules& r, double start, double kerb, bool alternate, P
       int first = alternate ? side : 0, last = alternate ? side : 1;
       for (int s = first; s <= last; ++s) {
         double off = s ? kerb : -kerb;
-        Vec at = alongZ ? Vec{t, g.ground + kSlab, line + off} : Vec{line + off, g.ground + kSlab, t};
+        Vec at =
+            alongZ ? Vec{t, g.ground + kSlab, line + off} : Vec{line + off, g.ground + kSlab, t};
         place(RoadSide{at, s, alongZ});
       }
     }
@@ -453,7 +465,7 @@ Json station(const Rules& r, int i, int j) {
   Json block = object("Karakol");
   child(block, slab(g, i, j, "Concrete"));
   double cx = (g.x0(i) + g.x1(i)) / 2 + 25, cz = (g.z0(j) + g.z1(j)) / 2;
-  child(block, building(g, {cx, 0, cz}, 40, 60, 3, "FacadeWhite"));
+  child(block, building(g, {cx, 0, cz}, 40, 60, 3, {"building_floors", "FacadeWhite"}));
   Json sign = object("Tabela", {cx - 20.4, g.ground + kSlab + 3.8, cz});
   component(sign, mesh("box", {0.3, 2, 16}, "LiveryBlue", false));
   child(block, std::move(sign));
@@ -486,44 +498,46 @@ Json sun(const std::string& name, Vec eulers, Json colourValue, double intensity
 }
 
 // Day (obje1 to obje4) and dusk (obje5 to obje8); obje9 goes with the day look. The dusk look's
-// roadworks close a lane near the spawn point.
+// roadworks line the kerbs near the spawn point.
 Json looks(const Rules& r, Random& random) {
   const Grid& g = r.grid;
   Json setup = object("Kurulum");
-  const Sky daySky{colour(0.55, 0.72, 0.92), colour(0.42, 0.44, 0.48), colour(0.72, 0.8, 0.88),
-                   260, 1500};
+  const Sky daySky{colour(0.55, 0.72, 0.92), colour(0.42, 0.44, 0.48), colour(0.72, 0.8, 0.88), 260,
+                   1500};
   const Sky duskSky{colour(0.8, 0.58, 0.5), colour(0.34, 0.3, 0.34), colour(0.78, 0.6, 0.52), 180,
                     1100};
   Json day = sun("obje1", {50, 30, 0}, colour(1, 0.96, 0.88), 1.1, daySky);
   Json dusk = sun("obje5", {14, 250, 0}, colour(1, 0.62, 0.38), 0.8, duskSky);
   dusk["active"] = false;
-  auto props = [&](const std::string& name, bool active, const std::string& what, Vec at,
-                   int count) {
+  // A row of parked cars or cones from `first`, one after another along z.
+  auto props = [&](const std::string& name, bool active, const std::string& what, Vec first,
+                   int count, double yaw) {
+    bool cone = what == "traffic_cone";
     Json o = object(name);
     if (!active) o["active"] = false;
     for (int k = 0; k < count; ++k) {
-      Json p = object(what == "traffic_cone" ? "Koni" : "Park",
-                      {at.x + (k % 4) * 3.0, g.ground + kSlab, at.z + (k / 4) * 6.0});
+      Json p = object(cone ? "Koni" : "Park", {first.x, first.y, first.z + k * (cone ? 3.0 : 6.5)});
+      p["rotation"] = vec(0, yaw + (cone ? 0 : random.range(-3, 3)), 0);
       component(p, model(what));
-      if (what != "traffic_cone") {
-        p["rotation"] = vec(0, random.range(-4, 4), 0);
-        component(p, boxCollider({1.9, 1.5, 4.4}, false, {0, 0.75, 0}));
-      }
+      if (!cone) component(p, boxCollider({1.9, 1.5, 4.4}, false, {0, 0.75, 0}));
       child(o, std::move(p));
     }
     return o;
   };
+  // Parked at the kerb, clear of the lanes; the roadworks' cones line the kerb too.
+  double kerb = g.roadWidth / 2 - 1.2, road = g.ground, pavement = g.ground + kSlab;
   Json spawn = r.json.at("spawn").at("position");
   Vec s{spawn.at(0), spawn.at(1), spawn.at(2)};
   child(setup, std::move(day));
-  child(setup, props("obje2", true, "traffic_sedan", {g.xs[14] + 14, 0, s.z + 40}, 4));
-  child(setup, props("obje3", true, "traffic_hatch", {g.xs[13] - 20, 0, s.z - 60}, 4));
-  child(setup, props("obje4", true, "traffic_van", {g.xs[15] - 22, 0, s.z + 120}, 4));
+  child(setup, props("obje2", true, "traffic_sedan", {g.xs[14] + kerb, road, s.z - 40}, 4, 0));
+  child(setup, props("obje3", true, "traffic_hatch", {g.xs[13] - kerb, road, s.z - 60}, 4, 180));
+  child(setup, props("obje4", true, "traffic_van", {g.xs[15] - kerb, road, s.z + 120}, 4, 180));
   child(setup, std::move(dusk));
-  child(setup, props("obje6", false, "traffic_cone", {s.x + 1, 0, s.z + 30}, 8));
-  child(setup, props("obje7", false, "traffic_cone", {s.x - 7, 0, s.z + 160}, 8));
-  child(setup, props("obje8", false, "traffic_taxi", {g.xs[14] + 14, 0, s.z + 90}, 4));
-  child(setup, props("obje9", true, "traffic_cone", {s.x + 10, 0, s.z - 120}, 4));
+  child(setup, props("obje6", false, "traffic_cone", {s.x + kerb + 0.5, road, s.z + 30}, 8, 0));
+  child(setup, props("obje7", false, "traffic_cone", {s.x - kerb - 0.5, road, s.z + 160}, 8, 0));
+  child(setup, props("obje8", false, "traffic_taxi", {g.xs[14] + kerb, road, s.z + 90}, 4, 0));
+  child(setup, props("obje9", true, "traffic_cone",
+                     {s.x + g.roadWidth / 2 + 2, pavement, s.z - 120}, 4, 0));
   return setup;
 }
 

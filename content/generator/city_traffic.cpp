@@ -185,8 +185,8 @@ std::vector<Vec> walk(const Grid& g, int i, int j, bool wide, bool clockwise) {
   if (wide) {  // kerb to kerb over the road between, at both ends
     double a = g.x1(i) - in, b = g.x0(i + 1) + in;
     double ka = g.x1(i) + 0.3, kb = g.x0(i + 1) - 0.3, road = g.ground;
-    r = {{x0, y, z0}, {x0, y, z1},    {a, y, z1},  {ka, road, z1}, {kb, road, z1}, {b, y, z1},
-         {x1, y, z1}, {x1, y, z0},    {b, y, z0},  {kb, road, z0}, {ka, road, z0}, {a, y, z0}};
+    r = {{x0, y, z0}, {x0, y, z1}, {a, y, z1}, {ka, road, z1}, {kb, road, z1}, {b, y, z1},
+         {x1, y, z1}, {x1, y, z0}, {b, y, z0}, {kb, road, z0}, {ka, road, z0}, {a, y, z0}};
   }
   if (!clockwise) std::reverse(r.begin(), r.end());
   return r;

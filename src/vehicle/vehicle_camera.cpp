@@ -22,15 +22,20 @@ void VehicleCamera::onBegin() {
   snap();
 }
 
+// The package follows each car at that car's own distance and height; the game gives the third
+// car its own.
 void VehicleCamera::chooseCar() {
-  if (auto path = flow::chosenCarPath(storedCar(), flow::CarRange::AllNine)) {
-    oyuncu = findObject(*path);
-    if (storedCar() == kThirdCar) {
-      TPSDistance = kThirdCarDistance;
-      TPSHeight = kThirdCarHeight;
-    }
-  }
+  auto path = flow::chosenCarPath(storedCar(), flow::CarRange::AllNine);
+  if (path) oyuncu = findObject(*path);
   playerCar = ScriptRef<VehicleController>(oyuncu);
+  if (playerCar) {
+    TPSDistance = playerCar->cameraDistance;
+    TPSHeight = playerCar->cameraHeight;
+  }
+  if (path && storedCar() == kThirdCar) {
+    TPSDistance = kThirdCarDistance;
+    TPSHeight = kThirdCarHeight;
+  }
 }
 
 // Coming back (after a walk, or at the start) the camera is at once where it belongs.

@@ -1,7 +1,8 @@
 // VehicleCamera: the vehicle package's driving camera. It follows the car in `oyuncu` from behind
-// and above, smoothed in frame time so the physics steps do not show, and pulls in before any
-// building between it and the car. The game chooses the followed car by the stored "whichCar" at
-// creation, and gives the third car its own distance and height.
+// and above, at the distance and height its controller gives, smoothed in frame time so the
+// physics steps do not show, and pulls in before any building between it and the car. The game
+// chooses the followed car by the stored "whichCar" at creation, and gives the third car its own
+// distance and height.
 #pragma once
 
 #include "platform/fields.h"

@@ -44,7 +44,9 @@ class VehicleController : public SceneScript {
   bool canControl = true;  // false while the driver is out: the car stands braked
   bool useDamage = false;  // the damage switch
   float health = kFullHealth;
-  ParticleEffect smoke;  // plays once the damaged car smokes
+  ParticleEffect smoke;       // plays once the damaged car smokes
+  float cameraDistance = 6;   // metres behind the car the driving camera follows it
+  float cameraHeight = 2.3f;  // metres above it
 
   void onCreate() override;
   void onFixedStep() override;
@@ -71,6 +73,8 @@ class VehicleController : public SceneScript {
         .field("useDamage", &VehicleController::useDamage)
         .field("health", &VehicleController::health)
         .field("smoke", &VehicleController::smoke)
+        .field("cameraDistance", &VehicleController::cameraDistance)
+        .field("cameraHeight", &VehicleController::cameraHeight)
         .action("DamageKullan", &VehicleController::DamageKullan)
         .action("DamageKullanNO", &VehicleController::DamageKullanNO);
   }

@@ -1,5 +1,6 @@
 // The OpenAL backend on OpenAL Soft's null output (no sound card needed), and its absence when no
-// output can be opened. CTest runs it twice, with each driver setting.
+// output can be opened. CTest runs it with each driver setting, and looks for a device quietly
+// on ALSA, which complains loudly where there is no sound card.
 #include <AL/al.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,13 @@ bool deviceExpected() { return std::string_view(std::getenv("ALSOFT_DRIVERS")) =
 
 TEST(OpenAlBackend, OpensOnlyWhenThereIsAnOutput) {
   EXPECT_EQ(openDeviceAudio() != nullptr, deviceExpected());
+}
+
+// Without a sound card, ALSA and OpenAL each print lines of their own; the engine says it once.
+TEST(OpenAlBackend, LooksForTheDeviceQuietly) {
+  testing::internal::CaptureStderr();
+  auto backend = openDeviceAudio();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(OpenAlBackend, PlaysEveryClipWithEveryVoiceProperty) {

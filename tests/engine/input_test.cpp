@@ -27,6 +27,15 @@ TEST(InputBindings, KeysAndSticksAddUpIntoTheVirtualInputs) {
   binder.axis("Pad LeftX", -0.8f);
   EXPECT_FLOAT_EQ(input.value("steer"), -0.8f + 0) << "with A and D both still held";
 
+  // The car and the officer share keys: each reads only its own inputs.
+  binder.key("Space", true);
+  EXPECT_EQ(input.value("handbrake"), 1);
+  EXPECT_EQ(input.value("jump"), 1);
+  binder.key("Space", false);
+  binder.key("Right", true);
+  EXPECT_EQ(input.value("lookX"), 1) << "the arrows turn the officer's camera";
+  binder.key("Right", false);
+
   input.set("throttle", 0.4f);  // a touch pedal, or the console
   binder.key("F5", true);
   EXPECT_FALSE(binder.key("F5", true)) << "an unbound key";

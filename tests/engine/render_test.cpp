@@ -126,6 +126,16 @@ TEST_F(ShowcaseView, WhatTheCameraCannotSeeIsCulled) {
   EXPECT_LT(stats.meshesDrawn + stats.meshesCulled, total - 40);
 }
 
+TEST_F(ShowcaseView, TheSunsShadowsComeFromSolidsNotFromPlanes) {
+  SceneObject road = engine.world().findAny("Street/Road");
+  auto* mesh = engine.world().component<MeshComponent>(road, ComponentKind::Mesh);
+  ASSERT_TRUE(mesh);
+  mesh->castShadows = true;
+  FrameView f = frame();
+  ASSERT_FALSE(f.shadowCasters.empty());
+  for (const Batch& b : f.shadowCasters) EXPECT_NE(b.mesh.shape, Shape::Plane);
+}
+
 TEST_F(ShowcaseView, PartsUnderAPixelAcrossAreNotDrawn) {
   SceneObject car = engine.world().findAny("Car");
   frame();

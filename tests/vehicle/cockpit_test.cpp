@@ -10,6 +10,7 @@
 #include "vehicle/gosterge.h"
 #include "vehicle/gosterge_obje.h"
 #include "vehicle/kontrol_sec1.h"
+#include "vehicle/steering_wheel_turn.h"
 #include "vehicle/vehicle_camera.h"
 #include "vehicle/velmar_camera.h"
 
@@ -74,16 +75,30 @@ TEST(ViewTest, CameraButtonAlternatesTheViews) {
 TEST(ViewTest, SteeringButtonsTurnTheCockpitWheel) {
   City c;
   c.frames(1);
-  AnimationPlayer wheel = c.any("Cars/test/PoliceCar1/Interior/Direksiyon").animation();
+  SceneObject wheelObject = c.any("Cars/test/PoliceCar1/Interior/Direksiyon");
+  AnimationPlayer wheel = wheelObject.animation();
+  auto& turn = *wheelObject.script<vehicle::SteeringWheelTurn>();
+  Quat rest = wheelObject.localRotation();
   const std::string arrows = "DrivingControls/Driving/Arrows/";
-  c.hold(arrows + "Left");
-  EXPECT_EQ(wheel.currentClip(), "DireksiyonSol");
-  c.release(arrows + "Left");
-  EXPECT_EQ(wheel.currentClip(), "DireksiyonSolTers");
-  c.hold(arrows + "Right");
-  EXPECT_EQ(wheel.currentClip(), "DireksiyonSag");
-  c.release(arrows + "Right");
-  EXPECT_EQ(wheel.currentClip(), "DireksiyonSagTers");
+  struct Step {
+    bool hold;
+    const char* arrow;
+    const char* clip;
+    float angle;  // degrees the wheel stands at once the clip has run
+  };
+  const Step steps[] = {{true, "Left", "DireksiyonSol", -90},
+                        {false, "Left", "DireksiyonSolTers", 0},
+                        {true, "Right", "DireksiyonSag", 90},
+                        {false, "Right", "DireksiyonSagTers", 0}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.clip);
+    s.hold ? c.hold(arrows + s.arrow) : c.release(arrows + s.arrow);
+    EXPECT_EQ(wheel.currentClip(), s.clip);
+    c.frames(20);  // a third of a second: the clip has run
+    EXPECT_FLOAT_EQ(turn.angle, s.angle);
+    EXPECT_TRUE(approxEqual(wheelObject.localRotation(),
+                            rest * Quat::axisAngle(Vec3::up(), s.angle), 1e-4f));
+  }
 }
 
 TEST(ControlChoiceTest, FirstPlayWaitsSecondPlayRuns) {
@@ -138,8 +153,10 @@ TEST(DrivingCameraTest, FollowsTheStoredCar) {
     const char* followed;
     float distance, height;  // metres
   };
+  // The third car at the game's own distance and height, the others at their own.
   const Case cases[] = {{2, "Cars/test/PoliceCar3", 6.5f, 2.8f},
-                        {3, "Cars/test/PoliceCar4", 6, 2.3f},
+                        {3, "Cars/test/PoliceCar4", 6, 2.1f},
+                        {4, "Cars/test/PoliceCar5", 7, 3},
                         {9, "Cars/test/PoliceCar1", 6, 2.3f}};  // beyond the nine: the scene's car
   for (const Case& k : cases) {
     SCOPED_TRACE(k.whichCar);

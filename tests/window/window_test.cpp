@@ -1,6 +1,6 @@
 // The game in its window, under a display of its own (tests/window/with_display.sh): what the
 // showcase looks like on screen, clicks, keys and typing through SDL's own event queue, material
-// colours reaching the next frame, and pause on focus loss.
+// colours reaching the next frame, the house adverts, and pause on focus loss.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -15,7 +15,9 @@
 #include "engine/gpu/png.h"
 #include "engine/render/gather.h"
 #include "engine/render/visual_system.h"
+#include "engine/services/ad_service.h"
 #include "engine/ui/ui_system.h"
+#include "platform/ads.h"
 #include "platform/fields.h"
 #include "platform/runtime.h"
 
@@ -26,15 +28,23 @@ namespace fs = std::filesystem;
 using engine::Engine;
 using engine::Image;
 
-// Counts what the fixture's button and input field do.
+// Counts what the fixture's button and input field do, and which pedals are held.
 class ClickProbe : public SceneScript {
  public:
   int clicks = 0;
   int edits = 0;
+  bool brake = false, throttle = false;
   void Clicked() { ++clicks; }
   void Typed() { ++edits; }
+  void BrakeDown() { brake = true; }
+  void BrakeUp() { brake = false; }
+  void ThrottleDown() { throttle = true; }
+  void ThrottleUp() { throttle = false; }
   static void describe(Describe<ClickProbe>& d) {
     d.action("Clicked", &ClickProbe::Clicked).action("Typed", &ClickProbe::Typed);
+    d.action("BrakeDown", &ClickProbe::BrakeDown).action("BrakeUp", &ClickProbe::BrakeUp);
+    d.action("ThrottleDown", &ClickProbe::ThrottleDown)
+        .action("ThrottleUp", &ClickProbe::ThrottleUp);
   }
 };
 DV_SCRIPT(ClickProbe);
@@ -109,6 +119,15 @@ class WindowTest : public testing::Test {
     e.button.x = static_cast<int>(at.x);
     e.button.y = static_cast<int>(at.y);
     pressAndRelease(e, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP);
+  }
+  // A finger going down, moving or up at a point of the 1280 x 720 window.
+  static void finger(Uint32 type, SDL_FingerID id, Vec2 at) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = at.x / 1280;
+    e.tfinger.y = at.y / 720;
+    push(e);
   }
   static void key(SDL_Keycode code) {
     SDL_Event e{};
@@ -205,6 +224,84 @@ TEST_F(WindowTest, AClickItsKeyAndTypingReachTheBindings) {
   EXPECT_EQ(probe->edits, 1);
   EXPECT_EQ(probe->clicks, 2);
   EXPECT_EQ(engine->world().findAny("Canvas/Name").inputField().text(), "Ayşe");
+}
+
+TEST_F(WindowTest, TwoFingersHoldTwoPedalsAtOnce) {
+  if (!open(source / "tests/window/fixtures/click", "Click")) GTEST_SKIP() << "no window: " << why;
+  auto* probe = script<ClickProbe>("Probe");
+  Vec2 brake = centreOf("Canvas/Brake"), throttle = centreOf("Canvas/Throttle");
+  finger(SDL_FINGERDOWN, 7, brake);
+  finger(SDL_FINGERDOWN, 9, throttle);
+  steps(1);
+  EXPECT_TRUE(probe->brake);
+  EXPECT_TRUE(probe->throttle);
+  finger(SDL_FINGERMOTION, 7, brake + Vec2{30, 0});  // the brake finger slides, still held
+  finger(SDL_FINGERUP, 9, throttle);
+  steps(1);
+  EXPECT_TRUE(probe->brake);
+  EXPECT_FALSE(probe->throttle);
+  finger(SDL_FINGERUP, 7, brake + Vec2{30, 0});
+  steps(1);
+  EXPECT_FALSE(probe->brake);
+}
+
+TEST_F(WindowTest, KeysAndThePadDriveTheSameInputs) {
+  if (!open(source / "tests/window/fixtures/click", "Click")) GTEST_SKIP() << "no window: " << why;
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_w;
+  push(e);
+  steps(1);
+  EXPECT_EQ(engine->input().value("throttle"), 1);
+  e.type = SDL_KEYUP;
+  push(e);
+  SDL_Event pad{};
+  pad.type = SDL_CONTROLLERAXISMOTION;
+  pad.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+  pad.caxis.value = -16384;
+  push(pad);
+  steps(1);
+  EXPECT_EQ(engine->input().value("throttle"), 0);
+  EXPECT_NEAR(engine->input().value("steer"), -0.5f, 0.01f);
+  window(SDL_WINDOWEVENT_FOCUS_LOST);
+  steps(1);
+  EXPECT_EQ(engine->input().value("steer"), 0) << "nothing stays held past focus loss";
+}
+
+// The stand-in's adverts on the screen: the banner at the top centre once loaded (320 x 50 of the
+// SDK's units, 2 pixels each at 720), and an interstitial that takes every click until closed.
+TEST_F(WindowTest, TheHouseAdvertsShowAndTheInterstitialTakesTheClicks) {
+  if (!open(source / "tests/window/fixtures/click", "Click")) GTEST_SKIP() << "no window: " << why;
+  auto* probe = script<ClickProbe>("Probe");
+  const Vec2 inBanner{340, 90}, belowIt{340, 110};
+  auto card = [](Rgb c) { return c.r > 0.95f && c.g > 0.95f && c.b > 0.95f; };
+  BannerView banner;
+  InterstitialAd ad;
+  engine->dispatch([&] {
+    banner = BannerView("unit", AdSize::banner(), AdPosition::Top);
+    banner.loadAd(AdRequest{});
+    ad = InterstitialAd("unit");
+    ad.loadAd(AdRequest{});
+  });
+  EXPECT_FALSE(card(at(shot(), inBanner))) << "not loaded yet";
+  engine->ads().update(engine::AdService::kLoadDelay);
+  steps(1);
+  Image loaded = shot();
+  EXPECT_TRUE(card(at(loaded, inBanner)));
+  EXPECT_FALSE(card(at(loaded, belowIt)));
+
+  engine->dispatch([&] { ad.show(); });
+  steps(1);
+  EXPECT_TRUE(card(at(shot(), centreOf("Canvas/Go")))) << "the advert covers the screen";
+  click(centreOf("Canvas/Go"));
+  steps(1);
+  EXPECT_EQ(probe->clicks, 0) << "the game below hears nothing";
+  click({1280 - 20, 20});  // the close button in the top-right corner
+  steps(1);
+  EXPECT_FALSE(engine->ads().view({1280, 720}).interstitial);
+  click(centreOf("Canvas/Go"));
+  steps(1);
+  EXPECT_EQ(probe->clicks, 1);
 }
 
 TEST_F(WindowTest, FocusLossPausesAndSilencesUntilFocusReturns) {

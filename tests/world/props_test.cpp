@@ -70,6 +70,19 @@ TEST(BariyerTest, OpensForThePlayerOnlyAndClosesOnItsExit) {
   }
 }
 
+TEST(BariyerTest, ClosesWhenOneOfThePlayersTwoCollidersLeaves) {
+  auto engine = openFixture("Props");
+  SceneObject car = findObject("Bumper"), officer = findObject("Officer");
+  AnimationPlayer arm = findObject("Gate/Arm").animation();
+  car.setPosition({50, 1, 0});
+  officer.setPosition({51, 1, 1});
+  engine->runFrames(2);
+  ASSERT_EQ(arm.currentClip(), "Bariyer");
+  officer.setPosition({20, 1, -10});  // the car stays inside
+  engine->runFrames(2);
+  EXPECT_EQ(arm.currentClip(), "BariyerTers");
+}
+
 TEST(ArabaCrashTest, EveryHitOnABuildingEndsTheRunAgain) {
   auto engine = openFixture("Props");
   SceneObject car = findObject("PoliceCar");

@@ -68,7 +68,7 @@ bool isRoad(const std::string& surface) {
   return surface == "Yollar" || surface.rfind("Rampa", 0) == 0 || surface == "Kopru";
 }
 
-TEST(ShippedCityTest, EveryMissionStartAndTheSpawnPointLieOnARoad) {
+TEST(ShippedCityTest, EveryStartAndTheSpawnPointLieOnARoad) {
   // The player start positions of the mission ladder, missions 1 to 20 (3 does not move).
   const Vec3 starts[] = {
       {14.66f, 95.173f, 2277.05f},   {35.59f, 95.173f, 1345.41f},     {2022.09f, 95.173f, 298.51f},
@@ -87,6 +87,8 @@ TEST(ShippedCityTest, EveryMissionStartAndTheSpawnPointLieOnARoad) {
   SceneObject spawn = findWithTag(flow::tags::SpawnPoint);
   ASSERT_TRUE(spawn.valid());
   EXPECT_TRUE(isRoad(surfaceBelow(spawn.position()))) << surfaceBelow(spawn.position());
+  Vec3 start = findObject("Cars/test").findChild("PoliceCar1").position();  // free drive's start
+  EXPECT_TRUE(isRoad(surfaceBelow(start))) << surfaceBelow(start);
 }
 
 TEST(ShippedCityTest, HasTheAlternativeSetUpLightsInPairsAndLampsThatFall) {

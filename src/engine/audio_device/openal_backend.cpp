@@ -2,6 +2,8 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -113,10 +115,38 @@ class OpenAlBackend : public AudioBackend {
   std::unordered_map<VoiceId, ALuint> sources_;
 };
 
+// While the device is looked for, the sound drivers OpenAL tries (ALSA, PulseAudio) print their
+// own failures on standard error; the game says what came of it in one line of its own.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(dup(STDERR_FILENO)) {
+    int null = saved_ < 0 ? -1 : open("/dev/null", O_WRONLY);
+    if (null >= 0) {
+      dup2(null, STDERR_FILENO);
+      close(null);
+    }
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_;
+};
+
+ALCdevice* openQuietly() {
+  QuietStandardError quiet;
+  return alcOpenDevice(nullptr);
+}
+
 }  // namespace
 
 std::unique_ptr<AudioBackend> openDeviceAudio() {
-  ALCdevice* device = alcOpenDevice(nullptr);
+  ALCdevice* device = openQuietly();
   if (!device) return nullptr;
   ALCcontext* context = alcCreateContext(device, nullptr);
   if (!context || !alcMakeContextCurrent(context)) {

@@ -17,6 +17,12 @@ struct FlatScene {
   std::map<int, int> scopeRoots;  // prefab instance -> its root object
 };
 
+std::size_t countNodes(const std::vector<DocNode>& nodes) {
+  std::size_t n = nodes.size();
+  for (const DocNode& node : nodes) n += countNodes(node.children);
+  return n;
+}
+
 void flatten(DocNode& node, int parent, FlatScene& flat) {
   int index = static_cast<int>(flat.objects.size());
   node.object.parent = parent;
@@ -169,6 +175,12 @@ class Resolver {
 
 SceneDoc resolveScene(std::vector<DocNode> roots, TypeProbes& probes) {
   FlatScene flat;
+  // Sized once: moving a big scene's objects again at every growth of the lists costs more than
+  // counting them.
+  std::size_t count = countNodes(roots);
+  flat.objects.reserve(count);
+  flat.paths.reserve(count);
+  flat.children.reserve(count);
   for (DocNode& root : roots) flatten(root, -1, flat);
   Resolver resolver(flat, probes);
   for (std::size_t i = 0; i < flat.objects.size(); ++i) resolver.resolveObject(static_cast<int>(i));

@@ -55,14 +55,13 @@ Vec3 divide(Vec3 a, Vec3 b) {
 void World::setWorldPosition(SceneObject o, Vec3 p) {
   ObjectRecord* r = record(o);
   if (!r) return;
-  Pose local = r->local;
   if (r->parent == kNoObject) {
-    local.position = p;
+    r->local.position = p;
   } else {
     const Pose& parent = worldPose(handleOf(r->parent));
-    local.position = divide(parent.rotation.conjugate() * (p - parent.position), parent.scale);
+    r->local.position = divide(parent.rotation.conjugate() * (p - parent.position), parent.scale);
   }
-  setLocalPose(o, local);
+  markDirty(o.index());
 }
 
 void World::setWorldRotation(SceneObject o, Quat q) {

@@ -25,12 +25,17 @@ constexpr InputBinding kBindings[] = {
     {"S", "stickY", -1, "walk back"},
     {"A", "stickX", -1, "walk left"},
     {"D", "stickX", 1, "walk right"},
+    {"Left", "lookX", -1, "turn the camera left, on foot"},
+    {"Right", "lookX", 1, "turn the camera right, on foot"},
+    {"Space", "jump", 1, "jump, on foot"},
     {"Pad RT", "throttle", 1, "accelerate"},
     {"Pad LT", "brake", 1, "brake / reverse"},
     {"Pad LeftX", "steer", 1, "steer"},
     {"Pad LeftX", "stickX", 1, "walk sideways"},
     {"Pad LeftY", "stickY", -1, "walk"},
     {"Pad A", "handbrake", 1, "handbrake"},
+    {"Pad A", "jump", 1, "jump, on foot"},
+    {"Pad RightX", "lookX", 1, "turn the camera, on foot"},
     {"Tilt", "tilt", 1, "tilt steering"},
 };
 

@@ -62,6 +62,35 @@ bool sphereInside(const Frustum& f, Vec3 c, float radius) {
   return true;
 }
 
+struct Sphere {
+  Vec3 centre;
+  float radius = 0;
+};
+
+// A sphere round every part of a model, in the model's frame.
+Sphere boundOf(const Model& model) {
+  constexpr float kFar = 1e30f;
+  Vec3 lo{kFar, kFar, kFar}, hi{-kFar, -kFar, -kFar};
+  for (const ModelPart& p : model.parts) {
+    float r = 0.5f * p.size.length();
+    lo = {std::min(lo.x, p.position.x - r), std::min(lo.y, p.position.y - r),
+          std::min(lo.z, p.position.z - r)};
+    hi = {std::max(hi.x, p.position.x + r), std::max(hi.y, p.position.y + r),
+          std::max(hi.z, p.position.z + r)};
+  }
+  Sphere s{(lo + hi) * 0.5f};
+  for (const ModelPart& p : model.parts)
+    s.radius = std::max(s.radius, (p.position - s.centre).length() + 0.5f * p.size.length());
+  return s;
+}
+
+// How far a matrix stretches any direction at most.
+float largestScale(const Mat4& m) {
+  return std::sqrt(std::max({m.transformDirection({1, 0, 0}).lengthSquared(),
+                             m.transformDirection({0, 1, 0}).lengthSquared(),
+                             m.transformDirection({0, 0, 1}).lengthSquared()}));
+}
+
 // A flat size (a plane's zero height) keeps a sliver of thickness, so that normals stay finite.
 Mat4 scaling(Vec3 s) {
   constexpr float kThinnest = 1e-3f;  // metres
@@ -100,10 +129,12 @@ class Batcher {
     MeshKey key = keyOf(shape, partSize);
     int m = materialIndex(material);
     bool glass = frame_.materials[static_cast<std::size_t>(m)].color.a < 0.999f;
-    bool casts = castShadows && !glass && radius >= kSmallestCaster;
+    // A plane is a floor or a decal, with nothing under it to shadow; as a caster it would
+    // only fill the whole shadow map.
+    bool casts = castShadows && !glass && radius >= kSmallestCaster && shape != Shape::Plane;
     if (casts && shadow_ && sphereInside(*shadow_, c, radius))
       batch(shadowBatches_, frame_.shadowCasters, key, 0).models.push_back(model);
-    if (!sphereInside(view_, c, radius) || 2 * radius * focal_ < kSmallestPixels * distance) {
+    if (!seen(c, radius, distance)) {
       ++stats_.meshesCulled;
       return;
     }
@@ -113,6 +144,13 @@ class Batcher {
       return;
     }
     batch(opaqueBatches_, frame_.opaque, key, m).models.push_back(model);
+  }
+
+  // Whether anything inside the sphere can show: on the screen, or as a shadow on it. A model
+  // that cannot is left out without looking at its parts.
+  bool mayShow(Vec3 c, float radius, bool castShadows) const {
+    return seen(c, radius, (c - frame_.eye).length()) ||
+           (castShadows && shadow_ && sphereInside(*shadow_, c, radius));
   }
 
   // Opaque instances front to back, so that the depth test spares hidden fragments; glass back
@@ -148,6 +186,10 @@ class Batcher {
     Mat4 model;
   };
   using Index = std::map<std::pair<MeshKey, int>, std::size_t>;
+
+  bool seen(Vec3 c, float radius, float distance) const {
+    return sphereInside(view_, c, radius) && 2 * radius * focal_ >= kSmallestPixels * distance;
+  }
 
   Batch& batch(Index& index, std::vector<Batch>& list, MeshKey key, int material) {
     auto [it, fresh] = index.try_emplace({key, material}, list.size());
@@ -260,6 +302,7 @@ void meshes(World& world, const Looks& looks, FrameView& frame, RenderStats& sta
   Frustum view = frustumOf(frame.projection * frame.view);
   Frustum shadow = frustumOf(frame.shadowViewProjection);
   Batcher batcher(looks, frame, stats, view, frame.shadows ? &shadow : nullptr);
+  std::map<const Model*, Sphere> bounds;
   world.forEachObject([&](SceneObject o) {
     if (!o.activeInHierarchy()) return;
     for (int slot = 0;; ++slot) {
@@ -276,6 +319,14 @@ void meshes(World& world, const Looks& looks, FrameView& frame, RenderStats& sta
       const Model* model = looks.model(mesh->model);
       if (!model) continue;
       Mat4 base = objectModel * scaling(mesh->size);
+      auto bound = bounds.try_emplace(model, Sphere{});
+      if (bound.second) bound.first->second = boundOf(*model);
+      const Sphere& b = bound.first->second;
+      if (!batcher.mayShow(base.transformPoint(b.centre), b.radius * largestScale(base),
+                           mesh->castShadows)) {
+        stats.meshesCulled += static_cast<int>(model->parts.size());
+        continue;
+      }
       for (const ModelPart& part : model->parts)
         batcher.add(
             part.shape, part.size,

@@ -113,8 +113,8 @@ void wedge(Builder& b) {
 // ball of the bevel's radius around the nearest point of the inner box.
 void roundedBox(Builder& b) {
   constexpr float kInner = 0.5f - kBevel;
-  // Cuts along a face: three across each bevel, two across the flat middle.
-  constexpr float kCuts[] = {-0.5f,  -0.5f + kBevel / 3,    -0.5f + 2 * kBevel / 3, -kInner, 0,
+  // Cuts along a face: three across each bevel, none across the flat middle.
+  constexpr float kCuts[] = {-0.5f,  -0.5f + kBevel / 3,    -0.5f + 2 * kBevel / 3, -kInner,
                              kInner, 0.5f - 2 * kBevel / 3, 0.5f - kBevel / 3,      0.5f};
   constexpr int kCount = sizeof(kCuts) / sizeof(kCuts[0]);
   const Vec3 axes[3] = {Vec3::right(), Vec3::up(), Vec3::forward()};

@@ -176,7 +176,7 @@ void UiPainter::houseInterstitial(Vec2 closeMin, Vec2 closeSize, std::string_vie
   ImDrawList* d = ImGui::GetForegroundDrawList();
   ImVec2 screen = ImGui::GetIO().DisplaySize;
   d->AddRectFilled({0, 0}, screen, kAdCard);
-  centredText(d, font_, screen.y * 0.16f, {0, 0}, screen, kAdInk, text);
+  centredText(d, font_, screen.y * 0.09f, {0, 0}, screen, kAdInk, text);
   adMark(d, font_, {screen.y * 0.03f, screen.y * 0.03f}, screen.y * 0.05f);
   ImVec2 lo{closeMin.x, closeMin.y}, hi{closeMin.x + closeSize.x, closeMin.y + closeSize.y};
   d->AddRectFilled(lo, hi, IM_COL32(40, 40, 48, 220), closeSize.y * 0.5f);
@@ -184,7 +184,9 @@ void UiPainter::houseInterstitial(Vec2 closeMin, Vec2 closeSize, std::string_vie
 }
 
 void UiPainter::bindings(const std::vector<std::string>& lines) {
-  ImGui::SetNextWindowPos({ImGui::GetIO().DisplaySize.x - 20, 20}, ImGuiCond_Always, {1, 0});
+  // At the bottom right, clear of the console, which opens over the top of the screen.
+  ImVec2 screen = ImGui::GetIO().DisplaySize;
+  ImGui::SetNextWindowPos({screen.x - 20, screen.y - 20}, ImGuiCond_Always, {1, 1});
   ImGui::SetNextWindowBgAlpha(0.85f);
   ImGui::Begin("Controls (F1)", nullptr,
                ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse |
