@@ -1,6 +1,7 @@
 // devriye in the browser: the window's front end run by the page's animation frames. The saves
 // live in IndexedDB (web/pre.js mounts them at /data and loads them before main runs); the page
-// learns the scene shown (window.dvScene) and can run console lines (dv_console) for its tests.
+// learns the scene shown (window.dvScene), or why the game could not start (window.dvFailure),
+// and can run console lines (dv_console) for its tests.
 #include <emscripten.h>
 
 #include <iostream>
@@ -36,7 +37,12 @@ void saveToIndexedDb() { EM_ASM(Module.dvSaveNow()); }
 
 void showOnPage(const std::string& message) {
   std::cerr << "devriye: " << message << '\n';
-  EM_ASM({ Module.setStatus(UTF8ToString($0)); }, message.c_str());
+  EM_ASM(
+      {
+        window.dvFailure = UTF8ToString($0);
+        Module.setStatus(window.dvFailure);
+      },
+      message.c_str());
 }
 
 void frame(void*) {

@@ -45,6 +45,19 @@ test("the garage loads and draws its showroom and buttons", async (t) => {
 });
 
 const poseOf = async (game, path) => JSON.parse(await game.expect(`dump ${path}`));
+const headingChange = (from, to) => ((to.rotation[1] - from.rotation[1] + 540) % 360) - 180;
+const distance = (from, to) =>
+  Math.hypot(to.position[0] - from.position[0], to.position[2] - from.position[2]);
+
+// Polls the car until `reached` holds of its pose; the frame rate decides how long that takes.
+async function driveUntil(game, car, reached) {
+  for (let frame = 0; frame < 600; frame += 5) {
+    const pose = await poseOf(game, car);
+    if (reached(pose)) return pose;
+    await game.frames(5);
+  }
+  throw new Error(`${car} never got there`);
+}
 
 test("touches play the garage and a city run: Play, the control choice, throttle and steering", async (t) => {
   const game = await visit(t);
@@ -53,27 +66,23 @@ test("touches play the garage and a city run: Play, the control choice, throttle
   await game.tap("DrivingControls/KontrolPanel/Oklar");
   await game.expect("expect key KontrollerFirst 1");
   await game.expect("expect active DrivingControls/Driving/Arrows");
-  // The city manager's part, as the plays do it: the chosen car switched on at the spawn point.
+  // The city manager has switched on the first car, the one a new player owns.
   const car = "Cars/test/PoliceCar1";
-  const [x, y, z] = (await poseOf(game, "City/SpawnPoint")).position;
-  await game.expect(`activate ${car}`);
-  await game.expect(`move ${car} ${x} ${y + 0.7} ${z}`);
+  await game.expect(`expect active ${car}`);
   await game.frames(30);
   const parked = await poseOf(game, car);
   // Two fingers at once: throttle held, then the right arrow beside it.
   const gas = { ...(await game.pointOf("DrivingControls/Driving/Gas")), id: 1 };
   const right = { ...(await game.pointOf("DrivingControls/Driving/Arrows/Right")), id: 2 };
   await game.touch("touchStart", [gas]);
-  await game.frames(30);
+  const rolling = await driveUntil(game, car, (pose) => distance(parked, pose) > 1);
+  assert.ok(Math.abs(headingChange(parked, rolling)) < 3, "straight ahead on the throttle alone");
   await game.touch("touchStart", [gas, right]);
-  await game.frames(30);
+  const turning = await driveUntil(game, car, (pose) => Math.abs(headingChange(rolling, pose)) > 5);
   t.diagnostic(`city frame rate: ${(await game.frameRate(3)).toFixed(1)} per second`);
   await game.touch("touchEnd", []);
-  const driven = await poseOf(game, car);
-  const [from, to] = [parked.position, driven.position];
-  assert.ok(Math.hypot(to[0] - from[0], to[2] - from[2]) > 0.5, `the car drove: ${from} -> ${to}`);
-  const turned = ((driven.rotation[1] - parked.rotation[1] + 540) % 360) - 180;
-  assert.ok(turned > 1 && turned < 180, `and turned right: ${turned} degrees`);
+  assert.ok(headingChange(rolling, turning) > 0, "the right arrow turns it right");
+  assert.ok(distance(rolling, turning) > 0.5, "still driving");
   assert.deepEqual(game.errors, []);
 });
 
@@ -88,7 +97,8 @@ test("progress bought with touches survives a reload through IndexedDB", async (
   await game.expect("expect key coin 2500");
   await game.expect("expect key car1 1");
   await game.expect("expect text Canvas/CoinPanel/CoinText \"2,500\"");
-  await game.tap("Canvas/CarPanel/NextCar");
+  // The garage opens on the car bought, no longer locked.
+  await game.expect("expect active Showroom/Turntable/Car2");
   await game.expect("expect inactive Canvas/CarPanel/Locked");
 });
 

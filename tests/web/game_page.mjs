@@ -34,7 +34,9 @@ export class GamePage {
   // Until the first scene has settled; `readyAfter` is the page's time to its first frame.
   async load(navigate) {
     await navigate();
-    await this.page.waitForFunction(() => window.dvScene, { timeout: 120000 });
+    await this.page.waitForFunction(() => window.dvScene || window.dvFailure, { timeout: 120000 });
+    const failure = await this.page.evaluate(() => window.dvFailure);
+    if (failure) throw new Error(`the game did not start: ${failure}`);
     this.readyAfter = await this.page.evaluate(() => window.dvFirstFrameAt);
     await this.frames(10);
   }

@@ -25,10 +25,15 @@ struct GlVersion {
   int profile, major, minor;
   const char* name;
 };
+// Where Wayland cannot run (no runtime folder), the drivers to try instead; SDL's own probe of
+// Wayland would only print libwayland's complaint before our own "no display". The browser has
+// its canvas and nothing else.
 #ifdef __EMSCRIPTEN__
 constexpr GlVersion kGl{SDL_GL_CONTEXT_PROFILE_ES, 3, 0, "WebGL 2"};
+constexpr const char* kDriversWithoutWayland = nullptr;
 #else
 constexpr GlVersion kGl{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, "OpenGL 3.3 core"};
+constexpr const char* kDriversWithoutWayland = "x11,kmsdrm,offscreen";
 #endif
 
 // The largest 16:9 size inside the display's usable area.
@@ -133,9 +138,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
-  // Wayland cannot run without a runtime folder, and SDL's probe of it would only print
-  // libwayland's complaint before our own "no display".
-  if (!std::getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
+  if (kDriversWithoutWayland && !std::getenv("XDG_RUNTIME_DIR"))
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, kDriversWithoutWayland);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) != 0) {
     why = std::string("no display (") + SDL_GetError() + ")";
     SDL_Quit();
