@@ -49,20 +49,24 @@ void fogUniforms(GLuint p, const FrameView& frame) {
 }  // namespace
 
 struct GlRenderer::Programs {
-  std::array<GLuint, kMaxLights + 1> lit{};  // by the number of lamps lighting the frame
+  // By the number of lamps lighting the frame, and whether the sun's shadows fall.
+  std::array<std::array<GLuint, 2>, kMaxLights + 1> lit{};
   GLuint depth = buildProgram(kDepthVertex, kDepthFragment);
   GLuint sky = buildProgram(kSkyVertex, kSkyFragment);
   GLuint particles = buildProgram(kParticleVertex, kParticleFragment);
   ~Programs() {
-    for (GLuint p : lit)
-      if (p) glDeleteProgram(p);
+    for (const auto& byShadows : lit)
+      for (GLuint p : byShadows)
+        if (p) glDeleteProgram(p);
     for (GLuint p : {depth, sky, particles}) glDeleteProgram(p);
   }
-  // Built when a frame first has that many lamps.
-  GLuint litFor(int lights) {
-    GLuint& p = lit[static_cast<std::size_t>(lights)];
+  // Built when a frame first needs it.
+  GLuint litFor(int lights, bool shadows) {
+    GLuint& p = lit[static_cast<std::size_t>(lights)][shadows ? 1 : 0];
     if (!p)
-      p = buildProgram(kLitVertex, kLitFragment, "#define LIGHTS " + std::to_string(lights) + "\n");
+      p = buildProgram(kLitVertex, kLitFragment,
+                       "#define LIGHTS " + std::to_string(lights) + "\n#define SHADOWS " +
+                           (shadows ? "1" : "0") + "\n");
     return p;
   }
 };
@@ -119,7 +123,8 @@ GlRenderer::~GlRenderer() {
 const GlRenderer::GpuMesh& GlRenderer::mesh(MeshKey key) {
   auto it = meshes_.find(key);
   if (it != meshes_.end()) return it->second;
-  Geometry g = buildGeometry(key.shape, key.aspectTenths / 10.0f);
+  Geometry g = buildGeometry(key.shape, key.aspectTenths / 10.0f,
+                             key.coarse ? kCoarseSegments : kFineSegments);
   GpuMesh m;
   m.count = static_cast<GLsizei>(g.indices.size());
   glGenVertexArrays(1, &m.vao);
@@ -171,7 +176,8 @@ void GlRenderer::drawBatches(const std::vector<Batch>& batches, bool withMateria
       glUniform4f(at(lit, "uColor"), linear(look.color.r), linear(look.color.g),
                   linear(look.color.b), look.color.a);
       setVec3(lit, "uEmissive", look.emissive);
-      glUniform1f(at(lit, "uRoughness"), look.roughness);
+      glUniform2f(at(lit, "uHighlight"), 96 + (6 - 96) * look.roughness,
+                  0.6f * (1 - look.roughness));
     }
     glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(b.models.size()));
@@ -198,20 +204,22 @@ void GlRenderer::shadowPass(const FrameView& frame) {
 
 void GlRenderer::litUniforms(const FrameView& frame) {
   int count = static_cast<int>(std::min<std::size_t>(frame.lights.size(), kMaxLights));
-  GLuint p = lit_ = programs_->litFor(count);
+  GLuint p = lit_ = programs_->litFor(count, frame.shadows);
   glUseProgram(p);
   fogUniforms(p, frame);
   setMat4(p, "uViewProjection", frame.projection * frame.view);
-  setMat4(p, "uShadowViewProjection", frame.shadowViewProjection);
   setVec3(p, "uEye", frame.eye);
   setVec3(p, "uAmbient", frame.ambient);
-  glUniform1i(at(p, "uSun"), frame.sun ? 1 : 0);
   setVec3(p, "uSunDirection", frame.sunDirection.normalized());
-  setVec3(p, "uSunColor", frame.sunColor);
-  glUniform1i(at(p, "uShadows"), frame.shadows ? 1 : 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, shadowMap_);
-  glUniform1i(at(p, "uShadowMap"), 0);
+  setVec3(p, "uSunColor", frame.sun ? frame.sunColor : Vec3{});
+  if (frame.shadows) {
+    // From the sun's clip space onto the map's texture coordinates and depth.
+    Mat4 toTexture = modelMatrix({0.5f, 0.5f, 0.5f}, Quat::identity(), {0.5f, 0.5f, 0.5f});
+    setMat4(p, "uShadowTexture", toTexture * frame.shadowViewProjection);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_);
+    glUniform1i(at(p, "uShadowMap"), 0);
+  }
   for (int i = 0; i < count; ++i) {
     const PointLight& l = frame.lights[static_cast<std::size_t>(i)];
     std::string index = "[" + std::to_string(i) + "]";

@@ -22,9 +22,13 @@ constexpr std::size_t kMaxLights = 8;    // nearest lamps that light surfaces
 constexpr Vec3 kFallbackEye{0, 2, -10};  // metres, when no camera draws
 // Parts smaller than this (trims, lenses, badges) cast no shadow worth its cost.
 constexpr float kSmallestCaster = 0.3f;  // metres, bounding radius
-// Parts less than a pixel across on the screen (the trims and lenses of far cars) cost vertices
-// and draw next to nothing.
+// Parts less than a pixel across their second largest side on the screen (the trims, lenses and
+// pillars of far cars) cost vertices and draw next to nothing but flicker.
 constexpr float kSmallestPixels = 1;
+// Round shapes fewer pixels across than this, or casting a shadow narrower than this, are cut
+// coarsely: their facets are smaller than a pixel or a shadow map texel.
+constexpr float kCoarseBelowPixels = 16;
+constexpr float kCoarseCasterMetres = 1;
 // Farther than this many times its own size, a rounded box is drawn as a plain box.
 constexpr float kPlainBeyond = 12;
 // Glass is sorted back to front in bands whose far edge is this many times their near edge;
@@ -99,6 +103,10 @@ Mat4 scaling(Vec3 s) {
       {std::max(s.x, kThinnest), std::max(s.y, kThinnest), std::max(s.z, kThinnest)});
 }
 
+bool round(Shape shape) {
+  return shape == Shape::Cylinder || shape == Shape::Sphere || shape == Shape::Capsule;
+}
+
 MeshKey keyOf(Shape shape, Vec3 size) {
   MeshKey key{shape, 10};
   if (shape == Shape::Capsule && size.x > 0)
@@ -121,20 +129,29 @@ class Batcher {
   void add(Shape shape, Vec3 partSize, const Mat4& model, const std::string& material,
            bool castShadows) {
     Vec3 c = model.translation();
-    float radius = 0.5f * std::sqrt(model.transformDirection({1, 0, 0}).lengthSquared() +
-                                    model.transformDirection({0, 1, 0}).lengthSquared() +
-                                    model.transformDirection({0, 0, 1}).lengthSquared());
+    std::array<float, 3> extent{model.transformDirection({1, 0, 0}).length(),
+                                model.transformDirection({0, 1, 0}).length(),
+                                model.transformDirection({0, 0, 1}).length()};
+    float radius =
+        0.5f * std::sqrt(extent[0] * extent[0] + extent[1] * extent[1] + extent[2] * extent[2]);
+    std::sort(extent.begin(), extent.end());
     float distance = (c - frame_.eye).length();
+    // Across its second largest side: a pole's or a wheel's round, a strip's width.
+    float pixelsAcross = extent[1] * focal_ / std::max(distance, 1e-3f);
     if (shape == Shape::RoundedBox && distance > kPlainBeyond * 2 * radius) shape = Shape::Box;
     MeshKey key = keyOf(shape, partSize);
+    key.coarse = round(shape) && pixelsAcross < kCoarseBelowPixels;
     int m = materialIndex(material);
     bool glass = frame_.materials[static_cast<std::size_t>(m)].color.a < 0.999f;
     // A plane is a floor or a decal, with nothing under it to shadow; as a caster it would
     // only fill the whole shadow map.
     bool casts = castShadows && !glass && radius >= kSmallestCaster && shape != Shape::Plane;
-    if (casts && shadow_ && sphereInside(*shadow_, c, radius))
-      batch(shadowBatches_, frame_.shadowCasters, key, 0).models.push_back(model);
-    if (!seen(c, radius, distance)) {
+    if (casts && shadow_ && sphereInside(*shadow_, c, radius)) {
+      MeshKey caster = key;
+      caster.coarse = round(shape) && extent[1] < kCoarseCasterMetres;
+      batch(shadowBatches_, frame_.shadowCasters, caster, 0).models.push_back(model);
+    }
+    if (!sphereInside(view_, c, radius) || pixelsAcross < kSmallestPixels) {
       ++stats_.meshesCulled;
       return;
     }
@@ -149,7 +166,8 @@ class Batcher {
   // Whether anything inside the sphere can show: on the screen, or as a shadow on it. A model
   // that cannot is left out without looking at its parts.
   bool mayShow(Vec3 c, float radius, bool castShadows) const {
-    return seen(c, radius, (c - frame_.eye).length()) ||
+    return (sphereInside(view_, c, radius) &&
+            2 * radius * focal_ >= kSmallestPixels * (c - frame_.eye).length()) ||
            (castShadows && shadow_ && sphereInside(*shadow_, c, radius));
   }
 
@@ -186,10 +204,6 @@ class Batcher {
     Mat4 model;
   };
   using Index = std::map<std::pair<MeshKey, int>, std::size_t>;
-
-  bool seen(Vec3 c, float radius, float distance) const {
-    return sphereInside(view_, c, radius) && 2 * radius * focal_ >= kSmallestPixels * distance;
-  }
 
   Batch& batch(Index& index, std::vector<Batch>& list, MeshKey key, int material) {
     auto [it, fresh] = index.try_emplace({key, material}, list.size());
