@@ -178,8 +178,7 @@ void main() { gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0); }
 )";
 
 const char* const kDepthFragment = R"(
-out vec4 fragColor;
-void main() { fragColor = vec4(1.0); }
+void main() {}
 )";
 
 // A triangle over the whole screen at the far plane; the colour deepens towards the zenith.
