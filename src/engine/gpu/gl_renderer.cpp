@@ -148,19 +148,25 @@ const GlRenderer::GpuMesh& GlRenderer::mesh(MeshKey key) {
   return meshes_.emplace(key, m).first->second;
 }
 
-// Every instance of the frame in one buffer; each batch points its model columns at its part.
-void GlRenderer::uploadInstances(const std::vector<Batch>& batches) {
+// Every instance of the frame in one buffer, in the order they are drawn: shadow casters (when
+// shadows fall), opaque, glass; each batch points its model columns at its part.
+void GlRenderer::uploadInstances(const FrameView& frame) {
+  static const std::vector<Batch> kNone;
+  const std::vector<Batch>* lists[] = {frame.shadows ? &frame.shadowCasters : &kNone, &frame.opaque,
+                                       &frame.transparent};
   std::size_t total = 0;
-  for (const Batch& b : batches) total += b.models.size();
+  for (const auto* list : lists)
+    for (const Batch& b : *list) total += b.models.size();
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total * sizeof(Mat4)), nullptr,
                GL_STREAM_DRAW);
   std::size_t offset = 0;
-  for (const Batch& b : batches) {
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset * sizeof(Mat4)),
-                    static_cast<GLsizeiptr>(b.models.size() * sizeof(Mat4)), b.models.data());
-    offset += b.models.size();
-  }
+  for (const auto* list : lists)
+    for (const Batch& b : *list) {
+      glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset * sizeof(Mat4)),
+                      static_cast<GLsizeiptr>(b.models.size() * sizeof(Mat4)), b.models.data());
+      offset += b.models.size();
+    }
 }
 
 void GlRenderer::drawBatches(const std::vector<Batch>& batches, bool withMaterials,
@@ -186,9 +192,7 @@ void GlRenderer::drawBatches(const std::vector<Batch>& batches, bool withMateria
   glBindVertexArray(0);
 }
 
-void GlRenderer::shadowPass(const FrameView& frame) {
-  std::size_t offset = 0;
-  uploadInstances(frame.shadowCasters);
+void GlRenderer::shadowPass(const FrameView& frame, std::size_t& offset) {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo_);
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
   glClear(GL_DEPTH_BUFFER_BIT);
@@ -275,19 +279,15 @@ void GlRenderer::draw(const FrameView& frame, RenderStats& stats) {
   glEnable(GL_CULL_FACE);
   glFrontFace(kFrontFaceCw ? GL_CW : GL_CCW);
   glDisable(GL_BLEND);
-  if (frame.shadows) shadowPass(frame);
+  uploadInstances(frame);
+  std::size_t offset = 0;
+  if (frame.shadows) shadowPass(frame, offset);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
   glViewport(0, 0, frame.width, frame.height);
   glClearColor(frame.sky.r, frame.sky.g, frame.sky.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   litUniforms(frame);
-  std::vector<Batch> all;  // one upload for the opaque and the glass
-  all.reserve(frame.opaque.size() + frame.transparent.size());
-  all.insert(all.end(), frame.opaque.begin(), frame.opaque.end());
-  all.insert(all.end(), frame.transparent.begin(), frame.transparent.end());
-  uploadInstances(all);
-  std::size_t offset = 0;
   drawBatches(frame.opaque, true, frame, offset);
   sky(frame);
 

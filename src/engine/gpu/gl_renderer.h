@@ -29,10 +29,10 @@ class GlRenderer : public RenderBackend {
   struct Programs;
 
   const GpuMesh& mesh(MeshKey key);
-  void uploadInstances(const std::vector<Batch>& batches);
+  void uploadInstances(const FrameView& frame);
   void drawBatches(const std::vector<Batch>& batches, bool withMaterials, const FrameView& frame,
                    std::size_t& instanceOffset);
-  void shadowPass(const FrameView& frame);
+  void shadowPass(const FrameView& frame, std::size_t& instanceOffset);
   void litUniforms(const FrameView& frame);
   void sky(const FrameView& frame);
   void particles(const FrameView& frame);
