@@ -13,6 +13,10 @@ namespace {
 
 constexpr GLsizei kShadowMapSize = 2048;  // texels a side
 constexpr GLuint kModelAttribute = 2;     // four vec4 columns from here
+// Software GL works out the vertices of a draw on the calling thread and rasterises only once
+// the commands are flushed: flushing after about this many vertices lets its threads draw the
+// first part of a frame while the rest is being sent.
+constexpr std::size_t kFlushAfterVertices = 36000;
 constexpr int kMaxLights = 8;
 
 GLint at(GLuint program, const char* name) { return glGetUniformLocation(program, name); }
@@ -187,6 +191,11 @@ void GlRenderer::drawBatches(const std::vector<Batch>& batches, bool withMateria
     }
     glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(b.models.size()));
+    unflushed_ += static_cast<std::size_t>(m.count) * b.models.size();
+    if (unflushed_ >= kFlushAfterVertices) {
+      glFlush();
+      unflushed_ = 0;
+    }
     instanceOffset += b.models.size();
   }
   glBindVertexArray(0);
@@ -280,6 +289,7 @@ void GlRenderer::draw(const FrameView& frame, RenderStats& stats) {
   glFrontFace(kFrontFaceCw ? GL_CW : GL_CCW);
   glDisable(GL_BLEND);
   uploadInstances(frame);
+  unflushed_ = 0;
   std::size_t offset = 0;
   if (frame.shadows) shadowPass(frame, offset);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));

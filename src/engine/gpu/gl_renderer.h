@@ -41,6 +41,7 @@ class GlRenderer : public RenderBackend {
   GLuint lit_ = 0;  // the lit program of this frame's lamp count
   std::map<MeshKey, GpuMesh> meshes_;
   GLuint instanceBuffer_ = 0;
+  std::size_t unflushed_ = 0;  // vertices drawn since the last flush
   GLuint particleVao_ = 0, particleBuffer_ = 0;
   GLuint emptyVao_ = 0;
   GLuint shadowFbo_ = 0, shadowMap_ = 0;
