@@ -49,11 +49,12 @@ void UiSystem::requestResolution(Vec2 size) {
 }
 
 SceneObject UiSystem::hitTest(Vec2 screen) const {
-  Vec2 p = placement().toReference(screen);
+  CanvasPlacement placed = placement();
+  Vec2 p = placed.toReference(screen);
   SceneObject top;
   world_.forEachObject([&](SceneObject o) {
     if (!o.activeInHierarchy() || !isRaycastTarget(world_, o)) return;
-    auto rect = elementRect(world_, o);
+    auto rect = elementRect(world_, o, placed.canvas);
     if (rect && rect->box.contains(p)) top = o;
   });
   return top;
@@ -184,9 +185,10 @@ bool UiSystem::isPressed(SceneObject element) const {
 }
 
 std::optional<Box> UiSystem::screenRect(SceneObject element) const {
-  auto rect = elementRect(world_, element);
+  CanvasPlacement placed = placement();
+  auto rect = elementRect(world_, element, placed.canvas);
   if (!rect) return std::nullopt;
-  return placement().toScreen(rect->box);
+  return placed.toScreen(rect->box);
 }
 
 Vec2 UiSystem::centreOf(SceneObject element) const {
@@ -195,8 +197,9 @@ Vec2 UiSystem::centreOf(SceneObject element) const {
 }
 
 Vec2 UiSystem::screenToLocal(SceneObject element, Vec2 screen) const {
-  auto rect = elementRect(world_, element);
-  return rect ? placement().toReference(screen) - rect->pivot : Vec2{};
+  CanvasPlacement placed = placement();
+  auto rect = elementRect(world_, element, placed.canvas);
+  return rect ? placed.toReference(screen) - rect->pivot : Vec2{};
 }
 
 }  // namespace dv::engine
