@@ -9,10 +9,10 @@
 namespace dv::engine::loader {
 
 // A name that a path can reach: not empty, no '/'.
-std::string readName(const Json& v, const Place& at, const std::string& field);
+std::string readName(const Json& v, const Place& at, std::string_view field);
 // False when the key is not one of the properties.
-bool readProperty(DocObject& object, const std::string& key, const Json& v, const Place& at);
+bool readProperty(DocObject& object, std::string_view key, const Json& v, const Place& at);
 // One key of an override: a property, "components" or "scripts".
-void applyOverride(DocObject& object, const std::string& key, const Json& v, const PartSite& site);
+void applyOverride(DocObject& object, std::string_view key, const Json& v, const PartSite& site);
 
 }  // namespace dv::engine::loader
