@@ -60,7 +60,7 @@ class Json {
   const char* typeName() const;
 
   // Items of an array, members of an object; 0 for other values.
-  std::size_t size() const { return size_; }
+  std::size_t size() const { return isArray() || isObject() ? size_ : 0; }
   bool empty() const { return size_ == 0; }
   std::span<const Json> items() const;
   const Json& operator[](std::size_t i) const { return items()[i]; }

@@ -232,9 +232,11 @@ Json convert(const Parsed& j, JsonBuilder& nodes) {
        "written twice in one object; keep one (JSON would take the last)");
 }
 
-// A file of the folder, opened, checked and read with one system call each: a scene loads dozens.
-std::string readText(const std::filesystem::path& path, const std::string& file, const Place& at,
-                     const std::string& field) {
+// A file of the folder, opened, checked and read with one system call each (a scene loads dozens),
+// into an arena that has room for the nodes after it. The text is followed by a NUL.
+std::string_view readText(const std::filesystem::path& path, const std::string& file,
+                          const Place& at, const std::string& field,
+                          std::unique_ptr<BlockArena>& arena) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0 && errno == EACCES) fail(at, field, "cannot read file '" + file + "'");
   struct stat st {};
@@ -246,18 +248,21 @@ std::string readText(const std::filesystem::path& path, const std::string& file,
     ::close(fd);
     fail({file, ""}, "", "file larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB");
   }
-  std::string text(static_cast<std::size_t>(st.st_size), '\0');
+  auto size = static_cast<std::size_t>(st.st_size);
+  // The nodes take a few times the room of their text.
+  arena = std::make_unique<BlockArena>(3 * size + 1);
+  char* text = arena->allocateArray<char>(size + 1);
   std::size_t got = 0;
   ssize_t n = 1;
-  while (got < text.size() && n != 0) {
-    n = ::read(fd, text.data() + got, text.size() - got);
+  while (got < size && n != 0) {
+    n = ::read(fd, text + got, size - got);
     if (n < 0 && errno != EINTR) break;
     if (n > 0) got += static_cast<std::size_t>(n);
   }
   ::close(fd);
   if (n < 0) fail(at, field, "cannot read file '" + file + "'");
-  text.resize(got);  // a file cut short while it was read
-  return text;
+  text[got] = '\0';  // short when the file was cut while it was read
+  return {text, got};
 }
 
 // The library's parse of the whole text: the fault, or the same doc the loader's reader makes.
@@ -291,9 +296,10 @@ std::string contentFile(const Json& written, const Place& at, const std::string&
 
 JsonDoc readJsonFile(const std::filesystem::path& dir, const std::string& file, const Place& at,
                      const std::string& field) {
-  std::string text = readText(dir / file, file, at, field);
-  if (std::optional<JsonDoc> doc = scanJson(text, kMaxJsonDepth)) return std::move(*doc);
-  return parseFully(file, text);
+  std::unique_ptr<BlockArena> arena;
+  std::string_view text = readText(dir / file, file, at, field, arena);
+  if (std::optional<JsonDoc> doc = scanJson(arena, text, kMaxJsonDepth)) return std::move(*doc);
+  return parseFully(file, std::string(text));
 }
 
 }  // namespace dv::engine::loader

@@ -322,14 +322,12 @@ class Scanner {
 
 }  // namespace
 
-std::optional<JsonDoc> scanJson(const std::string& text, int maxDepth) {
+std::optional<JsonDoc> scanJson(std::unique_ptr<BlockArena>& arena, std::string_view text,
+                                int maxDepth) {
   // Fractions are read as the C locale writes them, as content does.
   if (std::localeconv()->decimal_point[0] != '.') return std::nullopt;
-  // Nodes take a few times the room of their text.
-  auto arena = std::make_unique<BlockArena>(4 * text.size());
-  std::string_view own = arena->copy(text);
   JsonBuilder builder(*arena);
-  std::optional<Json> root = Scanner(own, builder, maxDepth).document();
+  std::optional<Json> root = Scanner(text, builder, maxDepth).document();
   if (!root) return std::nullopt;
   return JsonDoc(std::move(arena), *root);
 }

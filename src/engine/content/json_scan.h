@@ -12,6 +12,8 @@
 namespace dv::engine::loader {
 
 // The doc, or nothing when the library's parser must read the text (and report its fault).
-std::optional<JsonDoc> scanJson(const std::string& text, int maxDepth);
+// `text` lies in `arena` followed by a NUL; the doc takes the arena.
+std::optional<JsonDoc> scanJson(std::unique_ptr<BlockArena>& arena, std::string_view text,
+                                int maxDepth);
 
 }  // namespace dv::engine::loader

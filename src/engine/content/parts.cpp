@@ -17,7 +17,7 @@ std::string label(const TypeInfo<Base>& type, std::string_view key) {
 template <class Base>
 const TypeInfo<Base>& readType(const TypeRegistry<Base>& registry, const Json& j,
                                const std::string& field, const std::string& what, const Place& at) {
-  requireObject(j, at, field, what + " {\"type\": ...}");
+  if (!j.isObject()) failType(at, field, what + " {\"type\": ...}", j);
   const Json* written = member(j, "type");
   if (!written || !written->isString())  // says which
     readString(required(j, "type", at, field + ".type"), at, field + ".type");
@@ -121,6 +121,7 @@ void patchParts(std::vector<Part>& parts, const Json& patch, const std::string& 
 
 DocComponent readComponent(const Json& j, const std::string& field, const PartSite& s) {
   DocComponent c{&readType(componentTypes(), j, field, "component", s.at), {}, {}};
+  c.fields.reserve(j.size() - 1);  // all but the type, when none is a binding list
   for (const auto& [key, v] : j.members())
     if (key != "type") applyComponentKey(c, key, v, s);
   return c;
@@ -128,6 +129,7 @@ DocComponent readComponent(const Json& j, const std::string& field, const PartSi
 
 DocScript readScript(const Json& j, const std::string& field, const PartSite& s) {
   DocScript script{&readType(scriptTypes(), j, field, "script", s.at), true, {}};
+  script.fields.reserve(j.size() - 1);
   for (const auto& [key, v] : j.members())
     if (key != "type") applyScriptKey(script, key, v, s);
   return script;

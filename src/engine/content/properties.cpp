@@ -4,16 +4,20 @@
 
 namespace dv::engine::loader {
 
-std::string readName(const Json& v, const Place& at, std::string_view field) {
-  std::string name = readString(v, at, field);
-  auto refuse = [&](const std::string& why) { fail(at, std::string(field), why); };
-  if (name.empty()) refuse("a name cannot be empty");
-  if (name.find('/') != std::string::npos) refuse("a name cannot contain '/'");
+std::optional<std::string> nameFault(std::string_view name) {
+  if (name.empty()) return "a name cannot be empty";
+  if (name.find('/') != std::string_view::npos) return "a name cannot contain '/'";
   // "." and ".." are steps of a path, and a control character cannot be typed into one.
-  if (name == "." || name == "..") refuse("a name cannot be '" + name + "'");
+  if (name == "." || name == "..") return "a name cannot be '" + std::string(name) + "'";
   for (char c : name)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-      refuse("a name cannot contain a control character (a newline, a tab, NUL, ...)");
+      return "a name cannot contain a control character (a newline, a tab, NUL, ...)";
+  return std::nullopt;
+}
+
+std::string readName(const Json& v, const Place& at, std::string_view field) {
+  std::string name = readString(v, at, field);
+  if (auto fault = nameFault(name)) fail(at, std::string(field), std::move(*fault));
   return name;
 }
 

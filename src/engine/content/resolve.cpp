@@ -54,7 +54,7 @@ class Resolver {
     for (DocField& f : fields)
       if (mayHoldRefs(f.value))
         resolveValue(f.value, needOf(*type.field(f.name)), {f.file, flat_.paths[owner]},
-                     type.name + "." + f.name);
+                     joinField(type.name, f.name));
   }
 
   static bool mayHoldRefs(const DocValue& value) {

@@ -68,12 +68,16 @@ DocNode SceneBuilder::readEntry(const Json& j, const Entry& e) {
 }
 
 DocNode SceneBuilder::readObject(const Json& j, const Entry& e) {
-  Place unnamed{e.file, joinPath(e.parentPath, e.slot)};
+  // Named by its place while it has no name; that path is made only for a fault.
+  auto unnamed = [&] { return Place{e.file, joinPath(e.parentPath, e.slot)}; };
   if (++objectCount_ > kMaxObjects)
-    fail(unnamed, "", "more than " + std::to_string(kMaxObjects) + " objects in the scene");
+    fail(unnamed(), "", "more than " + std::to_string(kMaxObjects) + " objects in the scene");
+  const Json* written = member(j, "name");
+  if (!written || !written->isString() || nameFault(written->asString()))  // says which
+    readName(required(j, "name", unnamed(), "name"), unnamed(), "name");
   DocNode node;
-  std::string name = readName(required(j, "name", unnamed, "name"), unnamed, "name");
-  Place at{e.file, joinPath(e.parentPath, e.rename.value_or(name))};
+  std::string_view name = written->asString();
+  Place at{e.file, joinPath(e.parentPath, e.rename ? std::string_view(*e.rename) : name)};
   for (const auto& [key, v] : j.members()) readMember(node, key, v, e, at);
   return node;
 }
@@ -84,10 +88,12 @@ void SceneBuilder::readMember(DocNode& node, std::string_view key, const Json& v
   PartSite parts{at, e.scope, probes_};
   if (readProperty(o, key, v, at)) return;
   if (key == "components") {
+    o.components.reserve(v.size());
     readArray(v, at, key, "list of components", [&](const Json& c, const std::string& field) {
       o.components.push_back(readComponent(c, field, parts));
     });
   } else if (key == "scripts") {
+    o.scripts.reserve(v.size());
     readArray(v, at, key, "list of scripts", [&](const Json& s, const std::string& field) {
       o.scripts.push_back(readScript(s, field, parts));
     });
