@@ -290,7 +290,8 @@ std::string contentFile(const Json& written, const Place& at, const std::string&
       std::filesystem::path(readString(written, at, field)).lexically_normal();
   std::string s = p.generic_string();
   if (s.empty() || p.is_absolute() || s == ".." || s.starts_with("../") || s.ends_with("/"))
-    fail(at, field, "not a file inside the content folder: '" + std::string(written.asString()) + "'");
+    fail(at, field,
+         "not a file inside the content folder: '" + std::string(written.asString()) + "'");
   return s;
 }
 

@@ -103,9 +103,7 @@ DocValue readValue(const Json& v, const FieldNeed& need, const ValueSite& s) {
   failType(s.at, s.name(), need.typeName, v);
 }
 
-std::string ValueSite::name() const {
-  return joinField(owner, field);
-}
+std::string ValueSite::name() const { return joinField(owner, field); }
 
 DocRef readPath(const Json& v, const ValueSite& s) {
   return makeRef(readString(v, s.at, s.name()), 0, s);
