@@ -49,12 +49,19 @@ bool readField(std::vector<DocField>& fields, const TypeInfo<Base>& type, std::s
 DocBinding readBinding(const Json& j, const std::string& field, const PartSite& s) {
   requireObject(j, s.at, field, "binding {\"target\", \"script\", \"action\"}");
   onlyKeys(j, {"target", "script", "action"}, s.at, field);
-  auto part = [&](const char* key) { return field + "." + key; };
+  // The parts' field names are made only for a fault.
+  auto part = [&](const char* key) { return joinField(field, key); };
+  auto text = [&](const char* key) {
+    const Json* v = member(j, key);
+    if (!v || !v->isString()) readString(required(j, key, s.at, part(key)), s.at, part(key));
+    return std::string(v->asString());
+  };
   DocBinding b;
-  b.target =
-      readPath(required(j, "target", s.at, part("target")), {s.at, "", part("target"), s.scope});
-  b.script = readString(required(j, "script", s.at, part("script")), s.at, part("script"));
-  b.action = readString(required(j, "action", s.at, part("action")), s.at, part("action"));
+  const Json* target = member(j, "target");
+  if (!target) required(j, "target", s.at, part("target"));
+  b.target = readPath(*target, {s.at, field, "target", s.scope});
+  b.script = text("script");
+  b.action = text("action");
   const ScriptType* type = scriptTypes().find(b.script);
   if (!type) fail(s.at, part("script"), "unknown script type '" + b.script + "'");
   if (!type->action(b.action))

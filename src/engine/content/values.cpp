@@ -106,7 +106,8 @@ DocValue readValue(const Json& v, const FieldNeed& need, const ValueSite& s) {
 std::string ValueSite::name() const { return joinField(owner, field); }
 
 DocRef readPath(const Json& v, const ValueSite& s) {
-  return makeRef(readString(v, s.at, s.name()), 0, s);
+  if (!v.isString()) failType(s.at, s.name(), "string", v);
+  return makeRef(std::string(v.asString()), 0, s);
 }
 
 Vec3 readVec3(const Json& v, const Place& place, std::string_view field) {
