@@ -43,10 +43,10 @@ void PhysicsScene::pushPoses(float seconds) {
   for (std::uint32_t index : moved_) {
     if (index >= placed_.size()) continue;
     const Placed& at = placed_[index];
-    if (BodyRecord* b = at.body; b && b->placed && b->node->poseVersion != b->poseVersion)
-      pushBody(*b, seconds);
+    std::uint32_t version = world_.poseVersion(index);
+    if (BodyRecord* b = at.body; b && b->placed && version != b->poseVersion) pushBody(*b, seconds);
     for (ColliderRecord* c = at.loose; c; c = c->nextLoose)
-      if (c->node->poseVersion != c->poseVersion) pushLoose(*c);
+      if (version != c->poseVersion) pushLoose(*c);
   }
 }
 
@@ -64,13 +64,13 @@ void PhysicsScene::pushBody(BodyRecord& b, float seconds) {
   } else {
     b.written.setOrigin(toBt(p.position));
   }
-  b.poseVersion = b.node->poseVersion;
+  b.poseVersion = world_.poseVersion(b.object.index());
 }
 
 // A standalone collider whose world scale changed gets a new shape.
 void PhysicsScene::pushLoose(ColliderRecord& c) {
   const Pose& p = world_.worldPose(c.object);
-  c.poseVersion = c.node->poseVersion;
+  c.poseVersion = world_.poseVersion(c.object.index());
   if (p.scale == c.scale) {
     c.loose->setWorldTransform(colliderTransform(p, c.component->center));
     dynamics_.updateSingleAabb(c.loose.get());
@@ -107,7 +107,7 @@ void PhysicsScene::pullPoses() {
     world_.setWorldPosition(b->object, fromBt(t.getOrigin()));
     world_.setWorldRotation(b->object, fromBt(t.getRotation()));
     b->written = t;
-    b->poseVersion = b->node->poseVersion;
+    b->poseVersion = world_.poseVersion(b->object.index());
   }
 }
 
