@@ -107,9 +107,18 @@ void SceneObject::setLocalScale(Vec3 s) {
   editLocal(*this, [&](Pose& l) { l.scale = s; });
 }
 
-Vec3 SceneObject::forward() const { return valid() ? rotation() * Vec3::forward() : Vec3{}; }
-Vec3 SceneObject::right() const { return valid() ? rotation() * Vec3::right() : Vec3{}; }
-Vec3 SceneObject::up() const { return valid() ? rotation() * Vec3::up() : Vec3{}; }
+namespace {
+// One of the object's own axes in world space, zero once it is gone.
+Vec3 axis(SceneObject o, Vec3 own) {
+  if (!o.generation()) return {};
+  World& w = world();
+  return w.alive(o) ? w.worldPose(o).rotation * own : Vec3{};
+}
+}  // namespace
+
+Vec3 SceneObject::forward() const { return axis(*this, Vec3::forward()); }
+Vec3 SceneObject::right() const { return axis(*this, Vec3::right()); }
+Vec3 SceneObject::up() const { return axis(*this, Vec3::up()); }
 
 void SceneObject::rotate(Vec3 degrees) {
   editLocal(*this, [&](Pose& l) { l.rotation = (l.rotation * Quat::euler(degrees)).normalized(); });
