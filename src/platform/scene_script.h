@@ -63,6 +63,9 @@ class SceneScript {
   SceneScript(const SceneScript&) = delete;
   SceneScript& operator=(const SceneScript&) = delete;
   virtual ~SceneScript() = default;
+  // Scripts are made one after another in memory, so the frame passes read them in order.
+  static void* operator new(std::size_t bytes);
+  static void operator delete(void* p, std::size_t bytes) noexcept;
 
   SceneObject object() const { return object_; }
   bool enabled() const { return enabled_; }

@@ -262,6 +262,7 @@ void PhysicsScene::unlinkLoose(ColliderRecord& c) {
 
 void PhysicsScene::standAlone(ColliderRecord& c, const Pose& pose) {
   c.loose = std::make_unique<btCollisionObject>();
+  c.framed = false;
   c.loose->setCollisionShape(c.shape.get());
   c.loose->setWorldTransform(colliderTransform(pose, c.component->center));
   c.loose->setUserPointer(&c);

@@ -15,7 +15,7 @@ namespace dv::engine {
 
 struct BodyRecord;
 
-struct ColliderRecord {
+struct ColliderRecord : DenseAllocated {
   ColliderComponent* component = nullptr;  // null once the collider has left
   SceneObject object;
   const ObjectRecord* node = nullptr;
@@ -31,9 +31,15 @@ struct ColliderRecord {
   ColliderRecord* nextLoose = nullptr;  // the object's next standalone collider
   std::uint32_t poseVersion = 0;
   Vec3 scale;
+  // A standalone collider that only moves takes its last place's frame and bounds along: the
+  // rotation and centre they were made for, the centre's offset and the bounds around the origin.
+  bool framed = false;
+  Quat rotation;
+  Vec3 center, offset;
+  btVector3 low, high;
 };
 
-struct BodyRecord {
+struct BodyRecord : DenseAllocated {
   BodyComponent* component = nullptr;  // null once the body has left
   SceneObject object;
   const ObjectRecord* node = nullptr;
