@@ -123,7 +123,7 @@ void PhysicsScene::motionChanged(BodyRecord& b) {
   b.rigid->setLinearVelocity({0, 0, 0});
   b.rigid->setAngularVelocity({0, 0, 0});
   b.rigid->clearForces();
-  b.kinematicVelocity = {};
+  b.pushSeconds = 0;
   b.rebuild = true;
   dirty_ = true;
 }
@@ -153,7 +153,8 @@ void PhysicsScene::listMoving() {
 }
 
 Vec3 PhysicsScene::kinematicVelocity(const BodyRecord& b) const {
-  return b.velocityStep == steps_ ? b.kinematicVelocity : Vec3{};
+  if (b.velocityStep != steps_ || b.pushSeconds == 0) return {};
+  return (fromBt(b.written.getOrigin()) - b.pushedFrom) / b.pushSeconds;
 }
 
 void PhysicsScene::dropLeavingBodies() {

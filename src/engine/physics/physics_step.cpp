@@ -57,7 +57,8 @@ void PhysicsScene::pushPoses(float seconds) {
 
 void PhysicsScene::pushBody(BodyRecord& b, const Pose& p, float seconds) {
   if (!b.dynamic && seconds > 0) {
-    b.kinematicVelocity = (p.position - fromBt(b.written.getOrigin())) / seconds;
+    b.pushedFrom = fromBt(b.written.getOrigin());
+    b.pushSeconds = seconds;
     b.velocityStep = steps_;
   }
   // A body outside Bullet (a kinematic one of triggers only) keeps just its place, for its
