@@ -12,6 +12,12 @@
 
 namespace dv::engine {
 
+namespace {
+
+constexpr std::size_t kPoseAhead = 4;  // moved objects
+
+}  // namespace
+
 // One fixed step: transforms in, one Bullet step, dynamic poses out, then the events it raised.
 void PhysicsScene::step(float seconds) {
   sync();
@@ -40,19 +46,34 @@ void PhysicsScene::settle() {
 void PhysicsScene::pushPoses(float seconds) {
   ++steps_;
   world_.takeMoved(moved_);
-  for (std::uint32_t index : moved_) {
-    if (index >= placed_.size()) continue;
-    const Placed& at = placed_[index];
-    BodyRecord* b = at.body;
-    bool body = b && b->placed && b->node->poseVersion != b->poseVersion;
-    ColliderRecord* c = at.loose;
-    while (c && c->node->poseVersion == c->poseVersion) c = c->nextLoose;
+  for (std::size_t i = 0; i < moved_.size(); ++i) {
+    prefetchPose(i + kPoseAhead);
+    const Placed* at = placedOf(i);
+    if (!at) continue;
+    std::uint32_t version = at->node()->poseVersion;
+    BodyRecord* b = at->body;
+    bool body = b && b->placed && b->poseVersion != version;
+    ColliderRecord* c = at->loose;
+    while (c && c->poseVersion == version) c = c->nextLoose;
     if (!body && !c) continue;
     const Pose& p = world_.worldPose(body ? b->object : c->object);
     if (body) pushBody(*b, p, seconds);
     for (; c; c = c->nextLoose)
-      if (c->node->poseVersion != c->poseVersion) pushLoose(*c, p);
+      if (c->poseVersion != version) pushLoose(*c, p);
   }
+}
+
+// What physics holds of the i-th moved object, if anything.
+const PhysicsScene::Placed* PhysicsScene::placedOf(std::size_t i) const {
+  if (i >= moved_.size() || moved_[i] >= placed_.size()) return nullptr;
+  const Placed& at = placed_[moved_[i]];
+  return at.body || at.loose ? &at : nullptr;
+}
+
+// The pose version of an object a few pushes on, fetched while this push is in Bullet: the world
+// last touched it in the script pass, long enough ago for it to have left the cache.
+void PhysicsScene::prefetchPose(std::size_t i) const {
+  if (const Placed* at = placedOf(i)) __builtin_prefetch(&at->node()->poseVersion);
 }
 
 void PhysicsScene::pushBody(BodyRecord& b, const Pose& p, float seconds) {
