@@ -41,6 +41,7 @@ constexpr Command kCommands[] = {
     {"expect material", "NAME R G B A", "wnnnn", expectMaterial},
     {"expect url", "\"URL\"", "w", expectUrl},
     {"expect banner", "shown|hidden|none", "w", expectBanner},
+    {"expect covered", "PATH", "w", expectCovered},
 };
 
 }  // namespace

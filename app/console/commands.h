@@ -81,6 +81,7 @@ Result hold(Context&, const Args&);
 Result release(Context&, const Args&);
 Result drag(Context&, const Args&);
 Result where(Context&, const Args&);
+Result expectCovered(Context&, const Args&);
 Result type(Context&, const Args&);
 // objects and scripts (object_commands.cpp)
 Result call(Context&, const Args&);

@@ -9,12 +9,17 @@ namespace {
 // A drag moves in this many steps, so that drag hooks see a motion and not a jump.
 constexpr int kDragSteps = 5;
 
+SceneObject uiElement(Context& c, std::string_view path) {
+  SceneObject o = activeObject(c, path);
+  if (!c.engine.ui().screenRect(o))
+    stop(Result::error(std::string(path) + " is not a UI element: it is under no canvas"));
+  return o;
+}
+
 // The centre of the element at `path`, which must be active and take the pointer there.
 Vec2 pressPoint(Context& c, std::string_view path) {
   engine::UiSystem& ui = c.engine.ui();
-  SceneObject o = activeObject(c, path);
-  if (!ui.screenRect(o))
-    stop(Result::error(std::string(path) + " is not a UI element: it is under no canvas"));
+  SceneObject o = uiElement(c, path);
   Vec2 centre = ui.centreOf(o);
   SceneObject hit = ui.pressTarget(centre);
   if (hit != o)
@@ -76,6 +81,16 @@ Result drag(Context& c, const Args& a) {
 Result where(Context& c, const Args& a) {
   Vec2 at = pressPoint(c, a.word(0));
   c.out << engine::shortestText(at.x) << ' ' << engine::shortestText(at.y) << '\n';
+  return Result::ok();
+}
+
+// The element is there but a finger at its centre would press something else (a panel over it).
+Result expectCovered(Context& c, const Args& a) {
+  engine::UiSystem& ui = c.engine.ui();
+  SceneObject o = uiElement(c, a.word(0));
+  SceneObject hit = ui.pressTarget(ui.centreOf(o));
+  if (hit == o)
+    return Result::failed("expected " + a.word(0) + " to be covered, but it takes the pointer");
   return Result::ok();
 }
 

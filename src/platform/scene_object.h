@@ -64,8 +64,11 @@ class SceneObject {
   void setLocalPosition(Vec3 p);
   Quat rotation() const;
   void setRotation(Quat q);
-  // Sets the world pose in one change, as movers that write both every frame do.
-  void setPositionAndRotation(Vec3 p, Quat q);
+  // Sets the world pose in one change, as movers that write both every frame do. The rotation
+  // comes by reference: by value it would arrive split in two registers.
+  void setPositionAndRotation(Vec3 p, const Quat& q);
+  // Reads both in one look-up; false, leaving p and q as they were, when the object is gone.
+  bool positionAndRotation(Vec3& p, Quat& q) const;
   Quat localRotation() const;
   void setLocalRotation(Quat q);
   Vec3 eulerAngles() const;

@@ -59,8 +59,26 @@ inline int followRoute(RoutePose& pose, const Vec3* route, int count, int curren
 
 // The same frame on a scene object whose route is a list of point objects: reads and writes the
 // object's world pose. Returns the index driven to. An empty route, or a point that no longer
-// exists, leaves the object where it is.
-int followRoute(SceneObject self, const std::vector<SceneObject>& route, int current, float speed,
-                const RouteConstants& c, float dt);
+// exists, leaves the object where it is. Each object is looked up once: the follower, its point,
+// and the next point only on the frame the point is passed. Inlined whole into each follower's
+// frame, so its constants fold and only the look-ups are calls.
+[[gnu::flatten]] inline int followRoute(SceneObject self, const std::vector<SceneObject>& route,
+                                        int current, float speed, const RouteConstants& c,
+                                        float dt) {
+  int count = static_cast<int>(route.size());
+  if (count == 0) return current;
+  if (current < 0 || current >= count) current = 0;
+  Vec3 target;
+  Quat unused;
+  if (!route[static_cast<std::size_t>(current)].positionAndRotation(target, unused)) return current;
+  RoutePose pose;
+  self.positionAndRotation(pose.position, pose.rotation);
+  int next = passReachedPoint(pose.position, target, current, count, c.reachRadius);
+  if (next != current && !route[static_cast<std::size_t>(next)].positionAndRotation(target, unused))
+    return next;
+  approachPoint(pose, target, speed * dt, c.turnRate * dt);
+  self.setPositionAndRotation(pose.position, pose.rotation);
+  return next;
+}
 
 }  // namespace dv::world

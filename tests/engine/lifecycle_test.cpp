@@ -350,5 +350,52 @@ TEST_F(LifecycleTest, WorldPoseFollowsParentsAndOwnAxes) {
   EXPECT_TRUE(approxEqual(child.forward(), Vec3{0, 0, -1}));
 }
 
+// A root with nothing below it takes a pose without any other work; one with children, or one
+// that has just become a parent or a child, must still carry the hierarchy along.
+TEST_F(LifecycleTest, RootsMovedInOneChangeCarryTheirChildrenAndReadBackInOneLookUp) {
+  SceneObject car = object("Car");
+  SceneObject other = object("Other");
+  world().startScene();
+  std::vector<std::uint32_t> moved;
+  world().takeMoved(moved);
+  const Quat turned = Quat::euler({0, 90, 0});
+
+  car.setPositionAndRotation({1, 0, 0}, turned);
+  SceneObject lamp = object("Lamp", car);  // the car becomes a parent after its last move
+  lamp.setLocalPosition({0, 0, 2});
+  EXPECT_TRUE(approxEqual(lamp.position(), Vec3{3, 0, 0}));
+  car.setPositionAndRotation({1, 0, 5}, Quat::identity());
+  Vec3 p;
+  Quat q;
+  EXPECT_TRUE(lamp.positionAndRotation(p, q));
+  EXPECT_TRUE(approxEqual(p, Vec3{1, 0, 7}));
+  EXPECT_TRUE(approxEqual(q, Quat::identity()));
+  world().takeMoved(moved);
+  std::sort(moved.begin(), moved.end());
+  EXPECT_EQ(moved, (std::vector<std::uint32_t>{car.index(), lamp.index()}));
+
+  lamp.setParent(other);  // the car has no child left; the lamp keeps its place
+  car.setPositionAndRotation({-4, 0, 0}, turned);
+  EXPECT_TRUE(approxEqual(lamp.position(), Vec3{1, 0, 7}));
+  other.setPositionAndRotation({0, 10, 0}, Quat::identity());
+  EXPECT_TRUE(approxEqual(lamp.position(), Vec3{1, 10, 7}));
+  lamp.setParent({});
+  lamp.setPositionAndRotation({2, 0, 0}, turned);
+  lamp.setParent(car);  // a root moved in one change, then a child: its world pose is kept
+  EXPECT_TRUE(lamp.positionAndRotation(p, q));
+  EXPECT_TRUE(approxEqual(p, Vec3{2, 0, 0}));
+  EXPECT_TRUE(approxEqual(q, turned));
+  EXPECT_TRUE(approxEqual(lamp.localPosition(), Vec3{0, 0, 6}));
+
+  car.destroy();
+  engine.frame();
+  p = {9, 9, 9};
+  q = turned;
+  EXPECT_FALSE(lamp.positionAndRotation(p, q));  // gone with its parent: nothing is written
+  EXPECT_FALSE(SceneObject{}.positionAndRotation(p, q));
+  EXPECT_EQ(p, (Vec3{9, 9, 9}));
+  EXPECT_EQ(q, turned);
+}
+
 }  // namespace
 }  // namespace dv

@@ -31,6 +31,7 @@ using engine::InputFieldComponent;
 using engine::PointerEventsComponent;
 using engine::RectComponent;
 using engine::TextComponent;
+using engine::uiPart;
 using engine::UiSystem;
 using engine::World;
 
@@ -221,6 +222,34 @@ TEST_F(UiTest, HitTestFindsTheTopmostActiveRaycastTarget) {
   EXPECT_EQ(ui.hitTest({250, 50}), back);
   back.setActive(false);
   EXPECT_FALSE(ui.hitTest({50, 50})) << "an inactive parent hides its children";
+}
+
+TEST_F(UiTest, CanvasesStackBySortOrderThenDocumentOrder) {
+  // The first canvas's panel is raised by a canvas of its own: it covers a later canvas's
+  // corner button, as a modal panel must, and the keys go to what it covers no more.
+  SceneObject panel = element("Panel", {0, 0}, {400, 400});
+  SceneObject later = world.create("Later");
+  add<CanvasComponent>(later);
+  SceneObject corner = element("Corner", {0, 0}, {100, 100}, later);
+  add<ButtonComponent>(corner).key = "Escape";
+  SceneObject covered = element("Covered", {0, 0}, {100, 100});
+  add<ButtonComponent>(covered).key = "Escape";
+  world.startScene();
+  const std::vector<SceneObject> documentOrder{canvas, panel, covered, later, corner};
+  EXPECT_EQ(ui.drawOrder(), documentOrder) << "every sortOrder at 0 draws in document order";
+  EXPECT_EQ(ui.hitTest({50, 50}), corner);
+
+  add<CanvasComponent>(panel).sortOrder = 1;
+  const std::vector<SceneObject> raised{canvas, covered, later, corner, panel};
+  EXPECT_EQ(ui.drawOrder(), raised);
+  EXPECT_EQ(ui.hitTest({50, 50}), panel) << "the raised panel covers the later canvas";
+  ASSERT_EQ(ui.keyedElements().back().second, corner);
+
+  uiPart<CanvasComponent>(world, later)->sortOrder = -1;
+  panel.setActive(false);
+  const std::vector<SceneObject> lowered{later, corner, canvas, covered};
+  EXPECT_EQ(ui.drawOrder(), lowered) << "a lower canvas draws first; inactive trees not at all";
+  EXPECT_EQ(ui.keyedElements().back().second, covered);
 }
 
 TEST_F(UiTest, PressReleaseAndDragGoToTheElementThatTookThePress) {

@@ -104,7 +104,7 @@ Ordered objectJson(const World& world, SceneObject o) {
   j["activeInHierarchy"] = r->activeInHierarchy;
   // Where the object is in the world, as `expect near` and `move` see it; scale stays local.
   Vec3 position = o.position();
-  Vec3 scale = r->local.scale;
+  Vec3 scale = o.localScale();
   j["position"] = numbers({position.x, position.y, position.z});
   j["rotation"] = degrees(o.eulerAngles());
   j["scale"] = numbers({scale.x, scale.y, scale.z});

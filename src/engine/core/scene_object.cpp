@@ -8,15 +8,17 @@ namespace dv {
 
 using engine::ObjectRecord;
 using engine::Pose;
+using engine::Transform;
 using engine::World;
 
 namespace {
 const std::string kEmpty;
 World& world() { return World::current(); }
 const ObjectRecord* rec(SceneObject o) { return world().record(o); }
+const Transform* transformOf(SceneObject o) { return world().transform(o); }
 }  // namespace
 
-bool SceneObject::valid() const { return generation_ != 0 && rec(*this) != nullptr; }
+bool SceneObject::valid() const { return generation_ != 0 && world().alive(*this); }
 
 const std::string& SceneObject::name() const {
   auto* r = rec(*this);
@@ -38,10 +40,7 @@ bool SceneObject::activeInHierarchy() const {
 }
 void SceneObject::setActive(bool active) { world().setActive(*this, active); }
 
-SceneObject SceneObject::parent() const {
-  auto* r = rec(*this);
-  return r ? world().handleOf(r->parent) : SceneObject{};
-}
+SceneObject SceneObject::parent() const { return world().parentOf(*this); }
 void SceneObject::setParent(SceneObject parent) { world().setParent(*this, parent); }
 std::size_t SceneObject::childCount() const {
   auto* r = rec(*this);
@@ -58,8 +57,16 @@ SceneObject SceneObject::findChild(std::string_view path) const {
 Vec3 SceneObject::position() const { return world().worldPose(*this).position; }
 void SceneObject::setPosition(Vec3 p) { world().setWorldPosition(*this, p); }
 Quat SceneObject::rotation() const { return world().worldPose(*this).rotation; }
+bool SceneObject::positionAndRotation(Vec3& p, Quat& q) const {
+  World& w = world();
+  if (!w.alive(*this)) return false;
+  const Pose& pose = w.worldPose(*this);
+  p = pose.position;
+  q = pose.rotation;
+  return true;
+}
 void SceneObject::setRotation(Quat q) { world().setWorldRotation(*this, q); }
-void SceneObject::setPositionAndRotation(Vec3 p, Quat q) {
+void SceneObject::setPositionAndRotation(Vec3 p, const Quat& q) {
   world().setWorldPositionAndRotation(*this, p, q);
 }
 Vec3 SceneObject::eulerAngles() const { return rotation().eulerAngles(); }
@@ -68,24 +75,24 @@ void SceneObject::setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees
 namespace {
 template <class Edit>
 void editLocal(SceneObject o, Edit edit) {
-  auto* r = rec(o);
-  if (!r) return;
-  Pose local = r->local;
+  auto* t = transformOf(o);
+  if (!t) return;
+  Pose local = t->local;
   edit(local);
   world().setLocalPose(o, local);
 }
 }  // namespace
 
 Vec3 SceneObject::localPosition() const {
-  auto* r = rec(*this);
-  return r ? r->local.position : Vec3{};
+  auto* t = transformOf(*this);
+  return t ? t->local.position : Vec3{};
 }
 void SceneObject::setLocalPosition(Vec3 p) {
   editLocal(*this, [&](Pose& l) { l.position = p; });
 }
 Quat SceneObject::localRotation() const {
-  auto* r = rec(*this);
-  return r ? r->local.rotation : Quat{};
+  auto* t = transformOf(*this);
+  return t ? t->local.rotation : Quat{};
 }
 void SceneObject::setLocalRotation(Quat q) {
   editLocal(*this, [&](Pose& l) { l.rotation = q.normalized(); });
@@ -93,8 +100,8 @@ void SceneObject::setLocalRotation(Quat q) {
 Vec3 SceneObject::localEulerAngles() const { return localRotation().eulerAngles(); }
 void SceneObject::setLocalEulerAngles(Vec3 degrees) { setLocalRotation(Quat::euler(degrees)); }
 Vec3 SceneObject::localScale() const {
-  auto* r = rec(*this);
-  return r ? r->local.scale : Vec3{};
+  auto* t = transformOf(*this);
+  return t ? t->local.scale : Vec3{};
 }
 void SceneObject::setLocalScale(Vec3 s) {
   editLocal(*this, [&](Pose& l) { l.scale = s; });

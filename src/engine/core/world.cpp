@@ -18,11 +18,6 @@ World::World() = default;
 
 World::~World() { clear(); }
 
-World& World::current() {
-  assert(running() && "no engine is running");
-  return *running();
-}
-
 bool World::isLive(const SceneScript& s) { return SA::live(s); }
 bool World::hasBegun(const SceneScript& s) { return SA::begun(s); }
 
@@ -34,40 +29,26 @@ SceneObject World::create(std::string_view name, SceneObject parent) {
     index = freeSlots_.back();
     freeSlots_.pop_back();
   } else {
-    index = static_cast<std::uint32_t>(objects_.size());
-    objects_.emplace_back();
+    index = objects_.size();
+    objects_.grow();
+    transforms_.emplace_back();
   }
-  ObjectRecord& r = objects_[index];
-  r = ObjectRecord{.moved = r.moved};  // the slot may still be listed as moved
-  r.generation = nextGeneration_++;
-  r.name = name;
-  SceneObject handle(index, r.generation);
-  if (ObjectRecord* p = record(parent)) {
-    r.parent = parent.index();
-    p->children.push_back(index);
-  } else {
+  Transform& t = transforms_[index];
+  t = Transform{.moved = t.moved};  // the slot may still be listed as moved
+  t.generation = nextGeneration_++;
+  objects_[index] = ObjectRecord{.name = std::string(name)};
+  SceneObject handle(index, t.generation);
+  if (alive(parent))
+    adopt(parent.index(), index);
+  else
     roots_.push_back(index);
-  }
   return handle;
 }
 
-ObjectRecord* World::record(SceneObject o) {
-  if (o.index() >= objects_.size()) return nullptr;
-  ObjectRecord& r = objects_[o.index()];
-  return r.generation != 0 && r.generation == o.generation() ? &r : nullptr;
-}
-
-const ObjectRecord* World::record(SceneObject o) const {
-  return const_cast<World*>(this)->record(o);
-}
-
-ObjectRecord* World::recordAt(std::uint32_t index) {
-  return index < objects_.size() && objects_[index].generation ? &objects_[index] : nullptr;
-}
-
-SceneObject World::handleOf(std::uint32_t index) const {
-  if (index >= objects_.size() || !objects_[index].generation) return {};
-  return {index, objects_[index].generation};
+void World::adopt(std::uint32_t parent, std::uint32_t child) {
+  transforms_[child].parent = parent;
+  objects_[parent].children.push_back(child);
+  transforms_[parent].hasChildren = true;
 }
 
 SceneScript& World::addScript(SceneObject o, std::unique_ptr<SceneScript> script,
@@ -97,9 +78,9 @@ void World::setExecutionOrder(std::map<std::string, int, std::less<>> order) {
 }
 
 void World::startScene() {
-  for (auto& r : objects_)
-    if (r.generation)
-      for (auto& c : r.components) c->onSceneReady();
+  for (std::uint32_t i = 0; i < objects_.size(); ++i)
+    if (transforms_[i].generation)
+      for (auto& c : objects_[i].components) c->onSceneReady();
   sceneStarted_ = true;
   // Roots may grow while hooks run; index by position.
   for (std::size_t i = 0; i < roots_.size(); ++i) {
@@ -110,7 +91,7 @@ void World::startScene() {
 
 void World::join(SceneObject o) {
   ObjectRecord* r = record(o);
-  if (!sceneStarted_ || !r || !parentActive(*r)) return;
+  if (!sceneStarted_ || !r || !parentActive(o.index())) return;
   if (r->activeInHierarchy)
     startParts(o.index());
   else
@@ -126,7 +107,7 @@ void World::clear() {
   pendingBegin_.clear();
   // The freed slots keep their moved marks for the list; with the list gone, so must they, or
   // the next scene's objects in those slots would never be listed again.
-  for (std::uint32_t index : moved_) objects_[index].moved = false;
+  for (std::uint32_t index : moved_) transforms_[index].moved = false;
   moved_.clear();
   destroyRequests_.clear();
   removeRequests_.clear();
@@ -135,8 +116,9 @@ void World::clear() {
 
 // --- activation ------------------------------------------------------------------------------
 
-bool World::parentActive(const ObjectRecord& r) const {
-  return r.parent == kNoObject || objects_[r.parent].activeInHierarchy;
+bool World::parentActive(std::uint32_t index) const {
+  std::uint32_t parent = transforms_[index].parent;
+  return parent == kNoObject || objects_[parent].activeInHierarchy;
 }
 
 void World::activateTree(std::uint32_t index) {
@@ -170,7 +152,7 @@ void World::startParts(std::uint32_t index) {
   }
   for (std::uint32_t child : childrenOf(index)) {
     ObjectRecord* c = recordAt(child);
-    if (!c || c->parent != index) continue;  // moved away by a hook meanwhile
+    if (!c || transforms_[child].parent != index) continue;  // moved away by a hook meanwhile
     if (c->activeInHierarchy)
       startParts(child);
     else
@@ -187,7 +169,7 @@ void World::deactivateTree(std::uint32_t index) {
   // A hook may activate the object again; that activation restores every part, so stop here.
   auto stillGoing = [&] { return (r = record(self)) && !r->activeInHierarchy; };
   for (std::uint32_t child : childrenOf(index)) {
-    if (const ObjectRecord* c = recordAt(child); c && c->parent == index) deactivateTree(child);
+    if (recordAt(child) && transforms_[child].parent == index) deactivateTree(child);
     if (!stillGoing()) return;
   }
   for (std::size_t i = 0; i < r->scripts.size(); ++i) {
@@ -238,7 +220,7 @@ void World::setActive(SceneObject o, bool active) {
   r->activeSelf = active;
   if (!sceneStarted_) return;
   if (active) {
-    if (parentActive(*r)) activateTree(o.index());
+    if (parentActive(o.index())) activateTree(o.index());
   } else {
     deactivateTree(o.index());
   }
@@ -364,12 +346,13 @@ void World::forget(SceneScript& s) {
 }
 
 void World::detach(std::uint32_t index) {
-  ObjectRecord& r = objects_[index];
-  auto& siblings = r.parent == kNoObject ? roots_ : objects_[r.parent].children;
+  std::uint32_t parent = transforms_[index].parent;
+  auto& siblings = parent == kNoObject ? roots_ : objects_[parent].children;
   // Trees are freed last child first: searching from the back keeps a teardown linear.
   auto it = std::find(siblings.rbegin(), siblings.rend(), index);
   if (it != siblings.rend()) siblings.erase(std::next(it).base());
-  r.parent = kNoObject;
+  if (parent != kNoObject) transforms_[parent].hasChildren = !siblings.empty();
+  transforms_[index].parent = kNoObject;
 }
 
 void World::freeTree(std::uint32_t index) {
@@ -388,7 +371,8 @@ void World::freeTree(std::uint32_t index) {
   // Move the parts out first: their destructors may look the object up and must find it gone.
   auto scripts = std::move(r->scripts);
   auto components = std::move(r->components);
-  *r = ObjectRecord{.moved = r->moved};
+  *r = ObjectRecord{};
+  transforms_[index] = Transform{.moved = transforms_[index].moved};
   freeSlots_.push_back(index);
   components.clear();
   scripts.clear();

@@ -12,8 +12,8 @@
 // - Path and tag look-ups find only objects active in hierarchy.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -38,22 +38,47 @@ struct Pose {
   Vec3 scale{1, 1, 1};
 };
 
-struct ObjectRecord {
+// What the frame's pose reads and writes need of one slot, kept apart from the rest of its
+// record in one array by slot, so movers, physics and the render gather walk it contiguously.
+struct Transform {
   std::uint32_t generation = 0;  // 0 while the slot is free
+  std::uint32_t parent = kNoObject;
+  std::uint32_t poseVersion = 0;  // changes whenever the world pose may have changed
+  bool worldDirty = true;         // `world` is stale (a root reads its local pose instead)
+  bool moved = false;             // the slot is listed for the next takeMoved
+  bool hasChildren = false;
+  Pose local;
+  Pose world;  // cached for a child
+};
+
+// The rest of an object: names, state, hierarchy and parts.
+struct ObjectRecord {
   std::string name;
   std::string tag;
   bool activeSelf = true;
   bool activeInHierarchy = false;
   bool destroyRequested = false;
-  std::uint32_t parent = kNoObject;
   std::vector<std::uint32_t> children;
-  Pose local;
-  Pose world;  // cached; valid unless worldDirty
-  bool worldDirty = true;
-  std::uint32_t poseVersion = 0;  // changes whenever the world pose may have changed
-  bool moved = false;             // the slot is listed for the next takeMoved
   std::vector<std::unique_ptr<SceneScript>> scripts;
   std::vector<std::unique_ptr<Component>> components;
+};
+
+// Records by slot in blocks that never move: a record stays in place as the scene grows, and a
+// scene allocates once per block rather than between its scripts' own data.
+class RecordBlocks {
+ public:
+  ObjectRecord& operator[](std::uint32_t i) { return blocks_[i >> kShift][i & kMask]; }
+  const ObjectRecord& operator[](std::uint32_t i) const { return blocks_[i >> kShift][i & kMask]; }
+  std::uint32_t size() const { return size_; }
+  void grow() {
+    if ((size_ & kMask) == 0) blocks_.push_back(std::make_unique<ObjectRecord[]>(kMask + 1));
+    ++size_;
+  }
+
+ private:
+  static constexpr std::uint32_t kShift = 8, kMask = (1u << kShift) - 1;
+  std::vector<std::unique_ptr<ObjectRecord[]>> blocks_;
+  std::uint32_t size_ = 0;
 };
 
 class World : public Running<World> {
@@ -62,13 +87,32 @@ class World : public Running<World> {
   ~World();
 
   // The world that SceneObject handles resolve against.
-  static World& current();
+  static World& current() {
+    assert(running() && "no engine is running");
+    return *running();
+  }
 
   // --- building a scene (content loader) ---
   SceneObject create(std::string_view name, SceneObject parent = {});
-  ObjectRecord* record(SceneObject o);
-  const ObjectRecord* record(SceneObject o) const;
-  ObjectRecord* recordAt(std::uint32_t index);
+  // The slot's pose data while the handle is live, else null.
+  Transform* transform(SceneObject o) {
+    if (o.index() >= transforms_.size()) return nullptr;
+    Transform& t = transforms_[o.index()];
+    return t.generation != 0 && t.generation == o.generation() ? &t : nullptr;
+  }
+  const Transform* transform(SceneObject o) const { return const_cast<World*>(this)->transform(o); }
+  bool alive(SceneObject o) const { return transform(o) != nullptr; }
+  ObjectRecord* record(SceneObject o) { return alive(o) ? &objects_[o.index()] : nullptr; }
+  const ObjectRecord* record(SceneObject o) const {
+    return alive(o) ? &objects_[o.index()] : nullptr;
+  }
+  ObjectRecord* recordAt(std::uint32_t index) {
+    return index < transforms_.size() && transforms_[index].generation ? &objects_[index] : nullptr;
+  }
+  SceneObject parentOf(SceneObject o) const {
+    const Transform* t = transform(o);
+    return t ? handleOf(t->parent) : SceneObject{};
+  }
   // `passes`: the frame passes the type has a hook of its own for; the others pass it over.
   SceneScript& addScript(SceneObject o, std::unique_ptr<SceneScript> script,
                          std::string_view typeName, ScriptPasses passes = kEveryPass);
@@ -103,16 +147,36 @@ class World : public Running<World> {
   void requestDestroy(SceneObject o);
   void requestRemoveScript(SceneObject o, SceneScript* script);
   void setScriptEnabled(SceneScript& s, bool enabled);
-  const Pose& worldPose(SceneObject o);
+  // A root's world pose is its local one; a child's is cached until something above it moves.
+  // The reference holds until the next object is created.
+  const Pose& worldPose(SceneObject o) {
+    Transform* t = transform(o);
+    if (!t) return kNoPose;
+    if (t->parent == kNoObject) return t->local;
+    return t->worldDirty ? refreshWorld(*t) : t->world;
+  }
+  // The pose version of a live slot (physics compares it with the one it last pushed).
+  std::uint32_t poseVersion(std::uint32_t index) const { return transforms_[index].poseVersion; }
   void setLocalPose(SceneObject o, const Pose& local);
   void setWorldPosition(SceneObject o, Vec3 p);
   void setWorldRotation(SceneObject o, Quat q);
   // Swaps in the indices of the objects whose world pose may have changed since the last call,
   // each once (physics pushes only those). An index may since name a freed or new object.
   void takeMoved(std::vector<std::uint32_t>& out);
-  // Both at once: one change of the pose, one notice to the children.
-  void setWorldPositionAndRotation(SceneObject o, Vec3 p, Quat q);
-  SceneObject handleOf(std::uint32_t index) const;
+  // Both at once: one change of the pose, one notice to the children. A root with no children
+  // takes them as they are, with nothing else to work out.
+  void setWorldPositionAndRotation(SceneObject o, Vec3 p, Quat q) {
+    Transform* t = transform(o);
+    if (!t) return;
+    if (t->parent != kNoObject || t->hasChildren) return placeInTree(o.index(), p, q);
+    t->local.position = p;
+    t->local.rotation = unit(q);
+    touch(o.index(), *t);
+  }
+  SceneObject handleOf(std::uint32_t index) const {
+    if (index >= transforms_.size() || !transforms_[index].generation) return {};
+    return {index, transforms_[index].generation};
+  }
   SceneObject find(std::string_view path) const;
   // The same walk, whatever the active state (content references, the console's activate).
   SceneObject findAny(std::string_view path) const;
@@ -157,13 +221,27 @@ class World : public Running<World> {
   void disableScript(SceneScript& s);
   void forget(SceneScript& s);  // leaves the live lists
   void closeGaps();
+  // q.normalized(), sparing the division when q is of unit length already, as movers' are.
+  static Quat unit(Quat q) { return dot(q, q) == 1.0f ? q : q.normalized(); }
+  // The world pose of the slot may have changed: a new version, listed as moved once.
+  void touch(std::uint32_t index, Transform& t) {
+    ++t.poseVersion;
+    t.worldDirty = true;
+    if (!t.moved) listMoved(index);
+  }
+  void listMoved(std::uint32_t index);  // out of line: once a step per object at most
   void markDirty(std::uint32_t index);
+  const Pose& refreshWorld(Transform& t);
+  void placeInTree(std::uint32_t index, Vec3 p, Quat q);
+  void adopt(std::uint32_t parent, std::uint32_t child);
   void notifyReparented(std::uint32_t index);
   void freeTree(std::uint32_t index);
   void detach(std::uint32_t index);
-  bool parentActive(const ObjectRecord& r) const;
+  bool parentActive(std::uint32_t index) const;
 
-  std::deque<ObjectRecord> objects_;  // a deque keeps records in place as the scene grows
+  static inline const Pose kNoPose{};
+  std::vector<Transform> transforms_;  // by slot, beside objects_
+  RecordBlocks objects_;
   std::vector<std::uint32_t> freeSlots_;
   std::vector<std::uint32_t> roots_;
   template <class Call>

@@ -84,7 +84,7 @@ std::string World::pathOf(SceneObject o) const {
   const ObjectRecord* r = record(o);
   if (!r) return {};
   std::string path = r->name;
-  for (auto p = r->parent; p != kNoObject; p = objects_[p].parent)
+  for (auto p = transforms_[o.index()].parent; p != kNoObject; p = transforms_[p].parent)
     path = objects_[p].name + "/" + path;
   return path;
 }

@@ -6,42 +6,38 @@
 namespace dv::engine {
 
 void World::markDirty(std::uint32_t index) {
-  ObjectRecord& r = objects_[index];
-  ++r.poseVersion;
-  r.worldDirty = true;
-  if (!std::exchange(r.moved, true)) moved_.push_back(index);
-  for (auto c : r.children) markDirty(c);
+  Transform& t = transforms_[index];
+  touch(index, t);
+  if (!t.hasChildren) return;
+  for (auto c : objects_[index].children) markDirty(c);
+}
+
+void World::listMoved(std::uint32_t index) {
+  transforms_[index].moved = true;
+  moved_.push_back(index);
 }
 
 void World::takeMoved(std::vector<std::uint32_t>& out) {
   out.clear();
   out.swap(moved_);
   for (std::uint32_t index : out)
-    if (index < objects_.size()) objects_[index].moved = false;
+    if (index < transforms_.size()) transforms_[index].moved = false;
 }
 
-const Pose& World::worldPose(SceneObject o) {
-  static const Pose kNone{};
-  ObjectRecord* r = record(o);
-  if (!r) return kNone;
-  if (r->worldDirty) {
-    if (r->parent == kNoObject) {
-      r->world = r->local;
-    } else {
-      const Pose& p = worldPose(handleOf(r->parent));
-      r->world.rotation = (p.rotation * r->local.rotation).normalized();
-      r->world.position = p.position + p.rotation * scale(p.scale, r->local.position);
-      r->world.scale = scale(p.scale, r->local.scale);
-    }
-    r->worldDirty = false;
-  }
-  return r->world;
+// Only a child's cache goes stale: its parent is live as long as it is.
+const Pose& World::refreshWorld(Transform& t) {
+  const Pose& p = worldPose(handleOf(t.parent));
+  t.world.rotation = (p.rotation * t.local.rotation).normalized();
+  t.world.position = p.position + p.rotation * scale(p.scale, t.local.position);
+  t.world.scale = scale(p.scale, t.local.scale);
+  t.worldDirty = false;
+  return t.world;
 }
 
 void World::setLocalPose(SceneObject o, const Pose& local) {
-  ObjectRecord* r = record(o);
-  if (!r) return;
-  r->local = local;
+  Transform* t = transform(o);
+  if (!t) return;
+  t->local = local;
   markDirty(o.index());
 }
 
@@ -50,63 +46,59 @@ Vec3 divide(Vec3 a, Vec3 b) {
   auto safe = [](float x, float y) { return y != 0 ? x / y : 0.0f; };
   return {safe(a.x, b.x), safe(a.y, b.y), safe(a.z, b.z)};
 }
+
+// The local position under a parent that puts the object at world position p.
+Vec3 localPosition(const Pose& parent, Vec3 p) {
+  return divide(parent.rotation.conjugate() * (p - parent.position), parent.scale);
+}
 }  // namespace
 
 void World::setWorldPosition(SceneObject o, Vec3 p) {
-  ObjectRecord* r = record(o);
-  if (!r) return;
-  if (r->parent == kNoObject) {
-    r->local.position = p;
-  } else {
-    const Pose& parent = worldPose(handleOf(r->parent));
-    r->local.position = divide(parent.rotation.conjugate() * (p - parent.position), parent.scale);
-  }
+  Transform* t = transform(o);
+  if (!t) return;
+  t->local.position = t->parent == kNoObject ? p : localPosition(worldPose(handleOf(t->parent)), p);
   markDirty(o.index());
 }
 
 void World::setWorldRotation(SceneObject o, Quat q) {
-  ObjectRecord* r = record(o);
-  if (!r) return;
-  Pose local = r->local;
-  local.rotation = r->parent == kNoObject
-                       ? q.normalized()
-                       : (worldPose(handleOf(r->parent)).rotation.conjugate() * q).normalized();
-  setLocalPose(o, local);
+  Transform* t = transform(o);
+  if (!t) return;
+  t->local.rotation = t->parent == kNoObject
+                          ? unit(q)
+                          : (worldPose(handleOf(t->parent)).rotation.conjugate() * q).normalized();
+  markDirty(o.index());
 }
 
-void World::setWorldPositionAndRotation(SceneObject o, Vec3 p, Quat q) {
-  ObjectRecord* r = record(o);
-  if (!r) return;
-  Pose local = r->local;
-  if (r->parent == kNoObject) {
-    local.position = p;
-    local.rotation = q.normalized();
+// setWorldPositionAndRotation for a child or an object with children.
+void World::placeInTree(std::uint32_t index, Vec3 p, Quat q) {
+  Transform& t = transforms_[index];
+  if (t.parent == kNoObject) {
+    t.local.position = p;
+    t.local.rotation = unit(q);
   } else {
-    const Pose& parent = worldPose(handleOf(r->parent));
-    local.position = divide(parent.rotation.conjugate() * (p - parent.position), parent.scale);
-    local.rotation = (parent.rotation.conjugate() * q).normalized();
+    const Pose& parent = worldPose(handleOf(t.parent));
+    t.local.position = localPosition(parent, p);
+    t.local.rotation = (parent.rotation.conjugate() * q).normalized();
   }
-  setLocalPose(o, local);
+  markDirty(index);
 }
 
 void World::setParent(SceneObject o, SceneObject parent) {
   ObjectRecord* r = record(o);
   if (!r || (parent && !record(parent))) return;
   // Refuse to make an object its own ancestor.
-  for (SceneObject a = parent; a; a = handleOf(record(a)->parent))
+  for (SceneObject a = parent; a; a = parentOf(a))
     if (a == o) return;
   Pose world = worldPose(o);
   detach(o.index());
-  if (parent) {
-    r->parent = parent.index();
-    record(parent)->children.push_back(o.index());
-  } else {
+  if (parent)
+    adopt(parent.index(), o.index());
+  else
     roots_.push_back(o.index());
-  }
   setWorldPosition(o, world.position);
   setWorldRotation(o, world.rotation);
   if (!sceneStarted_) return;
-  bool shouldBeActive = r->activeSelf && parentActive(*r);
+  bool shouldBeActive = r->activeSelf && parentActive(o.index());
   if (shouldBeActive && !r->activeInHierarchy) activateTree(o.index());
   if (!shouldBeActive && r->activeInHierarchy) deactivateTree(o.index());
   if (shouldBeActive && r->activeInHierarchy) notifyReparented(o.index());

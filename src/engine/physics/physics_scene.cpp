@@ -70,7 +70,6 @@ void PhysicsScene::add(ColliderComponent& c) {
   auto r = std::make_unique<ColliderRecord>();
   r->component = &c;
   r->object = c.owner();
-  r->node = world_.record(c.owner());
   r->key = std::uint64_t{c.owner().index()} << 32 | static_cast<std::uint32_t>(slotOf(world_, c));
   r->trigger = c.trigger;
   c.scene_ = this;
@@ -95,7 +94,6 @@ void PhysicsScene::add(BodyComponent& b) {
   auto r = std::make_unique<BodyRecord>();
   r->component = &b;
   r->object = b.owner();
-  r->node = world_.record(b.owner());
   r->rigid = std::make_unique<btRigidBody>(0, nullptr, &noShape_);
   r->rigid->setUserPointer(r.get());
   b.scene_ = this;
@@ -207,8 +205,7 @@ BodyRecord* PhysicsScene::ownerOf(SceneObject o) const {
   for (const ObjectRecord* r = world_.record(o); r;) {
     auto* b = world_.component<BodyComponent>(o, ComponentKind::Body, 0);
     if (b && b->record_) return b->record_;
-    if (r->parent == kNoObject) return nullptr;
-    o = world_.handleOf(r->parent);
+    o = world_.parentOf(o);
     r = world_.record(o);
   }
   return nullptr;
@@ -220,7 +217,7 @@ void PhysicsScene::attach(ColliderRecord& c, BodyRecord* body) {
   c.shape = makeShape(c.component->shape(pose.scale));
   c.body = body;
   c.placed = true;
-  c.poseVersion = c.node->poseVersion;
+  c.poseVersion = world_.poseVersion(c.object.index());
   if (body) body->members.push_back(&c);
   if (body && !c.trigger) {
     body->rebuild = true;
@@ -339,7 +336,7 @@ void PhysicsScene::rebuild(BodyRecord& b) {
   rigid.setWorldTransform(frame);
   rigid.setInterpolationWorldTransform(frame);
   b.written = frame;
-  b.poseVersion = b.node->poseVersion;
+  b.poseVersion = world_.poseVersion(b.object.index());
   b.placed = true;
   b.rebuild = false;
   setMotion(b);

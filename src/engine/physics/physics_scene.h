@@ -56,7 +56,6 @@ class PhysicsScene {
   struct Placed {
     BodyRecord* body = nullptr;
     ColliderRecord* loose = nullptr;  // the first standalone collider; the rest are linked
-    const ObjectRecord* node() const { return body ? body->node : loose->node; }
   };
 
   void sync();
@@ -79,8 +78,6 @@ class PhysicsScene {
   void setMotion(BodyRecord& b);
 
   void pushPoses(float seconds);
-  const Placed* placedOf(std::size_t i) const;
-  void prefetchPose(std::size_t i) const;
   void pushBody(BodyRecord& b, const Pose& p, float seconds);
   void pushLoose(ColliderRecord& c, const Pose& p);
   void pullPoses();

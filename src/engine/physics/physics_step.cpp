@@ -12,12 +12,6 @@
 
 namespace dv::engine {
 
-namespace {
-
-constexpr std::size_t kPoseAhead = 4;  // moved objects
-
-}  // namespace
-
 // One fixed step: transforms in, one Bullet step, dynamic poses out, then the events it raised.
 void PhysicsScene::step(float seconds) {
   sync();
@@ -46,14 +40,13 @@ void PhysicsScene::settle() {
 void PhysicsScene::pushPoses(float seconds) {
   ++steps_;
   world_.takeMoved(moved_);
-  for (std::size_t i = 0; i < moved_.size(); ++i) {
-    prefetchPose(i + kPoseAhead);
-    const Placed* at = placedOf(i);
-    if (!at) continue;
-    std::uint32_t version = at->node()->poseVersion;
-    BodyRecord* b = at->body;
+  for (std::uint32_t index : moved_) {
+    if (index >= placed_.size()) continue;
+    const Placed& at = placed_[index];
+    std::uint32_t version = world_.poseVersion(index);
+    BodyRecord* b = at.body;
     bool body = b && b->placed && b->poseVersion != version;
-    ColliderRecord* c = at->loose;
+    ColliderRecord* c = at.loose;
     while (c && c->poseVersion == version) c = c->nextLoose;
     if (!body && !c) continue;
     const Pose& p = world_.worldPose(body ? b->object : c->object);
@@ -61,19 +54,6 @@ void PhysicsScene::pushPoses(float seconds) {
     for (; c; c = c->nextLoose)
       if (c->poseVersion != version) pushLoose(*c, p);
   }
-}
-
-// What physics holds of the i-th moved object, if anything.
-const PhysicsScene::Placed* PhysicsScene::placedOf(std::size_t i) const {
-  if (i >= moved_.size() || moved_[i] >= placed_.size()) return nullptr;
-  const Placed& at = placed_[moved_[i]];
-  return at.body || at.loose ? &at : nullptr;
-}
-
-// The pose version of an object a few pushes on, fetched while this push is in Bullet: the world
-// last touched it in the script pass, long enough ago for it to have left the cache.
-void PhysicsScene::prefetchPose(std::size_t i) const {
-  if (const Placed* at = placedOf(i)) __builtin_prefetch(&at->node()->poseVersion);
 }
 
 void PhysicsScene::pushBody(BodyRecord& b, const Pose& p, float seconds) {
@@ -90,13 +70,13 @@ void PhysicsScene::pushBody(BodyRecord& b, const Pose& p, float seconds) {
   } else {
     b.written.setOrigin(toBt(p.position));
   }
-  b.poseVersion = b.node->poseVersion;
+  b.poseVersion = world_.poseVersion(b.object.index());
 }
 
 // A standalone collider whose world scale changed gets a new shape. One that only moved keeps
 // its frame and its bounds' size, shifted to the new place, as Bullet would have found them.
 void PhysicsScene::pushLoose(ColliderRecord& c, const Pose& p) {
-  c.poseVersion = c.node->poseVersion;
+  c.poseVersion = world_.poseVersion(c.object.index());
   if (p.scale != c.scale) {
     leaveBroadphase(*c.loose);
     c.scale = p.scale;
@@ -147,7 +127,7 @@ void PhysicsScene::pullPoses() {
     world_.setWorldPosition(b->object, fromBt(t.getOrigin()));
     world_.setWorldRotation(b->object, fromBt(t.getRotation()));
     b->written = t;
-    b->poseVersion = b->node->poseVersion;
+    b->poseVersion = world_.poseVersion(b->object.index());
   }
 }
 

@@ -19,7 +19,6 @@ struct BodyRecord;
 struct ColliderRecord : DenseAllocated {
   ColliderComponent* component = nullptr;  // null once the collider has left
   SceneObject object;
-  const ObjectRecord* node = nullptr;
   std::uint64_t key = 0;  // object index and collider slot: the order events go out in
   bool trigger = false;
   bool leaving = false;
@@ -43,7 +42,6 @@ struct ColliderRecord : DenseAllocated {
 struct BodyRecord : DenseAllocated {
   BodyComponent* component = nullptr;  // null once the body has left
   SceneObject object;
-  const ObjectRecord* node = nullptr;
   bool leaving = false;
   bool placed = false;
   bool rebuild = true;  // shape or motion type changed: re-enter Bullet at the next sync

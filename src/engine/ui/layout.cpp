@@ -31,7 +31,7 @@ std::optional<ElementRect> elementRect(const World& world, SceneObject o) {
   if (!record) return std::nullopt;
   auto at = [](Box box, Vec2 pivot) { return ElementRect{box, box.min + times(pivot, box.size)}; };
   if (uiPart<CanvasComponent>(world, o)) return at({{}, kReferenceCanvas}, kCentre);
-  std::optional<ElementRect> parent = elementRect(world, world.handleOf(record->parent));
+  std::optional<ElementRect> parent = elementRect(world, world.parentOf(o));
   if (!parent) return std::nullopt;
   const auto* rect = uiPart<RectComponent>(world, o);
   return rect ? at(layout(*rect, parent->box), rect->pivot) : at(parent->box, kCentre);

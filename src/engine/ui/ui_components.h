@@ -12,12 +12,17 @@
 
 namespace dv::engine {
 
-// The root of a UI tree; its rect is the whole reference canvas.
+// The root of a UI tree; its rect is the whole reference canvas. Canvases with a higher
+// sortOrder draw above the others and take the pointer first.
 class CanvasComponent : public Component {
  public:
   static constexpr ComponentKind kKind = ComponentKind::Canvas;
+  int sortOrder = 0;
+
   ComponentKind kind() const override { return kKind; }
-  static void describe(Describe<CanvasComponent, Component>&) {}
+  static void describe(Describe<CanvasComponent, Component>& d) {
+    d.field("sortOrder", &CanvasComponent::sortOrder);
+  }
 };
 
 // Where an element sits in its parent's rect, in reference pixels with y down.

@@ -1,6 +1,8 @@
 #include "engine/ui/ui_system.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -48,15 +50,36 @@ void UiSystem::requestResolution(Vec2 size) {
   if (!windowOwnsScreen_) setScreenSize(size);
 }
 
+const std::vector<SceneObject>& UiSystem::drawOrder() const {
+  // Depth first in document order with a stack of its own, as deep trees may come from content.
+  std::vector<Visit>& stack = visits_;
+  for (auto r = world_.roots().rbegin(); r != world_.roots().rend(); ++r)
+    stack.push_back({world_.handleOf(*r), nullptr});
+  layered_.clear();
+  while (!stack.empty()) {
+    auto [o, order] = stack.back();
+    stack.pop_back();
+    if (!o.activeInHierarchy()) continue;  // nor is anything below it
+    if (const auto* canvas = uiPart<CanvasComponent>(world_, o)) order = &canvas->sortOrder;
+    if (order) layered_.emplace_back(*order, o);
+    for (std::size_t i = o.childCount(); i-- > 0;) stack.push_back({o.child(i), order});
+  }
+  std::stable_sort(layered_.begin(), layered_.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  drawOrder_.clear();
+  for (const auto& [order, o] : layered_) drawOrder_.push_back(o);
+  return drawOrder_;
+}
+
 SceneObject UiSystem::hitTest(Vec2 screen) const {
   Vec2 p = placement().toReference(screen);
-  SceneObject top;
-  world_.forEachObject([&](SceneObject o) {
-    if (!o.activeInHierarchy() || !isRaycastTarget(world_, o)) return;
-    auto rect = elementRect(world_, o);
-    if (rect && rect->box.contains(p)) top = o;
-  });
-  return top;
+  const std::vector<SceneObject>& order = drawOrder();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    if (!isRaycastTarget(world_, *it)) continue;
+    auto rect = elementRect(world_, *it);
+    if (rect && rect->box.contains(p)) return *it;
+  }
+  return {};
 }
 
 SceneObject UiSystem::pressTarget(Vec2 screen) const {
@@ -144,10 +167,8 @@ const std::string* keyOf(const World& world, SceneObject o) {
 
 std::vector<std::pair<std::string, SceneObject>> UiSystem::keyedElements() const {
   std::vector<std::pair<std::string, SceneObject>> out;
-  world_.forEachObject([&](SceneObject o) {
-    if (!o.activeInHierarchy()) return;
+  for (SceneObject o : drawOrder())
     if (const std::string* key = keyOf(world_, o)) out.emplace_back(*key, o);
-  });
   return out;
 }
 

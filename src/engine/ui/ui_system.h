@@ -7,9 +7,12 @@
 //   out in its parent's rect, y down from the parent's top-left corner: the anchors span a part of
 //   the parent, `size` adds to that span, `anchoredPosition` moves the pivot from the point
 //   between the anchors. An object without a Rect fills its parent's rect. Transforms play no part.
+// - Draw order: elements stack by the sortOrder of their nearest Canvas, lowest first, and within
+//   one sortOrder in document order, so children cover their parents. A canvas inside another's
+//   tree brings its own sortOrder (0 unless set). With every sortOrder at 0 it is document order.
 // - Raycast targets are elements whose Image, Text or InputField has raycastTarget on. The topmost
-//   target under a point takes it: later in document order draws on top, so children cover their
-//   parents. Only elements active in hierarchy count; a non-interactable button still blocks.
+//   target under a point, the last in draw order, takes it. Only elements active in hierarchy
+//   count; a non-interactable button still blocks.
 // - A press goes to the topmost target, or to its nearest ancestor that handles pointers when it
 //   handles none itself (see pressTarget).
 // - The element that took a press gets that press's release and drag events, also once the
@@ -83,8 +86,10 @@ class UiSystem : public Running<UiSystem> {
   bool keyUp(std::string_view key);
   // Whether a pointer or key holds a press on the element (a button's pressed look).
   bool isPressed(SceneObject element) const;
-  // The active elements that a key presses, with their keys, in document order.
+  // The active elements that a key presses, with their keys, in draw order.
   std::vector<std::pair<std::string, SceneObject>> keyedElements() const;
+  // The active UI elements in draw order, bottom first. Valid until the next call.
+  const std::vector<SceneObject>& drawOrder() const;
 
   // An element's rect in screen pixels; nothing when the object is no UI element.
   std::optional<Box> screenRect(SceneObject element) const;
@@ -114,6 +119,14 @@ class UiSystem : public Running<UiSystem> {
   bool fullScreen_ = false;
   Vec2 pointer_;
   std::map<int, Press> presses_;
+  struct Visit {
+    SceneObject o;
+    const int* order;  // the sortOrder of the nearest canvas; null outside every canvas
+  };
+  // drawOrder's work lists, kept so that a frame allocates nothing
+  mutable std::vector<Visit> visits_;
+  mutable std::vector<std::pair<int, SceneObject>> layered_;
+  mutable std::vector<SceneObject> drawOrder_;
 };
 
 void registerUiComponents();

@@ -1,6 +1,6 @@
-// The retained UI tree drawn in document order (children over their parents): images with their
-// fill, texts with their size, colour and alignment, buttons' pressed and disabled looks, input
-// fields with their caret.
+// The retained UI tree drawn in the UI system's draw order (children over their parents): images
+// with their fill, texts with their size, colour and alignment, buttons' pressed and disabled
+// looks, input fields with their caret.
 #include <imgui.h>
 
 #include <algorithm>
@@ -153,13 +153,12 @@ void UiPainter::textOf(const World& world, const UiSystem& ui, SceneObject o, fl
 
 void UiPainter::uiTree(const World& world, const UiSystem& ui, const TextEdit* edit) {
   float scale = CanvasPlacement::fit(ui.screenSize()).scale;
-  world.forEachObject([&](SceneObject o) {
-    if (!o.activeInHierarchy() || !ui.screenRect(o)) return;
+  for (SceneObject o : ui.drawOrder()) {
     image(world, ui, o);
     bool editing = edit && edit->field == o;
     if (uiPart<TextComponent>(world, o) || uiPart<InputFieldComponent>(world, o))
       textOf(world, ui, o, scale, editing ? &edit->text : nullptr);
-  });
+  }
 }
 
 }  // namespace dv::engine
