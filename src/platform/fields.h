@@ -274,7 +274,7 @@ class TypeRegistry {
     return types_[name] = std::move(info);
   }
   const TypeInfo<Base>* find(std::string_view name) const {
-    auto it = types_.find(std::string(name));
+    auto it = types_.find(name);
     return it == types_.end() ? nullptr : &it->second;
   }
   // The registered type of an instance (its most derived registered type).

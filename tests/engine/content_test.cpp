@@ -272,6 +272,46 @@ TEST_F(GoodScene, TheWholeBuildListChecksClean) {
   for (const ContentError& e : engine.content().checkAll()) ADD_FAILURE() << e.text();
 }
 
+// Every way JSON writes a text or a number reads as JSON means it: escapes, "\u" escapes with
+// surrogate pairs, raw UTF-8, exponents, a negative zero, whole numbers too long for 64 bits, a
+// byte order mark before the file.
+TEST(JsonText, ReadsAsJsonMeansIt) {
+  struct Case {
+    const char* what;
+    std::string fields;  // of A's LoaderHolder
+    std::string label;
+    float speed = 0;
+    std::string before = "";  // the scene file's text starts with this
+  };
+  const Case cases[] = {
+      {"escapes", R"("label": "a\"b\\c\/d\te\n")", "a\"b\\c/d\te\n"},
+      {"\\u escapes", R"("label": "\u00e7\u0131 \ud83d\ude00 \u0041")", "çı 😀 A"},
+      {"raw UTF-8", R"("label": "çı 😀 ğüşö")", "çı 😀 ğüşö"},
+      {"an empty text", R"("label": "")", ""},
+      {"a fraction", R"("speed": 0.1)", "", 0.1f},
+      {"an exponent", R"("speed": 2.5E-3)", "", 0.0025f},
+      {"a whole number with an exponent", R"("speed": 1e2)", "", 100},
+      {"a negative fraction", R"("speed": -12.75)", "", -12.75f},
+      {"many digits", R"("speed": 1.00000000000000000000000001)", "", 1},
+      {"a large exponent", R"("speed": 3e-30)", "", 3e-30f},
+      {"a whole number of 20 digits", R"("speed": 12345678901234567890)", "", 1.2345679e19f},
+      {"a negative whole number", R"("speed": -42)", "", -42},
+      {"a byte order mark", R"("speed": 3)", "", 3, "\xEF\xBB\xBF"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto [file, text] = scene(holder(c.fields));
+    TempContent dir(withBuildList({{file, c.before + text}}));
+    TestEngine engine(dir.dir());
+    auto error = load(engine, "S");
+    ASSERT_FALSE(error) << error->text();
+    auto* h = engine.world().findAny("A").script<LoaderHolder>();
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->label, c.label);
+    EXPECT_EQ(h->speed, c.speed);
+  }
+}
+
 // --- broken content --------------------------------------------------------------------------
 
 struct BrokenCase {

@@ -48,20 +48,35 @@ TEST(RenderFrame, PrimitivesAreClosedAndWoundOutward) {
   struct Case {
     Shape shape;
     float volume;  // of the unit shape, cubic metres
-    float tolerance;
+    float tolerance, coarseTolerance;
   };
   const Case cases[] = {
-      {Shape::Box, 1, 1e-4f},
-      {Shape::Cylinder, kPi / 4, 0.02f},
-      {Shape::Sphere, kPi / 6, 0.03f},
-      {Shape::Wedge, 0.5f, 1e-4f},
-      {Shape::RoundedBox, 0.965f, 0.01f},
+      {Shape::Box, 1, 1e-4f, 1e-4f},
+      {Shape::Cylinder, kPi / 4, 0.02f, 0.08f},
+      {Shape::Sphere, kPi / 6, 0.03f, 0.15f},
+      {Shape::Wedge, 0.5f, 1e-4f, 1e-4f},
+      {Shape::RoundedBox, 0.965f, 0.01f, 0.01f},
   };
-  for (const Case& c : cases)
+  for (const Case& c : cases) {
     EXPECT_NEAR(signedVolume(buildGeometry(c.shape)), c.volume, c.tolerance) << shapeName(c.shape);
+    EXPECT_NEAR(signedVolume(buildGeometry(c.shape, 1, kCoarseSegments)), c.volume,
+                c.coarseTolerance)
+        << "coarse " << shapeName(c.shape);
+  }
   // A capsule twice as tall as wide: scaled to [1, 2, 1], a cylinder of height 1 and a ball.
-  float capsule = signedVolume(buildGeometry(Shape::Capsule, 2)) * 2;
-  EXPECT_NEAR(capsule, kPi / 4 + kPi / 6, 0.1f);
+  for (int segments : {kFineSegments, kCoarseSegments}) {
+    Geometry g = buildGeometry(Shape::Capsule, 2, segments);
+    EXPECT_NEAR(signedVolume(g) * 2, kPi / 4 + kPi / 6, segments == kFineSegments ? 0.05f : 0.3f);
+    // Its straight side is upright: the widest points reach from one cap to the other.
+    float top = -1, bottom = 1;
+    for (const Vertex& v : g.vertices)
+      if (std::hypot(v.position.x, v.position.z) > 0.499f) {
+        top = std::max(top, v.position.y);
+        bottom = std::min(bottom, v.position.y);
+      }
+    EXPECT_NEAR(top, 0.25f, 1e-4f);
+    EXPECT_NEAR(bottom, -0.25f, 1e-4f);
+  }
 }
 
 class ShowcaseView : public testing::Test {
@@ -149,6 +164,29 @@ TEST_F(ShowcaseView, PartsUnderAPixelAcrossAreNotDrawn) {
   int without = stats.meshesDrawn;
   EXPECT_LT(far, near) << "the lenses and trims of a car 300 m away";
   EXPECT_GT(far, without) << "its body still shows";
+}
+
+TEST_F(ShowcaseView, RoundShapesAFewPixelsAcrossAreCutCoarsely) {
+  // The vent: a disc 1.2 m across that casts no shadow; the chimney: 0.8 m across, casting.
+  SceneObject vent = engine.world().findAny("Vent");
+  const Pose& eye = engine.world().worldPose(engine.world().findAny("MainCamera"));
+  Color trim = engine.content().looks().material("CarTrim")->color;
+  auto ventCut = [&](float metresAhead) {
+    vent.setPosition(eye.position + eye.rotation * Vec3::forward() * metresAhead);
+    FrameView f = frame();
+    std::vector<bool> cuts;
+    for (const Batch& b : f.opaque)
+      if (Color c = f.materials[static_cast<std::size_t>(b.material)].color;
+          b.mesh.shape == Shape::Cylinder && c.r == trim.r && c.g == trim.g && c.b == trim.b)
+        cuts.push_back(b.mesh.coarse);
+    return cuts;
+  };
+  EXPECT_EQ(ventCut(4), std::vector<bool>{false}) << "near, its facets would show";
+  EXPECT_EQ(ventCut(150), std::vector<bool>{true}) << "about five pixels across";
+  bool chimneyCasts = false;
+  for (const Batch& b : frame().shadowCasters)
+    if (b.mesh.shape == Shape::Cylinder) chimneyCasts = b.mesh.coarse;
+  EXPECT_TRUE(chimneyCasts) << "a shadow under a metre across shows no facets";
 }
 
 }  // namespace

@@ -31,14 +31,16 @@ void readScenes(const Json& scenes, BuildList& list) {
 
 void readExecutionOrder(const Json& order, BuildList& list) {
   requireObject(order, kBuild, "executionOrder", "object of script type -> integer");
-  for (const auto& [type, value] : order.items())
-    list.executionOrder[type] = readInteger(value, kBuild, "executionOrder." + type);
+  for (const auto& [type, value] : order.members())
+    list.executionOrder[std::string(type)] =
+        readInteger(value, kBuild, "executionOrder." + std::string(type));
 }
 
 }  // namespace
 
 BuildList readBuildList(const std::filesystem::path& dir) {
-  Json build = readJsonFile(dir, kBuildFile, kBuild, "");
+  JsonDoc doc = readJsonFile(dir, kBuildFile, kBuild, "");
+  const Json& build = doc.root();
   requireObject(build, kBuild, "", "build list {\"scenes\": [...]}");
   onlyKeys(build, {"scenes", "executionOrder"}, kBuild, "");
   BuildList list;

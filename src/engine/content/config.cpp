@@ -8,9 +8,12 @@ std::map<std::string, std::string, std::less<>> readConfig(const std::filesystem
   std::map<std::string, std::string, std::less<>> values;
   if (!std::filesystem::exists(dir / kConfigFile)) return values;
   const Place at{kConfigFile, ""};
-  Json config = readJsonFile(dir, kConfigFile, at, "");
-  requireObject(config, at, "", "object of name -> text");
-  for (const auto& [name, value] : config.items()) values[name] = readString(value, at, name);
+  JsonDoc doc = readJsonFile(dir, kConfigFile, at, "");
+  requireObject(doc.root(), at, "", "object of name -> text");
+  for (const auto& [name, value] : doc.root().members()) {
+    std::string key(name);
+    values[key] = readString(value, at, key);
+  }
   return values;
 }
 

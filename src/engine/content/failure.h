@@ -27,6 +27,9 @@ struct LoadFailure {
 // The path of a child; a root's path is its own name.
 std::string joinPath(std::string_view parent, std::string_view name);
 
+// "field.key", or the key alone when there is no field.
+std::string joinField(std::string_view field, std::string_view key);
+
 // "field[index]"
 std::string indexed(std::string_view field, std::size_t index);
 

@@ -1,12 +1,23 @@
 #include "engine/content/json_file.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <optional>
 #include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/json_scan.h"
 
 namespace dv::engine::loader {
 
 namespace {
+
+// The library's own tree, built only for a file the loader's reader left to it.
+using Parsed = nlohmann::json;
 
 struct TextPosition {
   std::size_t line = 1, column = 1;
@@ -77,21 +88,21 @@ struct Duplicate {
 // insertion itself, so a sound file pays nothing for the check.
 class TreeBuilder {
  public:
-  explicit TreeBuilder(Json& root) : root_(root) {}
+  explicit TreeBuilder(Parsed& root) : root_(root) {}
 
   bool null() { return put(nullptr); }
   bool boolean(bool v) { return put(v); }
-  bool number_integer(Json::number_integer_t v) { return put(v); }
-  bool number_unsigned(Json::number_unsigned_t v) { return put(v); }
-  bool number_float(Json::number_float_t v, const std::string&) { return put(v); }
+  bool number_integer(Parsed::number_integer_t v) { return put(v); }
+  bool number_unsigned(Parsed::number_unsigned_t v) { return put(v); }
+  bool number_float(Parsed::number_float_t v, const std::string&) { return put(v); }
   bool string(std::string& v) { return put(std::move(v)); }
-  bool binary(Json::binary_t& v) { return put(Json::binary(std::move(v))); }
-  bool start_object(std::size_t) { return open(Json::value_t::object); }
-  bool start_array(std::size_t) { return open(Json::value_t::array); }
+  bool binary(Parsed::binary_t& v) { return put(Parsed::binary(std::move(v))); }
+  bool start_object(std::size_t) { return open(Parsed::value_t::object); }
+  bool start_array(std::size_t) { return open(Parsed::value_t::array); }
   bool end_object() { return close(); }
   bool end_array() { return close(); }
   bool key(std::string& k) {
-    auto& members = open_.back()->get_ref<Json::object_t&>();
+    auto& members = open_.back()->get_ref<Parsed::object_t&>();
     auto [it, fresh] = members.try_emplace(std::move(k));  // a key already there stays in k
     if (!fresh && !duplicate) duplicate = Duplicate{path(), k};
     member_ = &it->second;
@@ -113,23 +124,23 @@ class TreeBuilder {
 
  private:
   // Where the next value goes: the root, the next item of a list or the member just keyed.
-  Json& slot() {
+  Parsed& slot() {
     if (open_.empty()) return root_;
-    Json& top = *open_.back();
-    return top.is_array() ? top.get_ref<Json::array_t&>().emplace_back() : *member_;
+    Parsed& top = *open_.back();
+    return top.is_array() ? top.get_ref<Parsed::array_t&>().emplace_back() : *member_;
   }
   template <class V>
   bool put(V&& v) {
-    slot() = Json(std::forward<V>(v));
+    slot() = Parsed(std::forward<V>(v));
     return true;
   }
-  bool open(Json::value_t type) {
+  bool open(Parsed::value_t type) {
     if (open_.size() >= kMaxJsonDepth) {
       tooDeep = true;
       return false;
     }
-    Json& j = slot();
-    j = Json(type);
+    Parsed& j = slot();
+    j = Parsed(type);
     open_.push_back(&j);
     return true;
   }
@@ -142,31 +153,63 @@ class TreeBuilder {
   std::vector<Step> path() const {
     std::vector<Step> steps;
     for (std::size_t i = 1; i < open_.size(); ++i) {
-      const Json& outer = *open_[i - 1];
-      const Json* inner = open_[i];
+      const Parsed& outer = *open_[i - 1];
+      const Parsed* inner = open_[i];
       if (outer.is_array()) {
         steps.push_back(
-            {"", static_cast<std::size_t>(inner - outer.get_ref<const Json::array_t&>().data())});
+            {"", static_cast<std::size_t>(inner - outer.get_ref<const Parsed::array_t&>().data())});
         continue;
       }
-      for (const auto& [k, v] : outer.get_ref<const Json::object_t&>())
+      for (const auto& [k, v] : outer.get_ref<const Parsed::object_t&>())
         if (&v == inner) steps.push_back({k, 0});
     }
     return steps;
   }
 
-  Json& root_;
-  std::vector<Json*> open_;  // the objects and lists being read, outermost first
-  Json* member_ = nullptr;
+  Parsed& root_;
+  std::vector<Parsed*> open_;  // the objects and lists being read, outermost first
+  Parsed* member_ = nullptr;
 };
+
+// The library's tree as a doc; its objects' members are already sorted and each key is there once.
+Json convert(const Parsed& j, JsonBuilder& nodes) {
+  switch (j.type()) {
+    case Parsed::value_t::object: {
+      std::size_t mark = nodes.memberMark();
+      for (const auto& [key, value] : j.items()) {
+        Json member = convert(value, nodes);
+        nodes.addMember(nodes.arena().copy(key), member);
+      }
+      return *nodes.closeObject(mark);
+    }
+    case Parsed::value_t::array: {
+      std::size_t mark = nodes.itemMark();
+      for (const Parsed& item : j) {
+        Json converted = convert(item, nodes);
+        nodes.addItem(converted);
+      }
+      return nodes.closeArray(mark);
+    }
+    case Parsed::value_t::string:
+      return Json::string(nodes.arena().copy(j.get_ref<const std::string&>()));
+    case Parsed::value_t::boolean:
+      return Json::boolean(j.get<bool>());
+    case Parsed::value_t::number_integer:
+    case Parsed::value_t::number_unsigned:
+    case Parsed::value_t::number_float:
+      return Json::number(j.get<double>());
+    default:  // null; a text holds no binary values
+      return Json();
+  }
+}
 
 // Names the scene object that holds the duplicate (each object of an "objects" or "children"
 // list, and a prefab's root, by its name) and the field inside it.
-[[noreturn]] void failDuplicate(const std::string& file, const Json& root, const Duplicate& d) {
+[[noreturn]] void failDuplicate(const std::string& file, const Parsed& root, const Duplicate& d) {
   Place at{file, ""};
   std::string field;
-  const Json* node = &root;
-  auto named = [&](const Json& j) {
+  const Parsed* node = &root;
+  auto named = [&](const Parsed& j) {
     return j.is_object() && j.contains("name") && j["name"].is_string();
   };
   if (named(root)) at.objectPath = root["name"].get<std::string>();
@@ -185,8 +228,59 @@ class TreeBuilder {
       field.clear();
     }
   }
-  fail(at, field.empty() ? d.key : field + "." + d.key,
+  fail(at, joinField(field, d.key),
        "written twice in one object; keep one (JSON would take the last)");
+}
+
+// A file of the folder, opened, checked and read with one system call each (a scene loads dozens),
+// into an arena that has room for the nodes after it. The text is followed by a NUL.
+std::string_view readText(const std::filesystem::path& path, const std::string& file,
+                          const Place& at, const std::string& field,
+                          std::unique_ptr<BlockArena>& arena) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && errno == EACCES) fail(at, field, "cannot read file '" + file + "'");
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fd >= 0) ::close(fd);
+    fail(at, field, "missing file '" + file + "'");
+  }
+  if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileBytes) {
+    ::close(fd);
+    fail({file, ""}, "", "file larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB");
+  }
+  auto size = static_cast<std::size_t>(st.st_size);
+  // The nodes take a few times the room of their text.
+  arena = std::make_unique<BlockArena>(3 * size + 1);
+  char* text = arena->allocateArray<char>(size + 1);
+  std::size_t got = 0;
+  ssize_t n = 1;
+  while (got < size && n != 0) {
+    n = ::read(fd, text + got, size - got);
+    if (n < 0 && errno != EINTR) break;
+    if (n > 0) got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (n < 0) fail(at, field, "cannot read file '" + file + "'");
+  text[got] = '\0';  // short when the file was cut while it was read
+  return {text, got};
+}
+
+// The library's parse of the whole text: the fault, or the same doc the loader's reader makes.
+JsonDoc parseFully(const std::string& file, const std::string& text) {
+  Parsed result;
+  TreeBuilder builder(result);
+  if (!Parsed::sax_parse(text, &builder)) {
+    if (builder.tooDeep)
+      failAt(file, text, tooDeepAt(text),
+             "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    // The library counts the offending character itself; the position is the one before it.
+    failAt(file, text, builder.failedAt > 0 ? builder.failedAt - 1 : 0, builder.reason);
+  }
+  if (builder.duplicate) failDuplicate(file, result, *builder.duplicate);
+  auto arena = std::make_unique<BlockArena>();
+  JsonBuilder nodes(*arena);
+  Json root = convert(result, nodes);
+  return JsonDoc(std::move(arena), root);
 }
 
 }  // namespace
@@ -196,34 +290,17 @@ std::string contentFile(const Json& written, const Place& at, const std::string&
       std::filesystem::path(readString(written, at, field)).lexically_normal();
   std::string s = p.generic_string();
   if (s.empty() || p.is_absolute() || s == ".." || s.starts_with("../") || s.ends_with("/"))
-    fail(at, field, "not a file inside the content folder: '" + written.get<std::string>() + "'");
+    fail(at, field,
+         "not a file inside the content folder: '" + std::string(written.asString()) + "'");
   return s;
 }
 
-Json readJsonFile(const std::filesystem::path& dir, const std::string& file, const Place& at,
-                  const std::string& field) {
-  std::error_code ec;
-  std::filesystem::path path = dir / file;
-  if (!std::filesystem::is_regular_file(path, ec)) fail(at, field, "missing file '" + file + "'");
-  std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (size > kMaxFileBytes)
-    fail({file, ""}, "", "file larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB");
-  std::ifstream in(path, std::ios::binary);
-  std::string text(size, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (!in && !in.eof()) fail(at, field, "cannot read file '" + file + "'");
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  Json result;
-  TreeBuilder builder(result);
-  if (!Json::sax_parse(text, &builder)) {
-    if (builder.tooDeep)
-      failAt(file, text, tooDeepAt(text),
-             "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
-    // The library counts the offending character itself; the position is the one before it.
-    failAt(file, text, builder.failedAt > 0 ? builder.failedAt - 1 : 0, builder.reason);
-  }
-  if (builder.duplicate) failDuplicate(file, result, *builder.duplicate);
-  return result;
+JsonDoc readJsonFile(const std::filesystem::path& dir, const std::string& file, const Place& at,
+                     const std::string& field) {
+  std::unique_ptr<BlockArena> arena;
+  std::string_view text = readText(dir / file, file, at, field, arena);
+  if (std::optional<JsonDoc> doc = scanJson(arena, text, kMaxJsonDepth)) return std::move(*doc);
+  return parseFully(file, std::string(text));
 }
 
 }  // namespace dv::engine::loader

@@ -17,7 +17,7 @@ std::string contentFile(const Json& written, const Place& at, const std::string&
 
 // Parses a file of the folder. A missing file is reported where it was named (`at`, `field`); a
 // file that does not parse is reported in itself.
-Json readJsonFile(const std::filesystem::path& dir, const std::string& file, const Place& at,
-                  const std::string& field);
+JsonDoc readJsonFile(const std::filesystem::path& dir, const std::string& file, const Place& at,
+                     const std::string& field);
 
 }  // namespace dv::engine::loader

@@ -25,9 +25,12 @@ Material readMaterial(const Json& j, const Place& at, const std::string& field) 
 void readMaterials(const std::filesystem::path& dir, Looks& looks) {
   if (!std::filesystem::exists(dir / kMaterialsFile)) return;
   const Place at{kMaterialsFile, ""};
-  Json all = readJsonFile(dir, kMaterialsFile, at, "");
-  requireObject(all, at, "", "object of material name -> material");
-  for (const auto& [name, j] : all.items()) looks.addMaterial(name, readMaterial(j, at, name));
+  JsonDoc doc = readJsonFile(dir, kMaterialsFile, at, "");
+  requireObject(doc.root(), at, "", "object of material name -> material");
+  for (const auto& [name, j] : doc.root().members()) {
+    std::string key(name);
+    looks.addMaterial(key, readMaterial(j, at, key));
+  }
 }
 
 ModelPart readPart(const Json& j, const Place& at, const std::string& field, const Looks& looks) {
@@ -52,7 +55,8 @@ ModelPart readPart(const Json& j, const Place& at, const std::string& field, con
 
 Model readModel(const std::filesystem::path& dir, const std::string& file, const Looks& looks) {
   const Place at{file, ""};
-  Json j = readJsonFile(dir, file, at, "");
+  JsonDoc doc = readJsonFile(dir, file, at, "");
+  const Json& j = doc.root();
   requireObject(j, at, "", "model {\"parts\": [...]}");
   onlyKeys(j, {"parts"}, at, "");
   const Json& parts = required(j, "parts", at, "parts");

@@ -10,20 +10,20 @@ namespace dv::engine::loader {
 namespace {
 
 template <class Base>
-std::string label(const TypeInfo<Base>& type, const std::string& key) {
-  return type.name + "." + key;
+std::string label(const TypeInfo<Base>& type, std::string_view key) {
+  return joinField(type.name, key);
 }
 
 template <class Base>
 const TypeInfo<Base>& readType(const TypeRegistry<Base>& registry, const Json& j,
                                const std::string& field, const std::string& what, const Place& at) {
-  requireObject(j, at, field, what + " {\"type\": ...}");
+  if (!j.isObject()) failType(at, field, what + " {\"type\": ...}", j);
   const Json* written = member(j, "type");
-  if (!written || !written->is_string())  // says which
+  if (!written || !written->isString())  // says which
     readString(required(j, "type", at, field + ".type"), at, field + ".type");
-  const auto& name = written->template get_ref<const std::string&>();
+  std::string_view name = written->asString();
   const TypeInfo<Base>* type = registry.find(name);
-  if (!type) fail(at, field + ".type", "unknown " + what + " type '" + name + "'");
+  if (!type) fail(at, field + ".type", "unknown " + what + " type '" + std::string(name) + "'");
   return *type;
 }
 
@@ -37,23 +37,31 @@ void setField(std::vector<DocField>& fields, DocField field) {
 
 // False when the type has no field of that name.
 template <class Base>
-bool readField(std::vector<DocField>& fields, const TypeInfo<Base>& type, const std::string& key,
+bool readField(std::vector<DocField>& fields, const TypeInfo<Base>& type, std::string_view key,
                const Json& v, const PartSite& s) {
   const FieldInfo<Base>* info = type.field(key);
   if (!info) return false;
-  setField(fields, {key, readValue(v, needOf(*info), {s.at, type.name, key, s.scope}), s.at.file});
+  setField(fields,
+           {info->name, readValue(v, needOf(*info), {s.at, type.name, key, s.scope}), s.at.file});
   return true;
 }
 
 DocBinding readBinding(const Json& j, const std::string& field, const PartSite& s) {
   requireObject(j, s.at, field, "binding {\"target\", \"script\", \"action\"}");
   onlyKeys(j, {"target", "script", "action"}, s.at, field);
-  auto part = [&](const char* key) { return field + "." + key; };
+  // The parts' field names are made only for a fault.
+  auto part = [&](const char* key) { return joinField(field, key); };
+  auto text = [&](const char* key) {
+    const Json* v = member(j, key);
+    if (!v || !v->isString()) readString(required(j, key, s.at, part(key)), s.at, part(key));
+    return std::string(v->asString());
+  };
   DocBinding b;
-  b.target =
-      readPath(required(j, "target", s.at, part("target")), {s.at, "", part("target"), s.scope});
-  b.script = readString(required(j, "script", s.at, part("script")), s.at, part("script"));
-  b.action = readString(required(j, "action", s.at, part("action")), s.at, part("action"));
+  const Json* target = member(j, "target");
+  if (!target) required(j, "target", s.at, part("target"));
+  b.target = readPath(*target, {s.at, field, "target", s.scope});
+  b.script = text("script");
+  b.action = text("action");
   const ScriptType* type = scriptTypes().find(b.script);
   if (!type) fail(s.at, part("script"), "unknown script type '" + b.script + "'");
   if (!type->action(b.action))
@@ -61,10 +69,10 @@ DocBinding readBinding(const Json& j, const std::string& field, const PartSite& 
   return b;
 }
 
-void setBindings(DocComponent& c, const std::string& list, const Json& v, const PartSite& s) {
+void setBindings(DocComponent& c, std::string_view list, const Json& v, const PartSite& s) {
   std::string field = label(*c.type, list);
   requireArray(v, s.at, field, "list of bindings");
-  DocBindingList bindings{list, {}, s.at.file};
+  DocBindingList bindings{std::string(list), {}, s.at.file};
   for (std::size_t i = 0; i < v.size(); ++i)
     bindings.bindings.push_back(readBinding(v[i], indexed(field, i), s));
   auto same = [&](const DocBindingList& b) { return b.name == list; };
@@ -72,13 +80,13 @@ void setBindings(DocComponent& c, const std::string& list, const Json& v, const 
   c.bindings.push_back(std::move(bindings));
 }
 
-void applyComponentKey(DocComponent& c, const std::string& key, const Json& v, const PartSite& s) {
+void applyComponentKey(DocComponent& c, std::string_view key, const Json& v, const PartSite& s) {
   if (readField(c.fields, *c.type, key, v, s)) return;
   if (s.probes.hasBindingList(*c.type, key)) return setBindings(c, key, v, s);
   fail(s.at, label(*c.type, key), "unknown field of component " + c.type->name);
 }
 
-void applyScriptKey(DocScript& script, const std::string& key, const Json& v, const PartSite& s) {
+void applyScriptKey(DocScript& script, std::string_view key, const Json& v, const PartSite& s) {
   if (key == "enabled") {
     script.enabled = readBool(v, s.at, label(*script.type, key));
     return;
@@ -89,29 +97,30 @@ void applyScriptKey(DocScript& script, const std::string& key, const Json& v, co
 
 // The part a patch key names: "Type" is the first of that type, "Type#n" the n-th from 0.
 template <class Part>
-Part& pick(std::vector<Part>& parts, const std::string& key, const std::string& what,
+Part& pick(std::vector<Part>& parts, std::string_view key, const std::string& what,
            const Place& at) {
   auto hash = key.rfind('#');
-  std::string type = key.substr(0, hash);
+  std::string_view type = key.substr(0, hash);
   int index = 0;
-  if (hash != std::string::npos) {
+  if (hash != std::string_view::npos) {
     const char* end = key.data() + key.size();
     auto [ptr, ec] = std::from_chars(key.data() + hash + 1, end, index);
-    if (ec != std::errc() || ptr != end || index < 0) fail(at, key, "expected 'Type' or 'Type#n'");
+    if (ec != std::errc() || ptr != end || index < 0)
+      fail(at, std::string(key), "expected 'Type' or 'Type#n'");
   }
   for (Part& p : parts)
     if (p.type->name == type && index-- == 0) return p;
-  fail(at, key, "no " + what + " '" + key + "' on this object");
+  fail(at, std::string(key), "no " + what + " '" + std::string(key) + "' on this object");
 }
 
 template <class Part, class Apply>
 void patchParts(std::vector<Part>& parts, const Json& patch, const std::string& what,
                 const PartSite& s, Apply apply) {
   requireObject(patch, s.at, what + "s", "object of " + what + " overrides");
-  for (const auto& [key, values] : patch.items()) {
+  for (const auto& [key, values] : patch.members()) {
     Part& part = pick(parts, key, what, s.at);
     requireObject(values, s.at, key, "object of field values");
-    for (const auto& [field, v] : values.items()) apply(part, field, v, s);
+    for (const auto& [field, v] : values.members()) apply(part, field, v, s);
   }
 }
 
@@ -119,14 +128,16 @@ void patchParts(std::vector<Part>& parts, const Json& patch, const std::string& 
 
 DocComponent readComponent(const Json& j, const std::string& field, const PartSite& s) {
   DocComponent c{&readType(componentTypes(), j, field, "component", s.at), {}, {}};
-  for (const auto& [key, v] : j.items())
+  c.fields.reserve(j.size() - 1);  // all but the type, when none is a binding list
+  for (const auto& [key, v] : j.members())
     if (key != "type") applyComponentKey(c, key, v, s);
   return c;
 }
 
 DocScript readScript(const Json& j, const std::string& field, const PartSite& s) {
   DocScript script{&readType(scriptTypes(), j, field, "script", s.at), true, {}};
-  for (const auto& [key, v] : j.items())
+  script.fields.reserve(j.size() - 1);
+  for (const auto& [key, v] : j.members())
     if (key != "type") applyScriptKey(script, key, v, s);
   return script;
 }

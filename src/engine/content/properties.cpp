@@ -4,19 +4,24 @@
 
 namespace dv::engine::loader {
 
-std::string readName(const Json& v, const Place& at, const std::string& field) {
-  std::string name = readString(v, at, field);
-  if (name.empty()) fail(at, field, "a name cannot be empty");
-  if (name.find('/') != std::string::npos) fail(at, field, "a name cannot contain '/'");
+std::optional<std::string> nameFault(std::string_view name) {
+  if (name.empty()) return "a name cannot be empty";
+  if (name.find('/') != std::string_view::npos) return "a name cannot contain '/'";
   // "." and ".." are steps of a path, and a control character cannot be typed into one.
-  if (name == "." || name == "..") fail(at, field, "a name cannot be '" + name + "'");
+  if (name == "." || name == "..") return "a name cannot be '" + std::string(name) + "'";
   for (char c : name)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-      fail(at, field, "a name cannot contain a control character (a newline, a tab, NUL, ...)");
+      return "a name cannot contain a control character (a newline, a tab, NUL, ...)";
+  return std::nullopt;
+}
+
+std::string readName(const Json& v, const Place& at, std::string_view field) {
+  std::string name = readString(v, at, field);
+  if (auto fault = nameFault(name)) fail(at, std::string(field), std::move(*fault));
   return name;
 }
 
-bool readProperty(DocObject& o, const std::string& key, const Json& v, const Place& at) {
+bool readProperty(DocObject& o, std::string_view key, const Json& v, const Place& at) {
   if (key == "name")
     o.name = readName(v, at, key);
   else if (key == "tag")
@@ -34,11 +39,11 @@ bool readProperty(DocObject& o, const std::string& key, const Json& v, const Pla
   return true;
 }
 
-void applyOverride(DocObject& o, const std::string& key, const Json& v, const PartSite& s) {
+void applyOverride(DocObject& o, std::string_view key, const Json& v, const PartSite& s) {
   if (readProperty(o, key, v, s.at)) return;
   if (key == "components") return patchComponents(o.components, v, s);
   if (key == "scripts") return patchScripts(o.scripts, v, s);
-  fail(s.at, key, "unknown field of an override");
+  fail(s.at, std::string(key), "unknown field of an override");
 }
 
 }  // namespace dv::engine::loader

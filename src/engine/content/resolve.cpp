@@ -9,12 +9,32 @@ namespace dv::engine::loader {
 
 namespace {
 
+// The objects in document order, each object's subtree one run of them: its children are the
+// next object and, from each child, the object after that child's subtree.
 struct FlatScene {
   std::vector<DocObject> objects;
-  std::vector<std::string> paths;
-  std::vector<std::vector<int>> children;
-  std::vector<int> roots;
+  std::vector<int> ends;          // of each object's subtree: the index after its last descendant
   std::map<int, int> scopeRoots;  // prefab instance -> its root object
+
+  // The children of `parent` in order, or the roots for -1, while `visit` returns false.
+  template <class Visit>
+  void children(int parent, Visit visit) const {
+    int end = parent < 0 ? static_cast<int>(objects.size()) : ends[parent];
+    for (int c = parent + 1; c < end; c = ends[c])
+      if (visit(c)) return;
+  }
+  // Made only for messages and the places of references, in one allocation.
+  std::string pathOf(int index) const {
+    std::size_t size = 0;
+    for (int p = index; p >= 0; p = objects[p].parent) size += objects[p].name.size() + 1;
+    std::string path(size - 1, '/');
+    for (int p = index; p >= 0; p = objects[p].parent) {
+      const std::string& name = objects[p].name;
+      size -= name.size() + 1;  // where the name starts, past the slash before it
+      path.replace(size, name.size(), name);
+    }
+    return path;
+  }
 };
 
 std::size_t countNodes(const std::vector<DocNode>& nodes) {
@@ -26,12 +46,11 @@ std::size_t countNodes(const std::vector<DocNode>& nodes) {
 void flatten(DocNode& node, int parent, FlatScene& flat) {
   int index = static_cast<int>(flat.objects.size());
   node.object.parent = parent;
-  flat.paths.push_back(joinPath(parent < 0 ? "" : flat.paths[parent], node.object.name));
   flat.objects.push_back(std::move(node.object));
-  flat.children.emplace_back();
-  (parent < 0 ? flat.roots : flat.children[parent]).push_back(index);
+  flat.ends.push_back(0);
   for (int scope : node.scopes) flat.scopeRoots[scope] = index;
   for (DocNode& child : node.children) flatten(child, index, flat);
+  flat.ends[index] = static_cast<int>(flat.objects.size());
 }
 
 class Resolver {
@@ -53,8 +72,8 @@ class Resolver {
   void resolveFields(std::vector<DocField>& fields, const TypeInfo<Base>& type, int owner) {
     for (DocField& f : fields)
       if (mayHoldRefs(f.value))
-        resolveValue(f.value, needOf(*type.field(f.name)), {f.file, flat_.paths[owner]},
-                     type.name + "." + f.name);
+        resolveValue(f.value, needOf(*type.field(f.name)), {f.file, flat_.pathOf(owner)},
+                     joinField(type.name, f.name));
   }
 
   static bool mayHoldRefs(const DocValue& value) {
@@ -87,7 +106,7 @@ class Resolver {
     if (ref.slot < count) return;
     std::string slot = ref.slot ? " in slot " + std::to_string(ref.slot) : "";
     fail(at, field,
-         "object '" + flat_.paths[ref.object] + "' has no " + std::string(need.typeName) + slot);
+         "object '" + flat_.pathOf(ref.object) + "' has no " + std::string(need.typeName) + slot);
   }
 
   void checkScript(const DocRef& ref, const FieldNeed& need, const Place& at,
@@ -95,7 +114,7 @@ class Resolver {
     for (const DocScript& s : flat_.objects[ref.object].scripts)
       if (probes_.accepts(*need.acceptsScript, *s.type)) return;
     fail(at, field,
-         "object '" + flat_.paths[ref.object] + "' has no script " +
+         "object '" + flat_.pathOf(ref.object) + "' has no script " +
              probes_.acceptedTypes(*need.acceptsScript));
   }
 
@@ -113,11 +132,11 @@ class Resolver {
     std::string_view file = c.fields.empty() ? c.bindings[0].file : c.fields[0].file;
     for (const DocField& f : c.fields)
       if (f.name == problem->field) file = f.file;
-    fail({file, flat_.paths[owner]}, c.type->name + "." + problem->field, problem->message);
+    fail({file, flat_.pathOf(owner)}, c.type->name + "." + problem->field, problem->message);
   }
 
   void resolveBindings(DocBindingList& list, const ComponentType& type, int owner) {
-    Place at{list.file, flat_.paths[owner]};
+    Place at{list.file, flat_.pathOf(owner)};
     for (std::size_t i = 0; i < list.bindings.size(); ++i) {
       DocBinding& b = list.bindings[i];
       std::string field = indexed(type.name + "." + list.name, i) + ".target";
@@ -126,7 +145,7 @@ class Resolver {
       for (const DocScript& s : flat_.objects[b.target.object].scripts)
         carries = carries || s.type->name == b.script;
       if (!carries)
-        fail(at, field, "object '" + flat_.paths[b.target.object] + "' has no script " + b.script);
+        fail(at, field, "object '" + flat_.pathOf(b.target.object) + "' has no script " + b.script);
     }
   }
 
@@ -140,11 +159,11 @@ class Resolver {
     } else {
       auto slash = path.find('/');
       std::string_view rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
-      for (int root : flat_.roots) {
-        if (flat_.objects[root].name != path.substr(0, slash)) continue;
+      flat_.children(-1, [&](int root) {
+        if (flat_.objects[root].name != path.substr(0, slash)) return false;
         found = slash == std::string_view::npos ? root : below(root, rest);
-        if (found >= 0) break;
-      }
+        return found >= 0;
+      });
     }
     if (found < 0) fail(at, field, "path '" + ref.path + "' resolves to nothing");
     return found;
@@ -155,11 +174,11 @@ class Resolver {
       auto slash = path.find('/');
       std::string_view name = path.substr(0, slash);
       int next = -1;
-      for (int c : flat_.children[from])
-        if (flat_.objects[c].name == name) {
-          next = c;
-          break;
-        }
+      flat_.children(from, [&](int c) {
+        if (flat_.objects[c].name != name) return false;
+        next = c;
+        return true;
+      });
       from = next;
       path = slash == std::string_view::npos ? "" : path.substr(slash + 1);
     }
@@ -179,8 +198,7 @@ SceneDoc resolveScene(std::vector<DocNode> roots, TypeProbes& probes) {
   // counting them.
   std::size_t count = countNodes(roots);
   flat.objects.reserve(count);
-  flat.paths.reserve(count);
-  flat.children.reserve(count);
+  flat.ends.reserve(count);
   for (DocNode& root : roots) flatten(root, -1, flat);
   Resolver resolver(flat, probes);
   for (std::size_t i = 0; i < flat.objects.size(); ++i) resolver.resolveObject(static_cast<int>(i));

@@ -26,7 +26,7 @@ DocNode* findBelow(DocNode& root, std::string_view path) {
 }
 
 template <class Read>
-void readArray(const Json& v, const Place& at, const std::string& key, const char* expected,
+void readArray(const Json& v, const Place& at, std::string_view key, const char* expected,
                Read read) {
   requireArray(v, at, key, expected);
   for (std::size_t i = 0; i < v.size(); ++i) read(v[i], indexed(key, i));
@@ -48,9 +48,9 @@ std::vector<DocNode> SceneBuilder::readScene(const std::string& file, const Plac
 }
 
 std::vector<DocNode> SceneBuilder::readEntries(const Json& list, const Entry& owner,
-                                               const std::string& key, const Place& at) {
+                                               std::string_view key, const Place& at) {
   std::vector<DocNode> nodes;
-  if (list.is_array()) nodes.reserve(list.size());
+  if (list.isArray()) nodes.reserve(list.size());
   readArray(list, at, key, "list of objects", [&](const Json& j, std::string slot) {
     nodes.push_back(readEntry(j, {owner.file, owner.scope, at.objectPath, std::move(slot),
                                   owner.depth + 1, std::nullopt}));
@@ -59,7 +59,7 @@ std::vector<DocNode> SceneBuilder::readEntries(const Json& list, const Entry& ow
 }
 
 DocNode SceneBuilder::readEntry(const Json& j, const Entry& e) {
-  if (!j.is_object() || e.depth > kMaxObjectDepth) {
+  if (!j.isObject() || e.depth > kMaxObjectDepth) {
     Place at{e.file, std::string(e.parentPath)};
     requireObject(j, at, e.slot, "object");
     fail(at, e.slot, "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
@@ -68,33 +68,39 @@ DocNode SceneBuilder::readEntry(const Json& j, const Entry& e) {
 }
 
 DocNode SceneBuilder::readObject(const Json& j, const Entry& e) {
-  Place unnamed{e.file, joinPath(e.parentPath, e.slot)};
+  // Named by its place while it has no name; that path is made only for a fault.
+  auto unnamed = [&] { return Place{e.file, joinPath(e.parentPath, e.slot)}; };
   if (++objectCount_ > kMaxObjects)
-    fail(unnamed, "", "more than " + std::to_string(kMaxObjects) + " objects in the scene");
+    fail(unnamed(), "", "more than " + std::to_string(kMaxObjects) + " objects in the scene");
+  const Json* written = member(j, "name");
+  if (!written || !written->isString() || nameFault(written->asString()))  // says which
+    readName(required(j, "name", unnamed(), "name"), unnamed(), "name");
   DocNode node;
-  std::string name = readName(required(j, "name", unnamed, "name"), unnamed, "name");
-  Place at{e.file, joinPath(e.parentPath, e.rename.value_or(name))};
-  for (const auto& [key, v] : j.items()) readMember(node, key, v, e, at);
+  std::string_view name = written->asString();
+  Place at{e.file, joinPath(e.parentPath, e.rename ? std::string_view(*e.rename) : name)};
+  for (const auto& [key, v] : j.members()) readMember(node, key, v, e, at);
   return node;
 }
 
-void SceneBuilder::readMember(DocNode& node, const std::string& key, const Json& v, const Entry& e,
+void SceneBuilder::readMember(DocNode& node, std::string_view key, const Json& v, const Entry& e,
                               const Place& at) {
   DocObject& o = node.object;
   PartSite parts{at, e.scope, probes_};
   if (readProperty(o, key, v, at)) return;
   if (key == "components") {
+    o.components.reserve(v.size());
     readArray(v, at, key, "list of components", [&](const Json& c, const std::string& field) {
       o.components.push_back(readComponent(c, field, parts));
     });
   } else if (key == "scripts") {
+    o.scripts.reserve(v.size());
     readArray(v, at, key, "list of scripts", [&](const Json& s, const std::string& field) {
       o.scripts.push_back(readScript(s, field, parts));
     });
   } else if (key == "children") {
     node.children = readEntries(v, e, key, at);
   } else {
-    fail(at, key, "unknown field");
+    fail(at, std::string(key), "unknown field");
   }
 }
 
@@ -134,22 +140,22 @@ void SceneBuilder::applyOverrides(DocNode& root, const Json& instance, const Ent
                                   const std::string& path) {
   Place at{e.file, path};
   // Every target is found by the prefab's own names before any override renames one.
-  std::vector<std::pair<DocNode*, const Json::object_t::value_type*>> targets;
+  std::vector<std::pair<DocNode*, const Json::Member*>> targets;
   if (const Json* overrides = member(instance, "overrides")) {
     requireObject(*overrides, at, "overrides", "object of overrides by path");
-    for (const auto& entry : overrides->get_ref<const Json::object_t&>()) {
-      DocNode* node = findBelow(root, entry.first);
-      if (!node) fail(at, "overrides", "no object '" + entry.first + "' in the prefab");
-      requireObject(entry.second, {e.file, joinPath(at.objectPath, entry.first)}, "", "override");
+    for (const Json::Member& entry : overrides->members()) {
+      DocNode* node = findBelow(root, entry.key);
+      if (!node) fail(at, "overrides", "no object '" + std::string(entry.key) + "' in the prefab");
+      requireObject(entry.value, {e.file, joinPath(at.objectPath, entry.key)}, "", "override");
       targets.emplace_back(node, &entry);
     }
   }
   PartSite site{at, e.scope, probes_};
-  for (const auto& [key, v] : instance.items())
+  for (const auto& [key, v] : instance.members())
     if (key != "prefab" && key != "overrides") applyOverride(root.object, key, v, site);
   for (const auto& [node, entry] : targets) {
-    Place target{e.file, joinPath(at.objectPath, entry->first)};
-    for (const auto& [key, v] : entry->second.items())
+    Place target{e.file, joinPath(at.objectPath, entry->key)};
+    for (const auto& [key, v] : entry->value.members())
       applyOverride(node->object, key, v, {target, e.scope, probes_});
   }
 }
@@ -162,7 +168,7 @@ std::string_view SceneBuilder::nameOf(const std::string& file) {
 const Json& SceneBuilder::load(const std::string& file, const Place& at, const std::string& field) {
   auto it = files_.find(file);
   if (it == files_.end()) it = files_.emplace(file, readJsonFile(dir_, file, at, field)).first;
-  return it->second;
+  return it->second.root();
 }
 
 }  // namespace dv::engine::loader

@@ -46,12 +46,12 @@ class SceneBuilder {
     std::optional<std::string> rename;  // the instance's name, for the paths of faults
   };
 
-  std::vector<DocNode> readEntries(const Json& list, const Entry& owner, const std::string& key,
+  std::vector<DocNode> readEntries(const Json& list, const Entry& owner, std::string_view key,
                                    const Place& at);
   DocNode readEntry(const Json& j, const Entry& e);
   DocNode readObject(const Json& j, const Entry& e);
   DocNode readInstance(const Json& j, const Entry& e);
-  void readMember(DocNode& node, const std::string& key, const Json& v, const Entry& e,
+  void readMember(DocNode& node, std::string_view key, const Json& v, const Entry& e,
                   const Place& at);
   void applyOverrides(DocNode& root, const Json& instance, const Entry& e, const std::string& path);
   void enterPrefab(const std::string& prefab, const Place& at);
@@ -60,8 +60,7 @@ class SceneBuilder {
 
   std::filesystem::path dir_;
   TypeProbes& probes_;
-  JsonArena arena_;  // the files' trees below live in it
-  std::map<std::string, Json> files_;
+  std::map<std::string, JsonDoc, std::less<>> files_;
   std::deque<std::string> names_;
   std::vector<std::string> prefabChain_;  // the prefabs being read, outermost first
   int nextScope_ = 0;

@@ -32,7 +32,7 @@ struct DocValue {
 };
 
 struct DocField {
-  std::string name;
+  std::string_view name;  // the type's own field name, registered for the process
   DocValue value;
   std::string_view file;  // where the value was written, one of SceneDoc::files
 };

@@ -5,9 +5,9 @@ namespace dv::engine::loader {
 namespace {
 
 bool isNumbers(const Json& v, std::size_t least, std::size_t most) {
-  if (!v.is_array() || v.size() < least || v.size() > most) return false;
-  for (const Json& e : v)
-    if (!e.is_number()) return false;
+  if (!v.isArray() || v.size() < least || v.size() > most) return false;
+  for (const Json& e : v.items())
+    if (!e.isNumber()) return false;
   return true;
 }
 
@@ -49,9 +49,9 @@ std::string referenceExpectation(const FieldNeed& need) {
 }
 
 DocValue readReference(const Json& v, const FieldNeed& need, const ValueSite& s) {
-  if (v.is_null()) return {};
-  if (v.is_string()) return {makeRef(v.get<std::string>(), 0, s)};
-  if (v.is_object() && need.kind == FieldKind::Component) return {readSlotRef(v, s)};
+  if (v.isNull()) return {};
+  if (v.isString()) return {makeRef(std::string(v.asString()), 0, s)};
+  if (v.isObject() && need.kind == FieldKind::Component) return {readSlotRef(v, s)};
   failType(s.at, s.name(), referenceExpectation(need), v);
 }
 
@@ -78,13 +78,13 @@ DocValue readValue(const Json& v, const FieldNeed& need, const ValueSite& s) {
     case FieldKind::Script:
       return readReference(v, need, s);
     case FieldKind::Bool:
-      if (v.is_boolean()) return {v.get<bool>()};
+      if (v.isBool()) return {v.asBool()};
       break;
     case FieldKind::Number:
-      if (v.is_number()) return readNumber(v, need, s);
+      if (v.isNumber()) return readNumber(v, need, s);
       break;
     case FieldKind::String:
-      if (v.is_string()) return {v.get<std::string>()};
+      if (v.isString()) return {std::string(v.asString())};
       break;
     case FieldKind::Vec2:
       if (isNumbers(v, 2, 2)) return {Vec2{at(v, 0, s), at(v, 1, s)}};
@@ -97,27 +97,26 @@ DocValue readValue(const Json& v, const FieldNeed& need, const ValueSite& s) {
         return {Color{at(v, 0, s), at(v, 1, s), at(v, 2, s), v.size() == 4 ? at(v, 3, s) : 1.0f}};
       break;
     case FieldKind::List:
-      if (v.is_array()) return readList(v, need, s);
+      if (v.isArray()) return readList(v, need, s);
       break;
   }
   failType(s.at, s.name(), need.typeName, v);
 }
 
-std::string ValueSite::name() const {
-  return owner.empty() ? std::string(field) : std::string(owner) + "." + std::string(field);
-}
+std::string ValueSite::name() const { return joinField(owner, field); }
 
 DocRef readPath(const Json& v, const ValueSite& s) {
-  return makeRef(readString(v, s.at, s.name()), 0, s);
+  if (!v.isString()) failType(s.at, s.name(), "string", v);
+  return makeRef(std::string(v.asString()), 0, s);
 }
 
-Vec3 readVec3(const Json& v, const Place& place, const std::string& field) {
+Vec3 readVec3(const Json& v, const Place& place, std::string_view field) {
   static const std::string kType = FieldTraits<Vec3>::typeName();
   FieldNeed need{FieldKind::Vec3, FieldKind::Vec3, kType, nullptr};
   return std::get<Vec3>(readValue(v, need, {place, "", field, 0}).v);
 }
 
-Color readColor(const Json& v, const Place& place, const std::string& field) {
+Color readColor(const Json& v, const Place& place, std::string_view field) {
   static const std::string kType = FieldTraits<Color>::typeName();
   FieldNeed need{FieldKind::Color, FieldKind::Color, kType, nullptr};
   return std::get<Color>(readValue(v, need, {place, "", field, 0}).v);

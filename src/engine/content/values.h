@@ -26,8 +26,8 @@ struct ValueSite {
 DocValue readValue(const Json& v, const FieldNeed& need, const ValueSite& site);
 // A path to an object, not yet resolved.
 DocRef readPath(const Json& v, const ValueSite& site);
-Vec3 readVec3(const Json& v, const Place& at, const std::string& field);
-Color readColor(const Json& v, const Place& at, const std::string& field);
+Vec3 readVec3(const Json& v, const Place& at, std::string_view field);
+Color readColor(const Json& v, const Place& at, std::string_view field);
 // A checked value as its field takes it, each reference naming objects[its index].
 FieldValue toFieldValue(const DocValue& value, const std::vector<SceneObject>& objects);
 

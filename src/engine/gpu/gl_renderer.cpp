@@ -13,6 +13,10 @@ namespace {
 
 constexpr GLsizei kShadowMapSize = 2048;  // texels a side
 constexpr GLuint kModelAttribute = 2;     // four vec4 columns from here
+// Software GL works out the vertices of a draw on the calling thread and rasterises only once
+// the commands are flushed: flushing after about this many vertices lets its threads draw the
+// first part of a frame while the rest is being sent.
+constexpr std::size_t kFlushAfterVertices = 36000;
 constexpr int kMaxLights = 8;
 
 GLint at(GLuint program, const char* name) { return glGetUniformLocation(program, name); }
@@ -49,20 +53,24 @@ void fogUniforms(GLuint p, const FrameView& frame) {
 }  // namespace
 
 struct GlRenderer::Programs {
-  std::array<GLuint, kMaxLights + 1> lit{};  // by the number of lamps lighting the frame
+  // By the number of lamps lighting the frame, and whether the sun's shadows fall.
+  std::array<std::array<GLuint, 2>, kMaxLights + 1> lit{};
   GLuint depth = buildProgram(kDepthVertex, kDepthFragment);
   GLuint sky = buildProgram(kSkyVertex, kSkyFragment);
   GLuint particles = buildProgram(kParticleVertex, kParticleFragment);
   ~Programs() {
-    for (GLuint p : lit)
-      if (p) glDeleteProgram(p);
+    for (const auto& byShadows : lit)
+      for (GLuint p : byShadows)
+        if (p) glDeleteProgram(p);
     for (GLuint p : {depth, sky, particles}) glDeleteProgram(p);
   }
-  // Built when a frame first has that many lamps.
-  GLuint litFor(int lights) {
-    GLuint& p = lit[static_cast<std::size_t>(lights)];
+  // Built when a frame first needs it.
+  GLuint litFor(int lights, bool shadows) {
+    GLuint& p = lit[static_cast<std::size_t>(lights)][shadows ? 1 : 0];
     if (!p)
-      p = buildProgram(kLitVertex, kLitFragment, "#define LIGHTS " + std::to_string(lights) + "\n");
+      p = buildProgram(kLitVertex, kLitFragment,
+                       "#define LIGHTS " + std::to_string(lights) + "\n#define SHADOWS " +
+                           (shadows ? "1" : "0") + "\n");
     return p;
   }
 };
@@ -85,8 +93,8 @@ GlRenderer::GlRenderer() : programs_(std::make_unique<Programs>()) {
 
   glGenTextures(1, &shadowMap_);
   glBindTexture(GL_TEXTURE_2D, shadowMap_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
-               GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, kShadowMapSize, kShadowMapSize, 0,
+               GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -119,7 +127,8 @@ GlRenderer::~GlRenderer() {
 const GlRenderer::GpuMesh& GlRenderer::mesh(MeshKey key) {
   auto it = meshes_.find(key);
   if (it != meshes_.end()) return it->second;
-  Geometry g = buildGeometry(key.shape, key.aspectTenths / 10.0f);
+  Geometry g = buildGeometry(key.shape, key.aspectTenths / 10.0f,
+                             key.coarse ? kCoarseSegments : kFineSegments);
   GpuMesh m;
   m.count = static_cast<GLsizei>(g.indices.size());
   glGenVertexArrays(1, &m.vao);
@@ -143,19 +152,25 @@ const GlRenderer::GpuMesh& GlRenderer::mesh(MeshKey key) {
   return meshes_.emplace(key, m).first->second;
 }
 
-// Every instance of the frame in one buffer; each batch points its model columns at its part.
-void GlRenderer::uploadInstances(const std::vector<Batch>& batches) {
+// Every instance of the frame in one buffer, in the order they are drawn: shadow casters (when
+// shadows fall), opaque, glass; each batch points its model columns at its part.
+void GlRenderer::uploadInstances(const FrameView& frame) {
+  static const std::vector<Batch> kNone;
+  const std::vector<Batch>* lists[] = {frame.shadows ? &frame.shadowCasters : &kNone, &frame.opaque,
+                                       &frame.transparent};
   std::size_t total = 0;
-  for (const Batch& b : batches) total += b.models.size();
+  for (const auto* list : lists)
+    for (const Batch& b : *list) total += b.models.size();
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total * sizeof(Mat4)), nullptr,
                GL_STREAM_DRAW);
   std::size_t offset = 0;
-  for (const Batch& b : batches) {
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset * sizeof(Mat4)),
-                    static_cast<GLsizeiptr>(b.models.size() * sizeof(Mat4)), b.models.data());
-    offset += b.models.size();
-  }
+  for (const auto* list : lists)
+    for (const Batch& b : *list) {
+      glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset * sizeof(Mat4)),
+                      static_cast<GLsizeiptr>(b.models.size() * sizeof(Mat4)), b.models.data());
+      offset += b.models.size();
+    }
 }
 
 void GlRenderer::drawBatches(const std::vector<Batch>& batches, bool withMaterials,
@@ -171,18 +186,22 @@ void GlRenderer::drawBatches(const std::vector<Batch>& batches, bool withMateria
       glUniform4f(at(lit, "uColor"), linear(look.color.r), linear(look.color.g),
                   linear(look.color.b), look.color.a);
       setVec3(lit, "uEmissive", look.emissive);
-      glUniform1f(at(lit, "uRoughness"), look.roughness);
+      glUniform2f(at(lit, "uHighlight"), 96 + (6 - 96) * look.roughness,
+                  0.6f * (1 - look.roughness));
     }
     glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(b.models.size()));
+    unflushed_ += static_cast<std::size_t>(m.count) * b.models.size();
+    if (unflushed_ >= kFlushAfterVertices) {
+      glFlush();
+      unflushed_ = 0;
+    }
     instanceOffset += b.models.size();
   }
   glBindVertexArray(0);
 }
 
-void GlRenderer::shadowPass(const FrameView& frame) {
-  std::size_t offset = 0;
-  uploadInstances(frame.shadowCasters);
+void GlRenderer::shadowPass(const FrameView& frame, std::size_t& offset) {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo_);
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
   glClear(GL_DEPTH_BUFFER_BIT);
@@ -198,20 +217,22 @@ void GlRenderer::shadowPass(const FrameView& frame) {
 
 void GlRenderer::litUniforms(const FrameView& frame) {
   int count = static_cast<int>(std::min<std::size_t>(frame.lights.size(), kMaxLights));
-  GLuint p = lit_ = programs_->litFor(count);
+  GLuint p = lit_ = programs_->litFor(count, frame.shadows);
   glUseProgram(p);
   fogUniforms(p, frame);
   setMat4(p, "uViewProjection", frame.projection * frame.view);
-  setMat4(p, "uShadowViewProjection", frame.shadowViewProjection);
   setVec3(p, "uEye", frame.eye);
   setVec3(p, "uAmbient", frame.ambient);
-  glUniform1i(at(p, "uSun"), frame.sun ? 1 : 0);
   setVec3(p, "uSunDirection", frame.sunDirection.normalized());
-  setVec3(p, "uSunColor", frame.sunColor);
-  glUniform1i(at(p, "uShadows"), frame.shadows ? 1 : 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, shadowMap_);
-  glUniform1i(at(p, "uShadowMap"), 0);
+  setVec3(p, "uSunColor", frame.sun ? frame.sunColor : Vec3{});
+  if (frame.shadows) {
+    // From the sun's clip space onto the map's texture coordinates and depth.
+    Mat4 toTexture = modelMatrix({0.5f, 0.5f, 0.5f}, Quat::identity(), {0.5f, 0.5f, 0.5f});
+    setMat4(p, "uShadowTexture", toTexture * frame.shadowViewProjection);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_);
+    glUniform1i(at(p, "uShadowMap"), 0);
+  }
   for (int i = 0; i < count; ++i) {
     const PointLight& l = frame.lights[static_cast<std::size_t>(i)];
     std::string index = "[" + std::to_string(i) + "]";
@@ -267,19 +288,16 @@ void GlRenderer::draw(const FrameView& frame, RenderStats& stats) {
   glEnable(GL_CULL_FACE);
   glFrontFace(kFrontFaceCw ? GL_CW : GL_CCW);
   glDisable(GL_BLEND);
-  if (frame.shadows) shadowPass(frame);
+  uploadInstances(frame);
+  unflushed_ = 0;
+  std::size_t offset = 0;
+  if (frame.shadows) shadowPass(frame, offset);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
   glViewport(0, 0, frame.width, frame.height);
   glClearColor(frame.sky.r, frame.sky.g, frame.sky.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   litUniforms(frame);
-  std::vector<Batch> all;  // one upload for the opaque and the glass
-  all.reserve(frame.opaque.size() + frame.transparent.size());
-  all.insert(all.end(), frame.opaque.begin(), frame.opaque.end());
-  all.insert(all.end(), frame.transparent.begin(), frame.transparent.end());
-  uploadInstances(all);
-  std::size_t offset = 0;
   drawBatches(frame.opaque, true, frame, offset);
   sky(frame);
 

@@ -29,10 +29,10 @@ class GlRenderer : public RenderBackend {
   struct Programs;
 
   const GpuMesh& mesh(MeshKey key);
-  void uploadInstances(const std::vector<Batch>& batches);
+  void uploadInstances(const FrameView& frame);
   void drawBatches(const std::vector<Batch>& batches, bool withMaterials, const FrameView& frame,
                    std::size_t& instanceOffset);
-  void shadowPass(const FrameView& frame);
+  void shadowPass(const FrameView& frame, std::size_t& instanceOffset);
   void litUniforms(const FrameView& frame);
   void sky(const FrameView& frame);
   void particles(const FrameView& frame);
@@ -41,6 +41,7 @@ class GlRenderer : public RenderBackend {
   GLuint lit_ = 0;  // the lit program of this frame's lamp count
   std::map<MeshKey, GpuMesh> meshes_;
   GLuint instanceBuffer_ = 0;
+  std::size_t unflushed_ = 0;  // vertices drawn since the last flush
   GLuint particleVao_ = 0, particleBuffer_ = 0;
   GLuint emptyVao_ = 0;
   GLuint shadowFbo_ = 0, shadowMap_ = 0;

@@ -77,43 +77,48 @@ GLuint buildProgram(const char* vertex, const char* fragment, const std::string&
 }
 
 // Normals under a scaled model matrix: the inverse transpose of R·S is R·S⁻¹, so each column
-// is divided by its squared length.
+// is divided by its squared length. The sun's projection is orthographic and already maps onto
+// the shadow map's [0, 1] coordinates, so its coordinates need no divide.
 const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 uniform mat4 uViewProjection;
-uniform mat4 uShadowViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
-out vec4 vShadow;
+#if SHADOWS
+uniform mat4 uShadowTexture;
+out vec3 vShadow;
+#endif
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   mat3 m = mat3(aModel);
   vNormal = m[0] * (aNormal.x / dot(m[0], m[0])) + m[1] * (aNormal.y / dot(m[1], m[1])) +
             m[2] * (aNormal.z / dot(m[2], m[2]));
   vWorld = world.xyz;
-  vShadow = uShadowViewProjection * world;
+#if SHADOWS
+  vShadow = (uShadowTexture * world).xyz;
+#endif
   gl_Position = uViewProjection * world;
 }
 )";
 
+// Software GL runs both sides of every branch on every fragment, so what a frame does not use
+// (lamps, shadows) is left out of its program rather than skipped by a uniform.
 const char* const kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
-in vec4 vShadow;
 uniform vec4 uColor;
 uniform vec3 uEmissive;
-uniform float uRoughness;
+uniform vec2 uHighlight;  // shininess, strength
 uniform vec3 uEye;
 uniform vec3 uAmbient;
-uniform int uSun;
 uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
-uniform int uShadows;
+uniform vec3 uSunColor;  // black without a sun
+#if SHADOWS
+in vec3 vShadow;
 uniform highp sampler2DShadow uShadowMap;
-// LIGHTS is fixed per program: a loop over a count known only at run time costs software GL
-// dearly on every fragment, even when the count is 0.
+#endif
 #if LIGHTS > 0
 uniform vec4 uLightPosition[LIGHTS];  // xyz, range in metres
 uniform vec3 uLightColor[LIGHTS];
@@ -121,32 +126,38 @@ uniform vec3 uLightColor[LIGHTS];
 out vec4 fragColor;
 
 // One lookup: the linear filter of a shadow sampler already blends four depth comparisons.
-float sunVisible(vec3 n) {
-  if (uShadows == 0) return 1.0;
-  vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+float sunVisible(float ndl) {
+#if SHADOWS
+  vec3 p = vShadow;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  float bias = 0.0015 + 0.003 * (1.0 - max(dot(n, -uSunDirection), 0.0));
+  float bias = 0.0015 + 0.003 * (1.0 - ndl);
   return texture(uShadowMap, vec3(p.xy, p.z - bias));
+#else
+  return 1.0;
+#endif
+}
+
+// pow(x, s) near its peak is exp(-s (1 - x)), here as (1 - s (1 - x) / 8)^8: a few products
+// where pow would cost software GL a logarithm and an exponential on every fragment.
+float highlight(float x, float shininess) {
+  float t = max(1.0 - shininess * (1.0 - x) * 0.125, 0.0);
+  t *= t;
+  t *= t;
+  return t * t;
 }
 
 void main() {
   vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) n = -n;
   vec3 base = uColor.rgb;  // linear: converted once on the CPU
   vec3 toEye = uEye - vWorld;
   float dist = length(toEye);
   vec3 v = toEye / max(dist, 1e-4);
-  vec3 light = uAmbient * (0.75 + 0.25 * n.y);
-  vec3 specular = vec3(0.0);
-  if (uSun == 1) {
-    vec3 l = -uSunDirection;
-    float ndl = max(dot(n, l), 0.0);
-    float seen = ndl > 0.0 ? sunVisible(n) : 0.0;
-    light += uSunColor * ndl * seen;
-    float shininess = mix(96.0, 6.0, uRoughness);
-    float highlight = pow(max(dot(n, normalize(l + v)), 0.0), shininess) * (1.0 - uRoughness);
-    specular = uSunColor * highlight * seen * 0.6;
-  }
+  vec3 l = -uSunDirection;
+  float ndl = max(dot(n, l), 0.0);
+  float seen = ndl > 0.0 ? sunVisible(ndl) : 0.0;
+  vec3 sun = uSunColor * seen;
+  vec3 light = uAmbient * (0.75 + 0.25 * n.y) + sun * ndl;
+  vec3 specular = sun * (highlight(max(dot(n, normalize(l + v)), 0.0), uHighlight.x) * uHighlight.y);
 #if LIGHTS > 0
   for (int i = 0; i < LIGHTS; ++i) {
     vec3 d = uLightPosition[i].xyz - vWorld;
@@ -167,8 +178,7 @@ void main() { gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0); }
 )";
 
 const char* const kDepthFragment = R"(
-out vec4 fragColor;
-void main() { fragColor = vec4(1.0); }
+void main() {}
 )";
 
 // A triangle over the whole screen at the far plane; the colour deepens towards the zenith.

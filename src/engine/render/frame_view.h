@@ -12,10 +12,12 @@
 
 namespace dv::engine {
 
-// A mesh the backend keeps on the GPU: a shape, and for a capsule its aspect (in tenths).
+// A mesh the backend keeps on the GPU: a shape, for a capsule its aspect (in tenths), and for a
+// round shape whether it is cut coarsely (a few pixels across on the screen).
 struct MeshKey {
   Shape shape = Shape::Box;
   std::uint16_t aspectTenths = 10;
+  bool coarse = false;
   constexpr bool operator==(const MeshKey&) const = default;
   constexpr auto operator<=>(const MeshKey&) const = default;
 };

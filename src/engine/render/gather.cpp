@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 
 #include "engine/core/world.h"
 #include "engine/render/looks.h"
@@ -22,9 +23,13 @@ constexpr std::size_t kMaxLights = 8;    // nearest lamps that light surfaces
 constexpr Vec3 kFallbackEye{0, 2, -10};  // metres, when no camera draws
 // Parts smaller than this (trims, lenses, badges) cast no shadow worth its cost.
 constexpr float kSmallestCaster = 0.3f;  // metres, bounding radius
-// Parts less than a pixel across on the screen (the trims and lenses of far cars) cost vertices
-// and draw next to nothing.
+// Parts less than a pixel across their second largest side on the screen (the trims, lenses and
+// pillars of far cars) cost vertices and draw next to nothing but flicker.
 constexpr float kSmallestPixels = 1;
+// Round shapes fewer pixels across than this, or casting a shadow narrower than this, are cut
+// coarsely: their facets are smaller than a pixel or a shadow map texel.
+constexpr float kCoarseBelowPixels = 16;
+constexpr float kCoarseCasterMetres = 1;
 // Farther than this many times its own size, a rounded box is drawn as a plain box.
 constexpr float kPlainBeyond = 12;
 // Glass is sorted back to front in bands whose far edge is this many times their near edge;
@@ -92,11 +97,31 @@ float largestScale(const Mat4& m) {
 }
 
 // A flat size (a plane's zero height) keeps a sliver of thickness, so that normals stay finite.
-Mat4 scaling(Vec3 s) {
+// Scaling the unit shape by the size scales the matrix's first three columns.
+Mat4 scaled(Mat4 m, Vec3 s) {
   constexpr float kThinnest = 1e-3f;  // metres
-  return modelMatrix(
-      {}, Quat::identity(),
-      {std::max(s.x, kThinnest), std::max(s.y, kThinnest), std::max(s.z, kThinnest)});
+  const float by[3] = {std::max(s.x, kThinnest), std::max(s.y, kThinnest),
+                       std::max(s.z, kThinnest)};
+  for (std::size_t c = 0; c < 3; ++c)
+    for (std::size_t r = 0; r < 3; ++r) m.m[c * 4 + r] *= by[c];
+  return m;
+}
+
+bool round(Shape shape) {
+  return shape == Shape::Cylinder || shape == Shape::Sphere || shape == Shape::Capsule;
+}
+
+// What every instance of a model shares in a frame: its bound and its parts' matrices.
+struct ModelLayout {
+  Sphere bound;
+  std::vector<Mat4> parts;  // unit shape to model frame
+};
+
+ModelLayout layoutOf(const Model& model) {
+  ModelLayout layout{boundOf(model), {}};
+  for (const ModelPart& p : model.parts)
+    layout.parts.push_back(scaled(modelMatrix(p.position, p.rotation, Vec3::one()), p.size));
+  return layout;
 }
 
 MeshKey keyOf(Shape shape, Vec3 size) {
@@ -121,20 +146,30 @@ class Batcher {
   void add(Shape shape, Vec3 partSize, const Mat4& model, const std::string& material,
            bool castShadows) {
     Vec3 c = model.translation();
-    float radius = 0.5f * std::sqrt(model.transformDirection({1, 0, 0}).lengthSquared() +
-                                    model.transformDirection({0, 1, 0}).lengthSquared() +
-                                    model.transformDirection({0, 0, 1}).lengthSquared());
+    auto column = [&](std::size_t c) {
+      return Vec3{model.m[c * 4], model.m[c * 4 + 1], model.m[c * 4 + 2]}.length();
+    };
+    std::array<float, 3> extent{column(0), column(1), column(2)};
+    float radius =
+        0.5f * std::sqrt(extent[0] * extent[0] + extent[1] * extent[1] + extent[2] * extent[2]);
+    std::sort(extent.begin(), extent.end());
     float distance = (c - frame_.eye).length();
+    // Across its second largest side: a pole's or a wheel's round, a strip's width.
+    float pixelsAcross = extent[1] * focal_ / std::max(distance, 1e-3f);
     if (shape == Shape::RoundedBox && distance > kPlainBeyond * 2 * radius) shape = Shape::Box;
     MeshKey key = keyOf(shape, partSize);
+    key.coarse = round(shape) && pixelsAcross < kCoarseBelowPixels;
     int m = materialIndex(material);
     bool glass = frame_.materials[static_cast<std::size_t>(m)].color.a < 0.999f;
     // A plane is a floor or a decal, with nothing under it to shadow; as a caster it would
     // only fill the whole shadow map.
     bool casts = castShadows && !glass && radius >= kSmallestCaster && shape != Shape::Plane;
-    if (casts && shadow_ && sphereInside(*shadow_, c, radius))
-      batch(shadowBatches_, frame_.shadowCasters, key, 0).models.push_back(model);
-    if (!seen(c, radius, distance)) {
+    if (casts && shadow_ && sphereInside(*shadow_, c, radius)) {
+      MeshKey caster = key;
+      caster.coarse = round(shape) && extent[1] < kCoarseCasterMetres;
+      batch(shadowBatches_, frame_.shadowCasters, caster, 0).models.push_back(model);
+    }
+    if (!sphereInside(view_, c, radius) || pixelsAcross < kSmallestPixels) {
       ++stats_.meshesCulled;
       return;
     }
@@ -149,7 +184,8 @@ class Batcher {
   // Whether anything inside the sphere can show: on the screen, or as a shadow on it. A model
   // that cannot is left out without looking at its parts.
   bool mayShow(Vec3 c, float radius, bool castShadows) const {
-    return seen(c, radius, (c - frame_.eye).length()) ||
+    return (sphereInside(view_, c, radius) &&
+            2 * radius * focal_ >= kSmallestPixels * (c - frame_.eye).length()) ||
            (castShadows && shadow_ && sphereInside(*shadow_, c, radius));
   }
 
@@ -172,7 +208,7 @@ class Batcher {
         bandNear = g.distance / kGlassBand;
         band.clear();
       }
-      auto [it, fresh] = band.try_emplace({g.key, g.material}, frame_.transparent.size());
+      auto [it, fresh] = band.try_emplace(packed(g.key, g.material), frame_.transparent.size());
       if (fresh) frame_.transparent.push_back({g.key, g.material, {}});
       frame_.transparent[it->second].models.push_back(g.model);
     }
@@ -185,19 +221,28 @@ class Batcher {
     int material;
     Mat4 model;
   };
-  using Index = std::map<std::pair<MeshKey, int>, std::size_t>;
-
-  bool seen(Vec3 c, float radius, float distance) const {
-    return sphereInside(view_, c, radius) && 2 * radius * focal_ >= kSmallestPixels * distance;
+  // Batches by mesh and material, packed into one number.
+  using Index = std::unordered_map<std::uint64_t, std::size_t>;
+  static std::uint64_t packed(MeshKey key, int material) {
+    return static_cast<std::uint64_t>(key.shape) | std::uint64_t{key.aspectTenths} << 8 |
+           std::uint64_t{key.coarse} << 24 | static_cast<std::uint64_t>(material) << 32;
   }
 
   Batch& batch(Index& index, std::vector<Batch>& list, MeshKey key, int material) {
-    auto [it, fresh] = index.try_emplace({key, material}, list.size());
+    auto [it, fresh] = index.try_emplace(packed(key, material), list.size());
     if (fresh) list.push_back({key, material, {}});
     return list[it->second];
   }
 
+  // Meshes and model parts name their materials in strings that stay put through the frame:
+  // each string is looked up by name once.
   int materialIndex(const std::string& name) {
+    auto seen = materialOfString_.find(&name);
+    if (seen != materialOfString_.end()) return seen->second;
+    return materialOfString_[&name] = materialNamed(name);
+  }
+
+  int materialNamed(const std::string& name) {
     auto it = materialIndex_.find(name);
     if (it != materialIndex_.end()) return it->second;
     const Material* m = looks_.material(name);
@@ -217,6 +262,7 @@ class Batcher {
   float focal_;  // pixels per unit of size at unit distance
   Index opaqueBatches_, shadowBatches_;
   std::map<std::string, int, std::less<>> materialIndex_;
+  std::unordered_map<const std::string*, int> materialOfString_;
   std::vector<Glass> glass_;
 };
 
@@ -274,23 +320,53 @@ Mat4 sunViewProjection(const FrameView& frame) {
   return glOrthographic(half, half, 0, kShadowDepth) * view;
 }
 
-void lights(World& world, const ViewOptions& options, FrameView& frame) {
+// What the active objects show, found in one walk over the scene.
+struct Shown {
+  std::vector<std::pair<SceneObject, const MeshComponent*>> meshes;
+  std::vector<std::pair<SceneObject, const LightComponent*>> lights;
+  std::vector<std::pair<SceneObject, const Label3DComponent*>> labels;
+};
+
+Shown shownBy(World& world) {
+  Shown shown;
   world.forEachObject([&](SceneObject o) {
-    if (!o.activeInHierarchy()) return;
-    const auto* l = world.component<LightComponent>(o, ComponentKind::Light);
-    if (!l || !l->enabled) return;
+    const ObjectRecord* r = world.record(o);
+    if (!r->activeInHierarchy) return;
+    for (const auto& c : r->components) switch (c->kind()) {
+        case ComponentKind::Mesh:
+          shown.meshes.emplace_back(o, static_cast<const MeshComponent*>(c.get()));
+          break;
+        case ComponentKind::Light:
+          shown.lights.emplace_back(o, static_cast<const LightComponent*>(c.get()));
+          break;
+        case ComponentKind::Label3D:
+          shown.labels.emplace_back(o, static_cast<const Label3DComponent*>(c.get()));
+          break;
+        default:
+          break;
+      }
+  });
+  return shown;
+}
+
+void lights(World& world, const Shown& shown, const ViewOptions& options, FrameView& frame) {
+  std::vector<SceneObject> lit;  // an object's first light shines
+  for (auto [o, l] : shown.lights) {
+    if (!lit.empty() && lit.back() == o) continue;
+    lit.push_back(o);
+    if (!l->enabled) continue;
     const Pose& pose = world.worldPose(o);
     Vec3 colour = Vec3{l->color.r, l->color.g, l->color.b} * l->intensity;
     if (l->lightKind == "sun") {
-      if (frame.sun) return;  // the first sun shines
+      if (frame.sun) continue;  // the first sun shines
       frame.sun = true;
       frame.sunDirection = (pose.rotation * Vec3::forward()).normalized();
       frame.sunColor = colour;
       frame.shadows = l->shadows && options.shadows;
-      return;
+      continue;
     }
     frame.lights.push_back({pose.position, colour, l->range});
-  });
+  }
   std::sort(
       frame.lights.begin(), frame.lights.end(), [&](const PointLight& a, const PointLight& b) {
         return (a.position - frame.eye).lengthSquared() < (b.position - frame.eye).lengthSquared();
@@ -298,62 +374,57 @@ void lights(World& world, const ViewOptions& options, FrameView& frame) {
   if (frame.lights.size() > kMaxLights) frame.lights.resize(kMaxLights);
 }
 
-void meshes(World& world, const Looks& looks, FrameView& frame, RenderStats& stats) {
+void meshes(World& world, const Shown& shown, const Looks& looks, FrameView& frame,
+            RenderStats& stats) {
   Frustum view = frustumOf(frame.projection * frame.view);
   Frustum shadow = frustumOf(frame.shadowViewProjection);
   Batcher batcher(looks, frame, stats, view, frame.shadows ? &shadow : nullptr);
-  std::map<const Model*, Sphere> bounds;
-  world.forEachObject([&](SceneObject o) {
-    if (!o.activeInHierarchy()) return;
-    for (int slot = 0;; ++slot) {
-      const auto* mesh = world.component<MeshComponent>(o, ComponentKind::Mesh, slot);
-      if (!mesh) break;
-      if (!mesh->visible) continue;
-      const Pose& pose = world.worldPose(o);
-      Mat4 objectModel = modelMatrix(pose.position, pose.rotation, pose.scale);
-      if (auto shape = shapeNamed(mesh->shape)) {
-        batcher.add(*shape, mesh->size, objectModel * scaling(mesh->size), mesh->material,
-                    mesh->castShadows);
-        continue;
-      }
-      const Model* model = looks.model(mesh->model);
-      if (!model) continue;
-      Mat4 base = objectModel * scaling(mesh->size);
-      auto bound = bounds.try_emplace(model, Sphere{});
-      if (bound.second) bound.first->second = boundOf(*model);
-      const Sphere& b = bound.first->second;
-      if (!batcher.mayShow(base.transformPoint(b.centre), b.radius * largestScale(base),
-                           mesh->castShadows)) {
-        stats.meshesCulled += static_cast<int>(model->parts.size());
-        continue;
-      }
-      for (const ModelPart& part : model->parts)
-        batcher.add(
-            part.shape, part.size,
-            base * modelMatrix(part.position, part.rotation, Vec3::one()) * scaling(part.size),
-            part.material, mesh->castShadows);
+  std::map<const Model*, ModelLayout> layouts;
+  for (auto [o, mesh] : shown.meshes) {
+    if (!mesh->visible) continue;
+    const Pose& pose = world.worldPose(o);
+    Mat4 base = scaled(modelMatrix(pose.position, pose.rotation, pose.scale), mesh->size);
+    if (auto shape = shapeNamed(mesh->shape)) {
+      batcher.add(*shape, mesh->size, base, mesh->material, mesh->castShadows);
+      continue;
     }
-  });
+    const Model* model = looks.model(mesh->model);
+    if (!model) continue;
+    auto layout = layouts.find(model);
+    if (layout == layouts.end()) layout = layouts.emplace(model, layoutOf(*model)).first;
+    const Sphere& b = layout->second.bound;
+    if (!batcher.mayShow(base.transformPoint(b.centre), b.radius * largestScale(base),
+                         mesh->castShadows)) {
+      stats.meshesCulled += static_cast<int>(model->parts.size());
+      continue;
+    }
+    for (std::size_t i = 0; i < model->parts.size(); ++i) {
+      const ModelPart& part = model->parts[i];
+      batcher.add(part.shape, part.size, base * layout->second.parts[i], part.material,
+                  mesh->castShadows);
+    }
+  }
   batcher.finish();
 }
 
-void labels(World& world, FrameView& frame) {
+void labels(World& world, const Shown& shown, FrameView& frame) {
   Mat4 clip = frame.projection * frame.view;
   float focal = static_cast<float>(frame.height) / (2 * frame.tanHalfFov);
-  world.forEachObject([&](SceneObject o) {
-    if (!o.activeInHierarchy()) return;
-    const auto* l = world.component<Label3DComponent>(o, ComponentKind::Label3D);
-    if (!l || l->text.empty()) return;
+  std::vector<SceneObject> labelled;  // an object's first label shows
+  for (auto [o, l] : shown.labels) {
+    if (!labelled.empty() && labelled.back() == o) continue;
+    labelled.push_back(o);
+    if (l->text.empty()) continue;
     Vec3 at = world.worldPose(o).position;
     float depth = dot(at - frame.eye, frame.forward);
-    if (depth <= 0.1f) return;
+    if (depth <= 0.1f) continue;
     Vec3 ndc = clip.transformPoint(at);
     frame.labels.push_back({{(ndc.x * 0.5f + 0.5f) * static_cast<float>(frame.width),
                              (0.5f - ndc.y * 0.5f) * static_cast<float>(frame.height)},
                             l->size * focal / depth,
                             l->color,
                             l->text});
-  });
+  }
 }
 
 }  // namespace
@@ -364,11 +435,12 @@ FrameView gatherFrame(World& world, const Looks& looks, const VisualSystem& visu
   FrameView frame;
   placeCamera(world, visuals, options, frame);
   environment(visuals, frame);
-  lights(world, options, frame);
+  Shown shown = shownBy(world);
+  lights(world, shown, options, frame);
   if (frame.shadows) frame.shadowViewProjection = sunViewProjection(frame);
-  meshes(world, looks, frame, stats);
+  meshes(world, shown, looks, frame, stats);
   emitParticles(world, visuals, frame);
-  labels(world, frame);
+  labels(world, shown, frame);
   return frame;
 }
 

@@ -1,21 +1,28 @@
 #include "engine/render/geometry.h"
 
+#include <array>
 #include <cmath>
+#include <map>
 
 namespace dv::engine {
 
 namespace {
 
-constexpr int kRoundSegments = 24;  // around a cylinder, sphere or capsule
-constexpr int kRings = 12;          // from pole to pole of a sphere
-constexpr float kBevel = 0.12f;     // of a rounded box, in unit-cube units
+constexpr float kBevel = 0.12f;  // of a rounded box, in unit-cube units
 
 struct Builder {
   Geometry g;
+  int segments = kFineSegments;   // around a cylinder, sphere or capsule
+  int rings = kFineSegments / 2;  // from pole to pole of a sphere
+  // Corners that faces share are one vertex: software GL shades each vertex of a draw once.
+  std::map<std::array<float, 6>, std::uint32_t> shared;
 
   std::uint32_t vertex(Vec3 p, Vec3 n) {
-    g.vertices.push_back({p, n.normalized()});
-    return static_cast<std::uint32_t>(g.vertices.size() - 1);
+    n = n.normalized();
+    auto [it, fresh] = shared.try_emplace({p.x, p.y, p.z, n.x, n.y, n.z},
+                                          static_cast<std::uint32_t>(g.vertices.size()));
+    if (fresh) g.vertices.push_back({p, n});
+    return it->second;
   }
   // Winds the triangle so that its face normal agrees with its vertices' normals.
   void triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
@@ -44,14 +51,15 @@ void box(Builder& b) {
     }
 }
 
-Vec3 around(int i, float radius, float y) {
-  float a = 2 * kPi * static_cast<float>(i) / kRoundSegments;
+// The seam's last point is the first one, so that the two share their vertices.
+Vec3 around(const Builder& b, int i, float radius, float y) {
+  float a = 2 * kPi * static_cast<float>(i % b.segments) / static_cast<float>(b.segments);
   return {std::cos(a) * radius, y, std::sin(a) * radius};
 }
 
 void cylinder(Builder& b) {
-  for (int i = 0; i < kRoundSegments; ++i) {
-    Vec3 p0 = around(i, 0.5f, 0), p1 = around(i + 1, 0.5f, 0);
+  for (int i = 0; i < b.segments; ++i) {
+    Vec3 p0 = around(b, i, 0.5f, 0), p1 = around(b, i + 1, 0.5f, 0);
     Vec3 up{0, 0.5f, 0};
     b.quad(b.vertex(p0 - up, p0), b.vertex(p1 - up, p1), b.vertex(p1 + up, p1),
            b.vertex(p0 + up, p0));
@@ -63,25 +71,30 @@ void cylinder(Builder& b) {
 }
 
 // Rings of a sphere of x/z radius 0.5 and y radius `ry`, its top half (down to the equator)
-// raised by `lift` and the rest lowered by it: the band below the equator spans the straight
-// side of a capsule. A sphere has no lift.
+// raised by `lift` and the rest lowered by it: with a lift the equator is cut twice, and the
+// band between its two rings is the straight side of a capsule.
 void roundBody(Builder& b, float ry, float lift) {
-  auto point = [&](int ring, int seg, Vec3& n) {
-    float t = kPi * static_cast<float>(ring) / kRings;
-    Vec3 p = around(seg, 0.5f * std::sin(t), 0);
+  bool straight = lift > 0;
+  int half = b.rings / 2;
+  auto point = [&](int row, int seg, Vec3& n) {
+    bool top = row <= half;
+    int ring = top || !straight ? row : row - 1;
+    float t = kPi * static_cast<float>(ring) / static_cast<float>(b.rings);
+    Vec3 p = around(b, seg, 0.5f * std::sin(t), 0);
     p.y = 0.5f * std::cos(t);
     n = p;
-    p.y = p.y * (ry / 0.5f) + (ring <= kRings / 2 ? lift : -lift);
+    p.y = p.y * (ry / 0.5f) + (top ? lift : -lift);
     return p;
   };
-  for (int ring = 0; ring < kRings; ++ring)
-    for (int seg = 0; seg < kRoundSegments; ++seg) {
+  int bands = b.rings + (straight ? 1 : 0);
+  for (int row = 0; row < bands; ++row)
+    for (int seg = 0; seg < b.segments; ++seg) {
       Vec3 n0, n1, n2, n3;
-      Vec3 p0 = point(ring, seg, n0), p1 = point(ring, seg + 1, n1);
-      Vec3 p2 = point(ring + 1, seg + 1, n2), p3 = point(ring + 1, seg, n3);
-      if (ring == 0 || ring == kRings - 1) {
-        b.triangle(b.vertex(p0, n0), b.vertex(ring == 0 ? p2 : p1, ring == 0 ? n2 : n1),
-                   b.vertex(ring == 0 ? p3 : p3, n3));
+      Vec3 p0 = point(row, seg, n0), p1 = point(row, seg + 1, n1);
+      Vec3 p2 = point(row + 1, seg + 1, n2), p3 = point(row + 1, seg, n3);
+      if (row == 0 || row == bands - 1) {  // a fan round the pole
+        b.triangle(b.vertex(p0, n0), b.vertex(row == 0 ? p2 : p1, row == 0 ? n2 : n1),
+                   b.vertex(p3, n3));
         continue;
       }
       b.quad(b.vertex(p0, n0), b.vertex(p1, n1), b.vertex(p2, n2), b.vertex(p3, n3));
@@ -136,8 +149,10 @@ void roundedBox(Builder& b) {
 
 }  // namespace
 
-Geometry buildGeometry(Shape shape, float aspect) {
+Geometry buildGeometry(Shape shape, float aspect, int segments) {
   Builder b;
+  b.segments = segments;
+  b.rings = std::max(segments / 2, 2);
   switch (shape) {
     case Shape::Box:
       box(b);

@@ -20,8 +20,13 @@ struct Geometry {
   std::vector<std::uint32_t> indices;  // three per triangle
 };
 
+// Round shapes are cut into this many segments around, and half as many rings from pole to
+// pole; the coarse cut serves those a few pixels across.
+inline constexpr int kFineSegments = 24;
+inline constexpr int kCoarseSegments = 8;
+
 // `aspect` is height over diameter for a capsule (its caps stay round once scaled), unused
-// otherwise.
-Geometry buildGeometry(Shape shape, float aspect = 1);
+// otherwise; `segments` is unused by the flat shapes.
+Geometry buildGeometry(Shape shape, float aspect = 1, int segments = kFineSegments);
 
 }  // namespace dv::engine

@@ -13,7 +13,7 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 
 CanvasPlacement CanvasPlacement::fit(Vec2 screen) {
   float s = std::min(screen.x / kReferenceCanvas.x, screen.y / kReferenceCanvas.y);
-  return {s, (screen - kReferenceCanvas * s) * 0.5f};
+  return {s, screen * (1.0f / s)};
 }
 
 // As a RectTransform does it: the anchors span part of the parent, `size` adds to that span, and
@@ -26,12 +26,12 @@ Box layout(const RectComponent& rect, const Box& parent) {
   return {pivotAt - times(rect.pivot, size), size};
 }
 
-std::optional<ElementRect> elementRect(const World& world, SceneObject o) {
+std::optional<ElementRect> elementRect(const World& world, SceneObject o, Vec2 canvas) {
   const ObjectRecord* record = world.record(o);
   if (!record) return std::nullopt;
   auto at = [](Box box, Vec2 pivot) { return ElementRect{box, box.min + times(pivot, box.size)}; };
-  if (uiPart<CanvasComponent>(world, o)) return at({{}, kReferenceCanvas}, kCentre);
-  std::optional<ElementRect> parent = elementRect(world, world.parentOf(o));
+  if (uiPart<CanvasComponent>(world, o)) return at({{}, canvas}, kCentre);
+  std::optional<ElementRect> parent = elementRect(world, world.parentOf(o), canvas);
   if (!parent) return std::nullopt;
   const auto* rect = uiPart<RectComponent>(world, o);
   return rect ? at(layout(*rect, parent->box), rect->pivot) : at(parent->box, kCentre);

@@ -25,14 +25,16 @@ struct Box {
   Vec2 centre() const { return min + size * 0.5f; }
 };
 
-// The reference canvas scaled by min(screenW / 2560, screenH / 1440) and centred on the screen.
+// The reference canvas scaled by min(screenW / 2560, screenH / 1440), so that all of it fits the
+// screen; on a screen of another shape the canvas's rect stretches along the longer side to the
+// screen's edges, so that what is anchored to an edge or corner sits at the screen's.
 struct CanvasPlacement {
   float scale = 1;
-  Vec2 offset;
+  Vec2 canvas = kReferenceCanvas;  // the screen in reference pixels
 
   static CanvasPlacement fit(Vec2 screen);
-  Vec2 toScreen(Vec2 reference) const { return offset + reference * scale; }
-  Vec2 toReference(Vec2 screen) const { return (screen - offset) * (1.0f / scale); }
+  Vec2 toScreen(Vec2 reference) const { return reference * scale; }
+  Vec2 toReference(Vec2 screen) const { return screen * (1.0f / scale); }
   Box toScreen(const Box& reference) const {
     return {toScreen(reference.min), reference.size * scale};
   }
@@ -41,12 +43,13 @@ struct CanvasPlacement {
 // The rect of `rect` laid out in its parent's rect.
 Box layout(const RectComponent& rect, const Box& parent);
 
-// An element's rect and pivot point in reference pixels; nothing when the object is under no
-// canvas. An object without a Rect fills its parent's rect, pivot at the centre.
+// An element's rect and pivot point in reference pixels, on a canvas of that many reference
+// pixels; nothing when the object is under no canvas. An object without a Rect fills its
+// parent's rect, pivot at the centre.
 struct ElementRect {
   Box box;
   Vec2 pivot;
 };
-std::optional<ElementRect> elementRect(const World& world, SceneObject o);
+std::optional<ElementRect> elementRect(const World& world, SceneObject o, Vec2 canvas);
 
 }  // namespace dv::engine

@@ -72,11 +72,12 @@ const std::vector<SceneObject>& UiSystem::drawOrder() const {
 }
 
 SceneObject UiSystem::hitTest(Vec2 screen) const {
-  Vec2 p = placement().toReference(screen);
+  CanvasPlacement placed = placement();
+  Vec2 p = placed.toReference(screen);
   const std::vector<SceneObject>& order = drawOrder();
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     if (!isRaycastTarget(world_, *it)) continue;
-    auto rect = elementRect(world_, *it);
+    auto rect = elementRect(world_, *it, placed.canvas);
     if (rect && rect->box.contains(p)) return *it;
   }
   return {};
@@ -205,9 +206,10 @@ bool UiSystem::isPressed(SceneObject element) const {
 }
 
 std::optional<Box> UiSystem::screenRect(SceneObject element) const {
-  auto rect = elementRect(world_, element);
+  CanvasPlacement placed = placement();
+  auto rect = elementRect(world_, element, placed.canvas);
   if (!rect) return std::nullopt;
-  return placement().toScreen(rect->box);
+  return placed.toScreen(rect->box);
 }
 
 Vec2 UiSystem::centreOf(SceneObject element) const {
@@ -216,8 +218,9 @@ Vec2 UiSystem::centreOf(SceneObject element) const {
 }
 
 Vec2 UiSystem::screenToLocal(SceneObject element, Vec2 screen) const {
-  auto rect = elementRect(world_, element);
-  return rect ? placement().toReference(screen) - rect->pivot : Vec2{};
+  CanvasPlacement placed = placement();
+  auto rect = elementRect(world_, element, placed.canvas);
+  return rect ? placed.toReference(screen) - rect->pivot : Vec2{};
 }
 
 }  // namespace dv::engine

@@ -2,8 +2,9 @@
 // the pointer and text-input events of the frame's input step.
 //
 // Rules scripts and content rely on:
-// - A UI element is an object at or below a Canvas. A canvas's rect is the 2560 x 1440 reference
-//   canvas, scaled to the screen by min(screenW / 2560, screenH / 1440) and centred. A Rect lays
+// - A UI element is an object at or below a Canvas. A canvas's rect is the screen, measured in
+//   reference pixels: the 2560 x 1440 reference canvas scaled by min(screenW / 2560,
+//   screenH / 1440), stretched along the screen's longer side to its edges. A Rect lays
 //   out in its parent's rect, y down from the parent's top-left corner: the anchors span a part of
 //   the parent, `size` adds to that span, `anchoredPosition` moves the pivot from the point
 //   between the anchors. An object without a Rect fills its parent's rect. Transforms play no part.
