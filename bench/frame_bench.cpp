@@ -4,7 +4,8 @@
 // never moves them. Counter x_bullet is the engine frame's cost over raw Bullet set up as the
 // engine sets it up (broadphase look-ahead, pool sizes), x_bullet_default over raw Bullet left at
 // its defaults; the growth benchmark gives the log-log slope of the static frame's cost against N,
-// the engine's and (raw_) raw Bullet's, whose objects the machine's caches hold as badly.
+// the engine's and (raw_) raw Bullet's, whose every step walks all the objects of its world (the
+// engine keeps body-less colliders in the broadphase only).
 #include <benchmark/benchmark.h>
 
 #include <chrono>

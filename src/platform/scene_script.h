@@ -63,6 +63,9 @@ class SceneScript {
   SceneScript(const SceneScript&) = delete;
   SceneScript& operator=(const SceneScript&) = delete;
   virtual ~SceneScript() = default;
+  // Scripts are made one after another in memory, so the frame passes read them in order.
+  static void* operator new(std::size_t bytes);
+  static void operator delete(void* p, std::size_t bytes) noexcept;
 
   SceneObject object() const { return object_; }
   bool enabled() const { return enabled_; }
@@ -100,9 +103,9 @@ class SceneScript {
   bool live_ = false;                          // between onEnabled and onDisabled: gets frame hooks
   bool begun_ = false;                         // onBegin has run
   bool queued_ = false;                        // waiting in the engine's list for its onBegin
+  ScriptPasses passes_ = kEveryPass;           // the passes its type takes part in
   int order_ = 0;                              // execution order of its type
   std::uint64_t sequence_ = 0;                 // document order
-  ScriptPasses passes_ = kEveryPass;           // the passes its type takes part in
   std::size_t passIndex_[kScriptPasses] = {};  // its place in each pass's list while live
 };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/binding.h"
+#include "engine/core/dense_pool.h"
 
 #include "platform/fields.h"
 #include "platform/scene_object.h"
@@ -46,7 +47,7 @@ struct ComponentProblem {
   std::string message;
 };
 
-class Component {
+class Component : public DenseAllocated {
  public:
   virtual ~Component() = default;
   virtual ComponentKind kind() const = 0;

@@ -1,8 +1,15 @@
 #include "platform/scene_script.h"
 
+#include "engine/core/dense_pool.h"
 #include "engine/core/world.h"
 
 namespace dv {
+
+void* SceneScript::operator new(std::size_t bytes) { return engine::denseAllocate(bytes); }
+
+void SceneScript::operator delete(void* p, std::size_t bytes) noexcept {
+  engine::denseRelease(p, bytes);
+}
 
 void SceneScript::setEnabled(bool enabled) {
   if (object_.valid())

@@ -121,7 +121,7 @@ void PhysicsScene::motionChanged(BodyRecord& b) {
   b.rigid->setLinearVelocity({0, 0, 0});
   b.rigid->setAngularVelocity({0, 0, 0});
   b.rigid->clearForces();
-  b.kinematicVelocity = {};
+  b.pushSeconds = 0;
   b.rebuild = true;
   dirty_ = true;
 }
@@ -151,7 +151,8 @@ void PhysicsScene::listMoving() {
 }
 
 Vec3 PhysicsScene::kinematicVelocity(const BodyRecord& b) const {
-  return b.velocityStep == steps_ ? b.kinematicVelocity : Vec3{};
+  if (b.velocityStep != steps_ || b.pushSeconds == 0) return {};
+  return (fromBt(b.written.getOrigin()) - b.pushedFrom) / b.pushSeconds;
 }
 
 void PhysicsScene::dropLeavingBodies() {
@@ -259,6 +260,7 @@ void PhysicsScene::unlinkLoose(ColliderRecord& c) {
 
 void PhysicsScene::standAlone(ColliderRecord& c, const Pose& pose) {
   c.loose = std::make_unique<btCollisionObject>();
+  c.framed = false;
   c.loose->setCollisionShape(c.shape.get());
   c.loose->setWorldTransform(colliderTransform(pose, c.component->center));
   c.loose->setUserPointer(&c);

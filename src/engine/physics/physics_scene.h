@@ -78,8 +78,8 @@ class PhysicsScene {
   void setMotion(BodyRecord& b);
 
   void pushPoses(float seconds);
-  void pushBody(BodyRecord& b, float seconds);
-  void pushLoose(ColliderRecord& c);
+  void pushBody(BodyRecord& b, const Pose& p, float seconds);
+  void pushLoose(ColliderRecord& c, const Pose& p);
   void pullPoses();
   void stopBody(BodyRecord& b);
   void gatherContacts();

@@ -44,16 +44,22 @@ void PhysicsScene::pushPoses(float seconds) {
     if (index >= placed_.size()) continue;
     const Placed& at = placed_[index];
     std::uint32_t version = world_.poseVersion(index);
-    if (BodyRecord* b = at.body; b && b->placed && version != b->poseVersion) pushBody(*b, seconds);
-    for (ColliderRecord* c = at.loose; c; c = c->nextLoose)
-      if (version != c->poseVersion) pushLoose(*c);
+    BodyRecord* b = at.body;
+    bool body = b && b->placed && b->poseVersion != version;
+    ColliderRecord* c = at.loose;
+    while (c && c->poseVersion == version) c = c->nextLoose;
+    if (!body && !c) continue;
+    const Pose& p = world_.worldPose(body ? b->object : c->object);
+    if (body) pushBody(*b, p, seconds);
+    for (; c; c = c->nextLoose)
+      if (c->poseVersion != version) pushLoose(*c, p);
   }
 }
 
-void PhysicsScene::pushBody(BodyRecord& b, float seconds) {
-  const Pose& p = world_.worldPose(b.object);
+void PhysicsScene::pushBody(BodyRecord& b, const Pose& p, float seconds) {
   if (!b.dynamic && seconds > 0) {
-    b.kinematicVelocity = (p.position - fromBt(b.written.getOrigin())) / seconds;
+    b.pushedFrom = fromBt(b.written.getOrigin());
+    b.pushSeconds = seconds;
     b.velocityStep = steps_;
   }
   // A body outside Bullet (a kinematic one of triggers only) keeps just its place, for its
@@ -67,20 +73,34 @@ void PhysicsScene::pushBody(BodyRecord& b, float seconds) {
   b.poseVersion = world_.poseVersion(b.object.index());
 }
 
-// A standalone collider whose world scale changed gets a new shape.
-void PhysicsScene::pushLoose(ColliderRecord& c) {
-  const Pose& p = world_.worldPose(c.object);
+// A standalone collider whose world scale changed gets a new shape. One that only moved keeps
+// its frame and its bounds' size, shifted to the new place, as Bullet would have found them.
+void PhysicsScene::pushLoose(ColliderRecord& c, const Pose& p) {
   c.poseVersion = world_.poseVersion(c.object.index());
-  if (p.scale == c.scale) {
-    c.loose->setWorldTransform(colliderTransform(p, c.component->center));
-    dynamics_.updateSingleAabb(c.loose.get());
+  if (p.scale != c.scale) {
+    leaveBroadphase(*c.loose);
+    c.scale = p.scale;
+    c.shape = makeShape(c.component->shape(p.scale));
+    standAlone(c, p);
+    admitLoose();
     return;
   }
-  leaveBroadphase(*c.loose);
-  c.scale = p.scale;
-  c.shape = makeShape(c.component->shape(p.scale));
-  standAlone(c, p);
-  admitLoose();
+  btCollisionObject& o = *c.loose;
+  if (!c.framed || p.rotation != c.rotation || c.component->center != c.center) {
+    c.framed = true;
+    c.rotation = p.rotation;
+    c.center = c.component->center;
+    c.offset = p.rotation * scale(p.scale, c.center);
+    o.setWorldTransform(toBt(p.position + c.offset, p.rotation));
+    dynamics_.updateSingleAabb(&o);
+    const btVector3& origin = o.getWorldTransform().getOrigin();
+    c.low = o.getBroadphaseHandle()->m_aabbMin - origin;
+    c.high = o.getBroadphaseHandle()->m_aabbMax - origin;
+    return;
+  }
+  btVector3 origin = toBt(p.position + c.offset);
+  o.getWorldTransform().setOrigin(origin);
+  broadphase_.setAabb(o.getBroadphaseHandle(), origin + c.low, origin + c.high, &dispatcher_);
 }
 
 namespace {
