@@ -2,9 +2,11 @@
 function(dv_warnings target)
   # GCC 12 warns on designated initializers that leave members at their defaults, which is how
   # option structs are meant to be written, and, optimised, gives false -Wrestrict reports inside
-  # libstdc++'s own string concatenation.
+  # libstdc++'s own string concatenation. Clang 14 takes a routine that starts itself again for
+  # endless recursion, though each start suspends at its first wait.
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
-    -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> ${DV_WARNINGS_OFF})
+    -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
+    $<$<CXX_COMPILER_ID:Clang>:-Wno-infinite-recursion> ${DV_WARNINGS_OFF})
 endfunction()
 
 # One static library per engine folder, from every .cpp in it. In the browser build a file of the
