@@ -1,5 +1,8 @@
 #include "engine/physics/contacts.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/physics/records.h"
 
 namespace dv::engine {
@@ -10,22 +13,6 @@ PairSide sideOf(const ColliderRecord& c) {
   return {c.object, c.body ? c.body->object : SceneObject{}};
 }
 
-// Merges two key-ordered maps, calling `both`, `onlyOld` or `onlyNew` for each key in order.
-template <class Map, class Both, class Old, class New>
-void merge(const Map& older, const Map& newer, Both both, Old onlyOld, New onlyNew) {
-  auto o = older.begin(), n = newer.begin();
-  while (o != older.end() || n != newer.end()) {
-    if (n == newer.end() || (o != older.end() && o->first < n->first)) {
-      onlyOld(o++->second);
-    } else if (o == older.end() || n->first < o->first) {
-      onlyNew(n++->second);
-    } else {
-      both(n->second);
-      ++o, ++n;
-    }
-  }
-}
-
 }  // namespace
 
 void ContactTracker::touch(const ColliderRecord& a, const ColliderRecord& b, float distance,
@@ -33,42 +20,52 @@ void ContactTracker::touch(const ColliderRecord& a, const ColliderRecord& b, flo
   bool swap = b.key < a.key;
   const ColliderRecord& lo = swap ? b : a;
   const ColliderRecord& hi = swap ? a : b;
-  auto [it, fresh] = gathering_.try_emplace(Key{lo.key, hi.key});
-  if (fresh) it->second = {sideOf(lo), sideOf(hi), lo.trigger || hi.trigger, false, 0, &lo, &hi};
-  it->second.met = it->second.met || distance <= 0 || impulse > 0;
-  it->second.impulse += impulse;
+  auto [it, fresh] = pairs_.try_emplace(Key{lo.key, hi.key});
+  Pair& p = it->second;
+  if (fresh) p.zone = lo.trigger || hi.trigger;
+  if (!p.gathered) {
+    p.a = sideOf(lo), p.b = sideOf(hi);
+    p.gathered = true, p.met = false, p.apart = false, p.impulse = 0;
+    p.colliderA = &lo, p.colliderB = &hi;
+    gathered_.push_back(&p);
+  }
+  p.met = p.met || distance <= 0 || impulse > 0;
+  p.impulse += impulse;
 }
 
+// In the pairs' key order: stays of the zones that go on, exits of those that end, hits and
+// entries of the pairs that begin.
 void ContactTracker::endStep(std::vector<PairEvent>& out) {
   using K = PairEvent::Kind;
   auto emit = [&out](K kind, const Pair& p) { out.push_back({kind, p.a, p.b, p.impulse}); };
-  std::erase_if(gathering_,
-                [this](const auto& kv) { return !kv.second.met && !touching_.contains(kv.first); });
-  merge(
-      touching_, gathering_,
-      [&](const Pair& p) {
-        if (p.zone) emit(K::Stay, p);
-      },
-      [&](const Pair& p) {
-        if (p.zone) emit(K::Exit, p);
-      },
-      [&](const Pair& p) {
-        if (!p.zone) return emit(K::Hit, p);
-        emit(K::Enter, p);
-        emit(K::Stay, p);
-      });
-  touching_.swap(gathering_);
-  gathering_.clear();
+  for (auto it = pairs_.begin(); it != pairs_.end();) {
+    Pair& p = it->second;
+    bool on = p.gathered && !p.apart && (p.met || p.touching);
+    if (p.touching && !on && p.zone) emit(K::Exit, p);
+    if (!p.touching && on) {
+      if (p.zone) emit(K::Enter, p);
+      emit(p.zone ? K::Stay : K::Hit, p);
+    } else if (on && p.zone) {
+      emit(K::Stay, p);
+    }
+    p.touching = on;
+    bool kept = p.gathered;
+    p.gathered = false;
+    it = kept ? std::next(it) : pairs_.erase(it);
+  }
+  gathered_.clear();
 }
 
 void ContactTracker::endPairsOf(std::uint64_t colliderKey, std::vector<PairEvent>& out) {
-  for (auto it = touching_.begin(); it != touching_.end();) {
+  for (auto it = pairs_.begin(); it != pairs_.end();) {
     if (it->first.first != colliderKey && it->first.second != colliderKey) {
       ++it;
       continue;
     }
-    if (it->second.zone) out.push_back({PairEvent::Kind::Exit, it->second.a, it->second.b, 0});
-    it = touching_.erase(it);
+    if (it->second.zone && it->second.touching)
+      out.push_back({PairEvent::Kind::Exit, it->second.a, it->second.b, 0});
+    std::erase(gathered_, &it->second);
+    it = pairs_.erase(it);
   }
 }
 

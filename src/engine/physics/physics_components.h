@@ -141,6 +141,8 @@ class BodyComponent : public Component {
   void setKinematic(bool on);
   void addForce(Vec3 force);
   void addImpulse(Vec3 impulse);
+  // At rest and left out of the step until something wakes it.
+  bool asleep() const;
 
   static void describe(Describe<BodyComponent, Component>& d) {
     d.field("mass", &BodyComponent::mass)
@@ -152,6 +154,7 @@ class BodyComponent : public Component {
 
  private:
   friend class PhysicsScene;
+  void wake();
   PhysicsScene* scene_ = nullptr;
   BodyRecord* record_ = nullptr;
 };
