@@ -13,7 +13,11 @@ using namespace engine;
 void SceneView::draw(Engine& engine, int width, int height, float seconds, const TextEdit* edit,
                      const Panels& panels) {
   FrameView frame = gatherFrame(engine.world(), engine.content().looks(), engine.visuals(),
-                                {.width = width, .height = height, .shadows = shadows}, stats_);
+                                {.width = width,
+                                 .height = height,
+                                 .shadows = shadows,
+                                 .shadowTexels = renderer_.shadowMapTexels()},
+                                stats_);
   renderer_.draw(frame, stats_);
   eye_ = frame.eye;
   facing_ = lookRotation(frame.forward, frame.up);

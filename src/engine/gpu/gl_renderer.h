@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/gpu/gl.h"
 #include "engine/render/render_backend.h"
@@ -20,6 +21,8 @@ class GlRenderer : public RenderBackend {
   void draw(const FrameView& frame, RenderStats& stats) override;
   // Clears to a colour only: the baseline the benchmarks measure frames against.
   void clearOnly(int width, int height);
+  // Texels a side of the sun's shadow map, for the view's gathering.
+  int shadowMapTexels() const { return shadowMapSize_; }
 
  private:
   struct GpuMesh {
@@ -32,6 +35,7 @@ class GlRenderer : public RenderBackend {
   void uploadInstances(const FrameView& frame);
   void drawBatches(const std::vector<Batch>& batches, bool withMaterials, const FrameView& frame,
                    std::size_t& instanceOffset);
+  bool shadowsChanged(const FrameView& frame);
   void shadowPass(const FrameView& frame, std::size_t& instanceOffset);
   void litUniforms(const FrameView& frame);
   void sky(const FrameView& frame);
@@ -44,7 +48,10 @@ class GlRenderer : public RenderBackend {
   std::size_t unflushed_ = 0;  // vertices drawn since the last flush
   GLuint particleVao_ = 0, particleBuffer_ = 0;
   GLuint emptyVao_ = 0;
+  GLsizei shadowMapSize_;
   GLuint shadowFbo_ = 0, shadowMap_ = 0;
+  // What the shadow map holds: the sun's view and every caster's mesh and place, flattened.
+  std::vector<float> drawnShadows_;
 };
 
 // An offscreen colour and depth target, for screenshots without a window and for benchmarks.
