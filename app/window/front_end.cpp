@@ -1,5 +1,7 @@
 #include "app/window/front_end.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
 #include "engine/services/ad_service.h"
@@ -15,6 +17,12 @@ namespace {
 
 constexpr const char* kConsoleKey = "`";
 constexpr float kMaxFrame = 0.1f;  // seconds, as the engine clamps it
+// The automatic render scale looks at the frame rate over each second: below the first rate it
+// draws fewer pixels, above the second more again, a step at a time.
+constexpr float kScaleWindow = 1;     // seconds
+constexpr float kSlowRate = 30;       // frames a second
+constexpr float kQuickRate = 45;      // frames a second
+constexpr float kScaleStep = 0.1f;
 
 // The first object carrying a script of that type, or an empty handle.
 SceneObject withScript(const World& world, std::string_view type) {
@@ -77,9 +85,31 @@ bool FrontEnd::step() {
       {static_cast<float>(window_->width()), static_cast<float>(window_->height())});
   frameSeconds_ = std::min(kMaxFrame, static_cast<float>(start - lastFrame_));
   lastFrame_ = start;
+  adaptRenderScale();
   engine_.frame(frameSeconds_);
   pace(start);
   return !quit_;
+}
+
+void FrontEnd::adaptRenderScale() {
+  const UiSystem& ui = engine_.ui();
+  float most = ui.renderScale();
+  if (!ui.renderScaleAuto()) {
+    renderScale_ = most;
+    view_->renderScale = std::min(1.0f, renderScale_ / surfaceScale);
+    return;
+  }
+  ++scaleFrames_;
+  scaleSeconds_ += frameSeconds_;
+  if (scaleSeconds_ >= kScaleWindow) {
+    float rate = static_cast<float>(scaleFrames_) / scaleSeconds_;
+    if (rate < kSlowRate) renderScale_ -= kScaleStep;
+    if (rate > kQuickRate) renderScale_ += kScaleStep;
+    scaleFrames_ = 0;
+    scaleSeconds_ = 0;
+  }
+  renderScale_ = std::clamp(renderScale_, UiSystem::kLeastRenderScale, most);
+  view_->renderScale = std::min(1.0f, renderScale_ / surfaceScale);
 }
 
 void FrontEnd::present() {

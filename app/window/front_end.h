@@ -44,6 +44,9 @@ class FrontEnd {
   console::Console& console() { return console_; }
   engine::Window& window() { return *window_; }
   SceneView& view() { return *view_; }
+  // The share of the device's pixels the drawing surface itself holds (the browser's canvas
+  // holds the set scale's); the 3D view makes up the rest, drawn smaller and stretched over it.
+  float surfaceScale = 1;
 
  private:
   void present();
@@ -59,6 +62,7 @@ class FrontEnd {
   void runConsoleLines();
   std::vector<std::string> bindingLines() const;
   void pace(double frameStart);
+  void adaptRenderScale();
 
   engine::Engine& engine_;
   std::unique_ptr<engine::Window> window_;
@@ -75,6 +79,10 @@ class FrontEnd {
   bool quit_ = false;
   double lastFrame_ = 0;
   float frameSeconds_ = 0;
+  // The automatic render scale: the scale now, and the frames counted towards its next change.
+  float renderScale_ = 1;
+  int scaleFrames_ = 0;
+  float scaleSeconds_ = 0;
 };
 
 }  // namespace dv::frontend

@@ -1,5 +1,8 @@
 #include "app/window/scene_view.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/content/content.h"
 #include "engine/core/world.h"
 #include "engine/gpu/png.h"
@@ -12,13 +15,8 @@ using namespace engine;
 
 void SceneView::draw(Engine& engine, int width, int height, float seconds, const TextEdit* edit,
                      const Panels& panels) {
-  FrameView frame = gatherFrame(engine.world(), engine.content().looks(), engine.visuals(),
-                                {.width = width,
-                                 .height = height,
-                                 .shadows = shadows,
-                                 .shadowTexels = renderer_.shadowMapTexels()},
-                                stats_);
-  renderer_.draw(frame, stats_);
+  FrameView frame;
+  drawWorld(engine, width, height, frame);
   eye_ = frame.eye;
   facing_ = lookRotation(frame.forward, frame.up);
   auto w = static_cast<float>(width), h = static_cast<float>(height);
@@ -31,6 +29,31 @@ void SceneView::draw(Engine& engine, int width, int height, float seconds, const
   if (auto progress = engine.loadProgress()) painter_.loading(*progress);
   if (panels) panels(painter_);
   painter_.endFrame();
+}
+
+// Below scale 1 the view is drawn into a smaller target and stretched over the whole one.
+void SceneView::drawWorld(Engine& engine, int width, int height, FrameView& frame) {
+  int w = width, h = height;
+  unsigned target = 0;
+  if (renderScale < 1) {
+    w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * renderScale)));
+    h = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * renderScale)));
+    if (!scaled_ || scaled_->width() != w || scaled_->height() != h)
+      scaled_ = std::make_unique<OffscreenTarget>(w, h);
+    target = OffscreenTarget::bound();
+    scaled_->bind();
+  }
+  frame = gatherFrame(engine.world(), engine.content().looks(), engine.visuals(),
+                      {.width = w,
+                       .height = h,
+                       .shadows = shadows,
+                       .shadowTexels = renderer_.shadowMapTexels()},
+                      stats_);
+  renderer_.draw(frame, stats_);
+  if (renderScale >= 1) return;
+  scaled_->blitTo(target, width, height);
+  float up = static_cast<float>(width) / static_cast<float>(w);
+  for (ScreenLabel& l : frame.labels) l.centre = l.centre * up, l.pixels *= up;
 }
 
 void SceneView::drawAds(const AdService::View& ads) {

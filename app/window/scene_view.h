@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/gpu/gl_renderer.h"
 #include "engine/render/gather.h"
@@ -30,11 +31,15 @@ class SceneView {
   Vec3 eye() const { return eye_; }
   Quat facing() const { return facing_; }
   bool shadows = true;
+  // The share of the target's pixels the 3D view is drawn at, then stretched over it.
+  float renderScale = 1;
 
  private:
   void drawAds(const engine::AdService::View& ads);
+  void drawWorld(engine::Engine& engine, int width, int height, engine::FrameView& frame);
 
   engine::GlRenderer renderer_;
+  std::unique_ptr<engine::OffscreenTarget> scaled_;  // the 3D view's target below scale 1
   engine::UiPainter painter_;
   engine::RenderStats stats_;
   Vec3 eye_;

@@ -57,6 +57,14 @@ struct Screen {
   // -1 until something asks for a rate: the platform's own.
   static int targetFrameRate();
   static void setTargetFrameRate(int fps);
+  // The share of the device's pixels the 3D view is drawn at, 0.5 to 1 (the UI stays sharp). The
+  // browser starts at about 1.5 device pixels per CSS pixel, the desktop at 1.
+  static float renderScale();
+  static void setRenderScale(float scale);
+  // While on (the browser's default), the view's scale goes down by itself while the frame rate
+  // stays under 30, and back up towards the set scale when frames are quick again.
+  static bool renderScaleAuto();
+  static void setRenderScaleAuto(bool on);
 };
 
 // The shared materials of content/materials.json: a colour set here shows on every mesh that

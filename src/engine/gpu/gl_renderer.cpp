@@ -13,8 +13,9 @@ namespace dv::engine {
 
 namespace {
 
-// Texels a side of the shadow map; software GL (Mesa's llvmpipe, SwiftShader in a browser) fills
-// every texel on the CPU, and a smaller map over the street round the car still looks sharp.
+// Texels a side of the shadow map; software GL (Mesa's llvmpipe, SwiftShader) fills every texel on
+// the CPU, a phone's GPU has little to spare, and a smaller map over the street round the car
+// still looks sharp.
 constexpr GLsizei kShadowMapSize = 2048;
 constexpr GLsizei kSoftwareShadowMapSize = 1024;
 constexpr GLuint kModelAttribute = 2;     // four vec4 columns from here
@@ -26,12 +27,17 @@ constexpr int kMaxLights = 8;
 
 GLint at(GLuint program, const char* name) { return glGetUniformLocation(program, name); }
 
-bool softwareGl() {
+// Software GL, or the browser (a phone, most likely; WebGL hides the renderer's name).
+bool smallShadowMap() {
+#ifdef __EMSCRIPTEN__
+  return true;
+#else
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   std::string_view renderer = name ? name : "";
   for (std::string_view cpu : {"llvmpipe", "softpipe", "SwiftShader"})
     if (renderer.find(cpu) != std::string_view::npos) return true;
   return false;
+#endif
 }
 
 void setMat4(GLuint program, const char* name, const Mat4& m) {
@@ -90,7 +96,7 @@ struct GlRenderer::Programs {
 
 GlRenderer::GlRenderer()
     : programs_(std::make_unique<Programs>()),
-      shadowMapSize_(softwareGl() ? kSoftwareShadowMapSize : kShadowMapSize) {
+      shadowMapSize_(smallShadowMap() ? kSoftwareShadowMapSize : kShadowMapSize) {
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &emptyVao_);
   glGenVertexArrays(1, &particleVao_);
@@ -377,6 +383,19 @@ OffscreenTarget::~OffscreenTarget() {
 
 void OffscreenTarget::bind() const { glBindFramebuffer(GL_FRAMEBUFFER, fbo_); }
 void OffscreenTarget::unbind() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
+
+unsigned OffscreenTarget::bound() {
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  return static_cast<unsigned>(target);
+}
+
+void OffscreenTarget::blitTo(unsigned framebuffer, int width, int height) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
 
 Image readPixels(int width, int height) {
   Image image{width, height,

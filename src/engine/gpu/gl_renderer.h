@@ -64,6 +64,11 @@ class OffscreenTarget {
   void bind() const;
   // Back to the window's framebuffer.
   static void unbind();
+  // The framebuffer being drawn into now, to come back to.
+  static unsigned bound();
+  // Stretches the colour onto that framebuffer's whole width and height, smoothly, and draws
+  // into it again.
+  void blitTo(unsigned framebuffer, int width, int height) const;
   int width() const { return width_; }
   int height() const { return height_; }
 

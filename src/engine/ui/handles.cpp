@@ -147,6 +147,20 @@ int Screen::targetFrameRate() {
 void Screen::setTargetFrameRate(int fps) {
   if (auto* ui = UiSystem::current()) ui->setTargetFrameRate(fps);
 }
+float Screen::renderScale() {
+  auto* ui = UiSystem::current();
+  return ui ? ui->renderScale() : 1.0f;
+}
+void Screen::setRenderScale(float scale) {
+  if (auto* ui = UiSystem::current()) ui->setRenderScale(scale);
+}
+bool Screen::renderScaleAuto() {
+  auto* ui = UiSystem::current();
+  return ui && ui->renderScaleAuto();
+}
+void Screen::setRenderScaleAuto(bool on) {
+  if (auto* ui = UiSystem::current()) ui->setRenderScaleAuto(on);
+}
 
 Vec2 Input::pointerPosition() {
   auto* ui = UiSystem::current();

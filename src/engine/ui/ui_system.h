@@ -68,6 +68,12 @@ class UiSystem : public Running<UiSystem> {
   // -1 asks for the platform's own rate.
   int targetFrameRate() const { return targetFrameRate_; }
   void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+  // Screen::setRenderScale, kept within its range, and its automatic mode.
+  static constexpr float kLeastRenderScale = 0.5f;
+  float renderScale() const { return renderScale_; }
+  void setRenderScale(float scale);
+  bool renderScaleAuto() const { return renderScaleAuto_; }
+  void setRenderScaleAuto(bool on) { renderScaleAuto_ = on; }
 
   SceneObject hitTest(Vec2 screen) const;
   // The element a press at this point goes to: the topmost raycast target or, when it handles
@@ -117,6 +123,8 @@ class UiSystem : public Running<UiSystem> {
   bool windowOwnsScreen_ = false;
   std::map<std::string, SceneObject, std::less<>> keyPresses_;
   int targetFrameRate_ = -1;
+  float renderScale_ = 1;
+  bool renderScaleAuto_ = false;
   bool fullScreen_ = false;
   Vec2 pointer_;
   std::map<int, Press> presses_;
