@@ -213,7 +213,8 @@ void RealCityView(benchmark::State& state) {
   Input::set("throttle", 0);
 }
 
-// Twenty seconds of the drive, frame after frame: the longest frame and its share of 33 ms.
+// Twenty seconds of the drive, frame after frame: the longest frame and its share of 33 ms, and
+// how many frames took longer than that.
 void RealCityDrive(benchmark::State& state) {
   if (!gl().window) return state.SkipWithError(("no display: " + gl().why).c_str());
   for (auto _ : state) {
@@ -221,13 +222,15 @@ void RealCityDrive(benchmark::State& state) {
     if (!city.open(true)) return state.SkipWithError("the city does not load");
     warmUp([&] { city.frame(); });
     double longest = 0, total = 0;
-    int frames = 0;
+    int frames = 0, over = 0;
     for (; frames < kDriveSeconds * 60; ++frames) {
       double f = city.frame();
       longest = std::max(longest, f);
       total += f;
+      over += f > kLongestFrameGoal;
     }
     state.counters["longest_ms"] = longest * 1000;
+    state.counters["frames_over_goal"] = over;
     state.counters["x_goal"] = longest / kLongestFrameGoal;
     state.counters["fps"] = frames / total;
     Input::set("throttle", 0);
