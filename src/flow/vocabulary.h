@@ -77,6 +77,19 @@ inline constexpr int CheckpointRun = 2;
 inline constexpr int NumberedLevels = 3;
 }  // namespace startgo
 
+// The game's two languages. "dilSec" stores Turkish as 1 and English as 2; a new player's 0 is
+// neither, and readers leave their texts as the scene wrote them.
+enum class Tongue { Turkish, English };
+namespace dilsec {
+inline constexpr int Turkish = 1;
+inline constexpr int English = 2;
+}  // namespace dilsec
+constexpr int storedValue(Tongue t) {
+  return t == Tongue::Turkish ? dilsec::Turkish : dilsec::English;
+}
+// The language "dilSec" holds; nothing while it holds neither value.
+std::optional<Tongue> storedTongue();
+
 // --- scenes, tags, names, clips --------------------------------------------------------------
 
 namespace scenes {
@@ -98,8 +111,9 @@ inline constexpr std::string_view TutuklananCar = "TutuklananCar";
 inline constexpr std::string_view Bina = "Bina";
 inline constexpr std::string_view BotCarEnable = "BotCarEnable";
 inline constexpr std::string_view SpawnPoint = "SpawnPoint";
-inline constexpr std::array all = {Player,        Oyuncu, BotCar,       Human,     TrafikDur,
-                                   TutuklananCar, Bina,   BotCarEnable, SpawnPoint};
+inline constexpr std::string_view MainCamera = "MainCamera";  // the camera the officer walks by
+inline constexpr std::array all = {Player,        Oyuncu, BotCar,       Human,      TrafikDur,
+                                   TutuklananCar, Bina,   BotCarEnable, SpawnPoint, MainCamera};
 }  // namespace tags
 
 namespace names {
@@ -135,8 +149,8 @@ inline constexpr std::string_view Crash = "crash";
 inline constexpr std::string_view Success = "success";
 inline constexpr std::string_view Coins = "coins";  // a purchase in the garage
 inline constexpr std::string_view kAll[] = {
-    SirenWail,  SirenYelp, EngineHum, Music,   Horn,  Whistle, Buzzer, Handcuffs,
-    ButtonClick, SignalTick, SignalLoop, Crash, Success, Coins};
+    SirenWail, SirenYelp,   EngineHum,  Music,      Horn,  Whistle, Buzzer,
+    Handcuffs, ButtonClick, SignalTick, SignalLoop, Crash, Success, Coins};
 }  // namespace sounds
 
 // --- the police car rig ----------------------------------------------------------------------
