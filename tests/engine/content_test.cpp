@@ -404,7 +404,9 @@ const std::vector<BrokenCase>& brokenCases() {
        {"scenes/s.json", "A", "components[0].type", "required field missing"}},
       {"unknown script field",
        {scene(holder(R"("speeed": 1)"))},
-       {"scenes/s.json", "A", "LoaderHolder.speeed", "unknown field of script LoaderHolder"}},
+       {"scenes/s.json", "A", "LoaderHolder.speeed",
+        "unknown field of script LoaderHolder; its fields are speed, sound, panel, enabled, "
+        "label, offset, point, target, text, texts, flag, count, tint, numbers"}},
       {"unknown component field",
        {scene(R"({"name": "A", "components": [{"type": "Text", "txt": "x"}]})")},
        {"scenes/s.json", "A", "Text.txt", "unknown field of component Text"}},
