@@ -1,6 +1,6 @@
 // The vocabulary the game's code shares with its scenes and its save store: every stored key,
-// scene name, tag, compared object name and clip name, the paths of the police car rig and the
-// traffic car set. Spelled exactly as the content spells them.
+// scene name, tag, compared object name and clip name, the two languages, the paths of the police
+// car rig and the traffic car set. Spelled exactly as the content spells them.
 #pragma once
 
 #include <array>
@@ -149,8 +149,8 @@ inline constexpr std::string_view Crash = "crash";
 inline constexpr std::string_view Success = "success";
 inline constexpr std::string_view Coins = "coins";  // a purchase in the garage
 inline constexpr std::string_view kAll[] = {
-    SirenWail, SirenYelp,   EngineHum,  Music,      Horn,  Whistle, Buzzer,
-    Handcuffs, ButtonClick, SignalTick, SignalLoop, Crash, Success, Coins};
+    SirenWail,  SirenYelp, EngineHum, Music,   Horn,  Whistle, Buzzer, Handcuffs,
+    ButtonClick, SignalTick, SignalLoop, Crash, Success, Coins};
 }  // namespace sounds
 
 // --- the police car rig ----------------------------------------------------------------------
