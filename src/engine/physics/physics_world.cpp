@@ -16,7 +16,7 @@ void PhysicsWorld::settle() { scene_->settle(); }
 
 void PhysicsWorld::setSleeping(bool on) { scene_->setSleeping(on); }
 
-bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& out,
+bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, RayHit& out,
                            bool hitTriggers) {
   return scene_->raycast(origin, direction, maxDistance, out, hitTriggers);
 }
