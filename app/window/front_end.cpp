@@ -96,20 +96,33 @@ void FrontEnd::adaptRenderScale() {
   float most = ui.renderScale();
   if (!ui.renderScaleAuto()) {
     renderScale_ = most;
-    view_->renderScale = std::min(1.0f, renderScale_ / surfaceScale);
-    return;
-  }
-  ++scaleFrames_;
-  scaleSeconds_ += frameSeconds_;
-  if (scaleSeconds_ >= kScaleWindow) {
-    float rate = static_cast<float>(scaleFrames_) / scaleSeconds_;
-    if (rate < kSlowRate) renderScale_ -= kScaleStep;
-    if (rate > kQuickRate) renderScale_ += kScaleStep;
-    scaleFrames_ = 0;
-    scaleSeconds_ = 0;
+    view_->sparesShadows = false;
+  } else {
+    ++scaleFrames_;
+    scaleSeconds_ += frameSeconds_;
+    if (scaleSeconds_ >= kScaleWindow) stepRenderScale();
   }
   renderScale_ = std::clamp(renderScale_, UiSystem::kLeastRenderScale, most);
   view_->renderScale = std::min(1.0f, renderScale_ / surfaceScale);
+}
+
+// A slow second lowers the scale, and at its least leaves the sun's shadows out; a quick one
+// brings the shadows back first, then raises the scale.
+void FrontEnd::stepRenderScale() {
+  float rate = static_cast<float>(scaleFrames_) / scaleSeconds_;
+  scaleFrames_ = 0;
+  scaleSeconds_ = 0;
+  if (rate < kSlowRate) {
+    if (renderScale_ > UiSystem::kLeastRenderScale)
+      renderScale_ -= kScaleStep;
+    else
+      view_->sparesShadows = true;
+  } else if (rate > kQuickRate) {
+    if (view_->sparesShadows)
+      view_->sparesShadows = false;
+    else
+      renderScale_ += kScaleStep;
+  }
 }
 
 void FrontEnd::present() {

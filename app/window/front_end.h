@@ -63,6 +63,7 @@ class FrontEnd {
   std::vector<std::string> bindingLines() const;
   void pace(double frameStart);
   void adaptRenderScale();
+  void stepRenderScale();
 
   engine::Engine& engine_;
   std::unique_ptr<engine::Window> window_;

@@ -46,7 +46,7 @@ void SceneView::drawWorld(Engine& engine, int width, int height, FrameView& fram
   frame = gatherFrame(engine.world(), engine.content().looks(), engine.visuals(),
                       {.width = w,
                        .height = h,
-                       .shadows = shadows,
+                       .shadows = shadows && !sparesShadows,
                        .shadowTexels = renderer_.shadowMapTexels()},
                       stats_);
   renderer_.draw(frame, stats_);

@@ -33,6 +33,9 @@ class SceneView {
   bool shadows = true;
   // The share of the target's pixels the 3D view is drawn at, then stretched over it.
   float renderScale = 1;
+  // The automatic render scale's last step down: the sun's shadows are left out, whatever
+  // `shadows` says, until frames are quick again.
+  bool sparesShadows = false;
 
  private:
   void drawAds(const engine::AdService::View& ads);

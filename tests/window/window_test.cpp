@@ -217,7 +217,8 @@ TEST_F(WindowTest, AtHalfTheRenderScaleTheViewFillsTheWindowAndTheTextStaysSharp
 }
 
 // In the automatic mode slow frames (under 30 a second) lower the view's scale, a step each
-// second, and quick ones raise it again, never beyond the scale set.
+// second, down to its least and then without the sun's shadows; quick ones bring the shadows back
+// and raise the scale again, never beyond the scale set.
 TEST_F(WindowTest, TheAutomaticRenderScaleFollowsTheFrameRate) {
   if (!open(source / "content", "Showcase")) GTEST_SKIP() << "no window here: " << why;
   Screen::setRenderScale(0.9f);
@@ -232,8 +233,13 @@ TEST_F(WindowTest, TheAutomaticRenderScaleFollowsTheFrameRate) {
   float lowered = front->view().renderScale;
   EXPECT_LT(lowered, 0.85f);
   EXPECT_GE(lowered, 0.5f);
+  EXPECT_FALSE(front->view().sparesShadows);
+  run(3.5f, 45);
+  EXPECT_FLOAT_EQ(front->view().renderScale, 0.5f);
+  EXPECT_TRUE(front->view().sparesShadows) << "at the least scale the shadows go";
   run(2.5f, 0);
-  EXPECT_GT(front->view().renderScale, lowered);
+  EXPECT_FALSE(front->view().sparesShadows);
+  EXPECT_GT(front->view().renderScale, 0.5f);
   EXPECT_LE(front->view().renderScale, 0.9f);
 }
 
