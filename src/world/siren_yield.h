@@ -17,7 +17,7 @@ namespace dv::world {
 class SirenYield : public SceneScript {
  public:
   static constexpr float kReach = 60;         // m ahead of the police car
-  static constexpr float kRoadHalfWidth = 8;  // m either side of the police car's line
+  static constexpr float kRoadHalfWidth = 10;  // m either side of the police car's line: its road
   static constexpr float kPassedBy = 10;      // m past the car, when it drives on
   static constexpr float kLongest = 20;       // s of scaled time a car makes way at most
   static constexpr float kSameWay = 0.7f;     // cosine of the widest angle between headings
