@@ -101,7 +101,7 @@ TEST(WaypointsTest, HonksAtThePlayerOnEntryWithTheDrawnChance) {
     engine->runFrames(3);
     const Waypoints& wp = *car.script<Waypoints>();
     EXPECT_EQ(findObject("Car/Horn").sound().isPlaying(), wp.sayi == 0) << seed;
-    honks += wp.sayi == 0;
+    honks += findObject("Car/Horn").sound().isPlaying();  // what the player hears
   }
   EXPECT_GT(honks, 80);  // about half of the entries (two draws an entry would give three in four)
   EXPECT_LT(honks, 120);
