@@ -26,8 +26,7 @@ void OnFootSwitch::GetIn() {
 
 void OnFootSwitch::switchTo(bool walking) {
   onFoot = walking;
-  if (auto* controller = car().script<vehicle::VehicleController>())
-    controller->canControl = !walking;
+  vehicle::setDriverAboard(car(), !walking);
   if (auto* camera = drivingCamera.get()) camera->setEnabled(!walking);
   drivingControls.setActive(!walking);
   onFootControls.setActive(walking);
