@@ -1,5 +1,6 @@
 #include "app/window/front_end.h"
 
+#include "app/window/saves_notices.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
 #include "engine/services/ad_service.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr const char* kConsoleKey = "`";
 constexpr float kMaxFrame = 0.1f;  // seconds, as the engine clamps it
+constexpr float kSavesNoticeSeconds = 10;
 
 // The first object carrying a script of that type, or an empty handle.
 SceneObject withScript(const World& world, std::string_view type) {
@@ -77,6 +79,7 @@ bool FrontEnd::step() {
       {static_cast<float>(window_->width()), static_cast<float>(window_->height())});
   frameSeconds_ = std::min(kMaxFrame, static_cast<float>(start - lastFrame_));
   lastFrame_ = start;
+  takeSavesNotices();
   engine_.frame(frameSeconds_);
   pace(start);
   return !quit_;
@@ -86,10 +89,24 @@ void FrontEnd::present() {
   view_->draw(engine_, window_->width(), window_->height(), frameSeconds_,
               edit_ ? &*edit_ : nullptr, [this](UiPainter& p) {
                 if (showBindings_) p.bindings(bindingLines());
+                if (savesNoticeLeft_ > 0) {
+                  float w = static_cast<float>(window_->width());
+                  float h = static_cast<float>(window_->height());
+                  p.notice({w * 0.1f, h * 0.02f}, {w * 0.8f, h * 0.07f}, savesNotice_);
+                }
                 p.console(panel_);
               });
   engine_.audio().setListener(view_->eye(), view_->facing());
   window_->swap();
+}
+
+// Each notice shows once, for a while; a later one takes its place.
+void FrontEnd::takeSavesNotices() {
+  savesNoticeLeft_ -= frameSeconds_;
+  std::vector<SavesNotice> notices = engine_.takeSavesNotices();
+  if (notices.empty()) return;
+  savesNotice_ = savesNoticeText(notices.back(), chosenTongue());
+  savesNoticeLeft_ = kSavesNoticeSeconds;
 }
 
 // The target frame rate with the display's vsync; a rate below the display's is kept by

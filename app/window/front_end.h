@@ -59,6 +59,7 @@ class FrontEnd {
   void runConsoleLines();
   std::vector<std::string> bindingLines() const;
   void pace(double frameStart);
+  void takeSavesNotices();
 
   engine::Engine& engine_;
   std::unique_ptr<engine::Window> window_;
@@ -75,6 +76,8 @@ class FrontEnd {
   bool quit_ = false;
   double lastFrame_ = 0;
   float frameSeconds_ = 0;
+  std::string savesNotice_;    // the latest, in the language of the moment it came
+  float savesNoticeLeft_ = 0;  // seconds it stays on screen
 };
 
 }  // namespace dv::frontend

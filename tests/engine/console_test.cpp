@@ -599,7 +599,8 @@ TEST_F(DevriyeTest, AtATerminalTheConsolePromptsReportsAndGoesOn) {
 
 TEST_F(DevriyeTest, APlayOnAFolderAnotherCopyHoldsExitsWithTwo) {
   fs::create_directories(dir / "data");
-  int lock = open((dir / "data" / "devriye.lock").c_str(), O_RDONLY | O_CREAT, 0644);
+  // As a running copy holds it: the folder itself is locked.
+  int lock = open((dir / "data").c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_EQ(flock(lock, LOCK_EX), 0);
   Outcome run = play("expect scene Garage\n");
   close(lock);

@@ -218,6 +218,7 @@ TEST_F(SqliteStoreTest, ReadsWhatAnotherProcessWrote) {
     store.setInt("level", 3);
     store.setString("city", "İzmir");
     store.deleteKey("gone");
+    store.commit();  // as the frame's end does
     // Leaves the store open, as a game that crashes would.
     _exit(store.persistent() ? 0 : 1);
   });
@@ -248,8 +249,8 @@ void expectIndexed(const SettingsStore& store, int round, int i) {
   }
 }
 
-// A child writes key after key, reporting each index once the write returned, and is killed
-// after `acks` reports; returns the last index it reported.
+// A child writes key after key, one a frame, reporting each index once its frame was committed,
+// and is killed after `acks` reports; returns the last index it reported.
 int writeUntilKilled(const fs::path& dir, int round, int acks) {
   int fds[2];
   if (pipe(fds) != 0) return -1;
@@ -259,6 +260,7 @@ int writeUntilKilled(const fs::path& dir, int round, int acks) {
     SqliteSettingsStore store(dir);
     for (int i = 0; store.persistent(); ++i) {
       writeIndexed(store, round, i);
+      store.commit();
       if (write(fds[1], &i, sizeof i) != sizeof i) break;
     }
     _exit(1);
@@ -381,8 +383,8 @@ TEST_F(SqliteStoreTest, DamagedFileIsMovedAsideWithItsJournal) {
   }
 }
 
-// The browser copies the folder to IndexedDB when told: each time, the file must already hold
-// the change, and a damaged file must already be set aside.
+// The browser copies the folder to IndexedDB when told, once per commit: each time, the file must
+// already hold the frame's changes, and a damaged file must already be set aside.
 TEST_F(SqliteStoreTest, WrittenRunsOnceTheFolderHoldsEachChange) {
   std::vector<int> seen;  // "score" as the file holds it at each call
   auto written = [&] {
@@ -390,8 +392,12 @@ TEST_F(SqliteStoreTest, WrittenRunsOnceTheFolderHoldsEachChange) {
   };
   {
     SqliteSettingsStore store(dir_, written);
+    store.setInt("score", 1);
     store.setInt("score", 3);
+    store.commit();
     EXPECT_EQ(store.addInt("score", 4), 7);
+    store.commit();
+    store.commit();  // nothing changed: nothing to copy
     store.deleteKey("score");
     store.checkpoint();
   }
@@ -464,6 +470,7 @@ TEST_F(SqliteStoreTest, RefusedWritesStayInMemoryAndAreSavedLater) {
       SqliteSettingsStore store(dir_);
       FullDisk full;
       store.setInt("counter", 5);
+      store.commit();
     }
     SqliteSettingsStore store(dir_);
     if (store.getInt("counter") != 5) return 2;  // closing the store did not save it
@@ -471,17 +478,19 @@ TEST_F(SqliteStoreTest, RefusedWritesStayInMemoryAndAreSavedLater) {
       FullDisk full;
       store.setString("name", "Ayşe");
       store.deleteKey("dropped");
+      store.commit();
       if (store.getString("name") != "Ayşe" || store.hasKey("dropped")) return 3;
     }
     store.setInt("after", 6);
-    _exit(0);  // nothing but the write of "after" may have saved the refused ones
+    store.commit();
+    _exit(0);  // nothing but the commit of "after" may have saved the refused ones
   });
   close(errors[1]);
   std::string message = drain(errors[0]);
   close(errors[0]);
   ASSERT_EQ(code, 0) << message;
   EXPECT_THAT(message, HasSubstr(file().string()));
-  EXPECT_EQ(lineCount(message), 2) << message;
+  EXPECT_EQ(lineCount(message), 4) << message;  // each refusal, and each recovery
 
   SqliteSettingsStore store(dir_);
   EXPECT_EQ(store.getInt("kept"), 1);
@@ -594,6 +603,7 @@ TEST_F(SqliteStoreTest, AReadOnlyFolderLoadsEverySaveAndKeepsChangesInMemory) {
 TEST_F(SqliteStoreTest, ASecondCopyOnTheFolderReadsButKeepsItsChangesInMemory) {
   std::optional<SqliteSettingsStore> first(std::in_place, dir_);
   first->setInt("coin", 100);
+  first->commit();
   {
     testing::internal::CaptureStderr();
     SqliteSettingsStore second(dir_);

@@ -39,5 +39,6 @@ const std::string& Config::text(std::string_view name) {
 }
 
 SettingsStore& settings() { return Engine::current().store(); }
+bool settingsUnread() { return Engine::current().savesUnread(); }
 
 }  // namespace dv
