@@ -1,10 +1,13 @@
 // Failures injected where SQLite writes files, for tests: the process killed at its Nth write,
-// sync or truncation of any file, or a disk that refuses to grow while `full` is set. Installed
-// as the default file system of SQLite for the rest of the process.
+// sync or truncation of any file, or a disk that refuses to grow while `full` is set (only the
+// files under `fullUnder`, when it is given). Installed as the default file system of SQLite for
+// the rest of the process.
 #pragma once
 
 #include <signal.h>
 #include <sqlite3.h>
+
+#include <string>
 
 namespace dv::testing_faults {
 
@@ -12,6 +15,7 @@ struct Faults {
   long killAt = 0;  // 0: never
   long calls = 0;   // writes, syncs and truncations so far
   bool full = false;
+  std::string fullUnder;  // a folder; empty: every file
 };
 
 inline Faults& faults() {
@@ -24,6 +28,7 @@ namespace detail {
 struct FaultFile {
   sqlite3_file base;
   sqlite3_file* real;
+  bool onFullDisk;
 };
 
 inline sqlite3_vfs*& realVfs() {
@@ -34,10 +39,10 @@ inline sqlite3_vfs*& realVfs() {
 inline sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<FaultFile*>(f)->real; }
 
 // Counts a write point; true when it must fail for want of space.
-inline bool refused() {
+inline bool refused(sqlite3_file* file) {
   Faults& f = faults();
   if (++f.calls == f.killAt) raise(SIGKILL);
-  return f.full;
+  return f.full && reinterpret_cast<FaultFile*>(file)->onFullDisk;
 }
 
 inline int xClose(sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); }
@@ -45,15 +50,15 @@ inline int xRead(sqlite3_file* f, void* p, int n, sqlite3_int64 at) {
   return real(f)->pMethods->xRead(real(f), p, n, at);
 }
 inline int xWrite(sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
-  if (refused()) return SQLITE_FULL;
+  if (refused(f)) return SQLITE_FULL;
   return real(f)->pMethods->xWrite(real(f), p, n, at);
 }
 inline int xTruncate(sqlite3_file* f, sqlite3_int64 size) {
-  if (refused()) return SQLITE_FULL;
+  if (refused(f)) return SQLITE_FULL;
   return real(f)->pMethods->xTruncate(real(f), size);
 }
 inline int xSync(sqlite3_file* f, int flags) {
-  if (refused()) return SQLITE_FULL;
+  if (refused(f)) return SQLITE_FULL;
   return real(f)->pMethods->xSync(real(f), flags);
 }
 inline int xFileSize(sqlite3_file* f, sqlite3_int64* size) {
@@ -73,7 +78,10 @@ inline int xSectorSize(sqlite3_file* f) { return real(f)->pMethods->xSectorSize(
 inline int xDeviceCharacteristics(sqlite3_file* f) {
   return real(f)->pMethods->xDeviceCharacteristics(real(f));
 }
+// The index beside the log grows as SQLite's own code sees fit; on a full disk that fails.
 inline int xShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out) {
+  if (extend && faults().full && reinterpret_cast<FaultFile*>(f)->onFullDisk)
+    return SQLITE_IOERR_SHMSIZE;
   return real(f)->pMethods->xShmMap(real(f), page, size, extend, out);
 }
 inline int xShmLock(sqlite3_file* f, int offset, int n, int flags) {
@@ -113,6 +121,7 @@ inline const sqlite3_io_methods kMethods = {3,
 inline int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* out) {
   auto* f = reinterpret_cast<FaultFile*>(file);
   f->real = reinterpret_cast<sqlite3_file*>(f + 1);
+  f->onFullDisk = name && std::string(name).rfind(faults().fullUnder, 0) == 0;
   int code = realVfs()->xOpen(realVfs(), name, f->real, flags, out);
   f->base.pMethods = f->real->pMethods ? &kMethods : nullptr;
   return code;

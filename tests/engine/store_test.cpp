@@ -1,7 +1,9 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,9 +21,11 @@
 #include <vector>
 
 #include "engine/store/data_dir.h"
+#include "engine/store/data_folder.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_file.h"
 #include "engine/store/sqlite_store.h"
+#include "fault_vfs.h"
 
 namespace dv::engine {
 namespace {
@@ -29,6 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -627,6 +632,167 @@ TEST_F(SqliteStoreTest, ASecondCopyOnTheFolderReadsButKeepsItsChangesInMemory) {
   EXPECT_FALSE(later.heldElsewhere());
   EXPECT_EQ(later.getInt("coin"), 100) << "the second copy wrote nothing";
   EXPECT_EQ(later.getInt("level"), 2);
+}
+
+// A store under some trouble, in a child process: what it does to the folder beforehand, and how
+// the store is opened under it; only real damage may move a store aside.
+struct Trouble {
+  const char* name;
+  void (*apply)(const fs::path& file);
+  int (*open)(const fs::path& dir);  // 0 when the store opened as it should under the trouble
+  bool movedAside;
+};
+
+int openPlainly(const fs::path& dir) {
+  SqliteSettingsStore store(dir);
+  return store.persistent() ? 0 : 1;
+}
+
+int openNotWritable(const fs::path& dir) {
+  SqliteSettingsStore store(dir);
+  return !store.persistent() ? 0 : 1;
+}
+
+void leaveAsItIs(const fs::path&) {}
+
+const Trouble kTroubles[] = {
+    {"garbage over the file", overwriteWithGarbage, openPlainly, true},
+    {"another program's table",
+     [](const fs::path& file) { replaceAll(file, "settings", "sessions"); }, openPlainly, true},
+    {"a pipe in its place",
+     [](const fs::path& file) {
+       fs::remove(file);
+       mkfifo(file.c_str(), 0600);
+     },
+     openPlainly, true},
+    {"a dangling link in its place",
+     [](const fs::path& file) {
+       fs::remove(file);
+       fs::create_symlink(file.parent_path() / "gone" / "settings.db", file);
+     },
+     openNotWritable, false},
+    {"no file handles left", leaveAsItIs,
+     [](const fs::path& dir) {
+       int open = 0;
+       for (const auto& entry : fs::directory_iterator("/proc/self/fd")) open += entry.exists();
+       rlimit none{static_cast<rlim_t>(open), static_cast<rlim_t>(open)};
+       setrlimit(RLIMIT_NOFILE, &none);
+       return openNotWritable(dir);
+     },
+     false},
+    {"a full disk", leaveAsItIs,
+     [](const fs::path& dir) {
+       testing_faults::installFaultVfs();
+       testing_faults::faults().full = true;
+       testing_faults::faults().fullUnder = dir.string();
+       SqliteSettingsStore store(dir);
+       // Read through a copy elsewhere: every save is there.
+       return !store.persistent() && store.getInt("kept") == 7 ? 0 : 1;
+     },
+     false},
+    {"the folder held by another copy", leaveAsItIs,
+     [](const fs::path& dir) {
+       int other = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+       if (flock(other, LOCK_EX) != 0) return 2;
+       SqliteSettingsStore store(dir);
+       return store.heldElsewhere() && store.getInt("kept") == 7 ? 0 : 1;
+     },
+     false},
+};
+
+TEST_F(SqliteStoreTest, OnlyRealDamageMovesAStoreAside) {
+  for (const Trouble& trouble : kTroubles) {
+    SCOPED_TRACE(trouble.name);
+    fs::remove_all(dir_);
+    {
+      SqliteSettingsStore store(dir_);
+      store.setInt("kept", 7);
+    }
+    trouble.apply(file());
+    bool regular = fs::is_regular_file(fs::symlink_status(file()));
+    std::string before = regular ? readFile(file()) : "";
+    int code = inChild([&] {
+      freopen("/dev/null", "w", stderr);
+      return trouble.open(dir_);
+    });
+    EXPECT_EQ(code, 0);
+    fs::path aside = withSuffix(file(), ".damaged-1");
+    EXPECT_EQ(fs::exists(fs::symlink_status(aside)), trouble.movedAside);
+    if (regular) {
+      EXPECT_EQ(readFile(trouble.movedAside ? aside : file()), before);
+    }
+    if (!trouble.movedAside) {
+      EXPECT_TRUE(fs::exists(fs::symlink_status(file())));
+    }
+  }
+}
+
+// A killed run leaves its last commits in the log; a run that may not write must still see them.
+TEST_F(SqliteStoreTest, AStoreThatCannotBeWrittenIsReadWithItsLog) {
+  ASSERT_EQ(inChild([&]() -> int {
+              SqliteSettingsStore store(dir_);
+              store.setInt("coin", 4242);
+              store.setString("name", "Ayşe");
+              store.commit();
+              _exit(0);
+            }),
+            0);
+  ASSERT_GT(fs::file_size(withSuffix(file(), "-wal")), 0u);
+  std::vector<std::string> before;
+  for (const char* part : {"", "-wal", "-shm"}) {
+    before.push_back(readFile(withSuffix(file(), part)));
+    giveToPlayer(withSuffix(file(), part));
+  }
+  ModeGuard readOnly(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                               fs::perms::others_exec);
+  ChildRun run = asPlayer([&] {
+    SqliteSettingsStore store(dir_);
+    std::vector<SavesNotice> told = store.takeNotices();
+    if (store.persistent() || store.unread()) return 1;
+    if (told != std::vector<SavesNotice>{SavesNotice::NotWritable}) return 2;
+    return store.getInt("coin") == 4242 && store.getString("name") == "Ayşe" ? 0 : 3;
+  });
+  EXPECT_EQ(run.code, 0) << run.errors;
+  EXPECT_THAT(run.errors, HasSubstr("are loaded"));
+  int i = 0;
+  for (const char* part : {"", "-wal", "-shm"})
+    EXPECT_EQ(readFile(withSuffix(file(), part)), before[i++]) << part;
+}
+
+// Saves that could not be read may hold anything: the run writes none of its changes over them.
+TEST_F(SqliteStoreTest, AStoreThatCouldNotBeReadIsNeverWrittenThatRun) {
+  writeSaves(dir_);
+  std::string before = readFile(file());
+  ModeGuard open(dir_, fs::perms::all);
+  fs::permissions(file(),
+                  asRoot() ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::none);
+  ChildRun run = asPlayer([&] {
+    SqliteSettingsStore store(dir_);
+    if (!store.unread() || store.persistent()) return 1;
+    if (store.takeNotices() != std::vector<SavesNotice>{SavesNotice::Unread}) return 2;
+    store.setInt("coin", 1000);
+    store.commit();
+    return 0;
+  });
+  EXPECT_EQ(run.code, 0) << run.errors;
+  EXPECT_THAT(run.errors, Not(HasSubstr("are loaded")));
+  fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(readFile(file()), before);
+}
+
+TEST_F(SqliteStoreTest, NoFileCanBeDeletedToLetASecondCopyWrite) {
+  SqliteSettingsStore first(dir_);
+  for (const auto& entry : fs::directory_iterator(dir_))
+    if (entry.path() != file()) fs::remove(entry.path());
+  int code = inChild([&] {
+    freopen("/dev/null", "w", stderr);
+    SqliteSettingsStore second(dir_);
+    return second.heldElsewhere() && !second.persistent() &&
+                   second.takeNotices() == std::vector<SavesNotice>{SavesNotice::HeldElsewhere}
+               ? 0
+               : 1;
+  });
+  EXPECT_EQ(code, 0);
 }
 
 class DataDirTest : public testing::Test {
