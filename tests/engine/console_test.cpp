@@ -492,6 +492,7 @@ TEST_F(DevriyeTest, BadOptionsExitWithTwoAndSayWhatToFix) {
       {"stray", "unexpected argument 'stray'"},
       {"--play", "--play needs FILE"},
       {"--data-dir --headless", "--data-dir needs DIR, got the option '--headless'"},
+      {"--data-dir ''", "--data-dir needs DIR, got an empty one"},
       {"--play --seed 1", "--play needs FILE, got the option '--seed'"},
       {"--content /dev/null", "the content folder '/dev/null' is not a folder"},
       {"--content " + shellQuoted(DV_SOURCE_DIR "/README.md"), "README.md' is not a folder"},

@@ -1,7 +1,7 @@
 // Failures injected where SQLite writes files, for tests: the process killed at its Nth write,
-// sync or truncation of any file, or a disk that refuses to grow while `full` is set (only the
-// files under `fullUnder`, when it is given). Installed as the default file system of SQLite for
-// the rest of the process.
+// sync or truncation of any file, a disk that refuses to grow while `full` is set, or no file
+// handles left while `noHandles` is (both only for the files under `fullUnder`, when given).
+// Installed as the default file system of SQLite for the rest of the process.
 #pragma once
 
 #include <signal.h>
@@ -15,6 +15,7 @@ struct Faults {
   long killAt = 0;  // 0: never
   long calls = 0;   // writes, syncs and truncations so far
   bool full = false;
+  bool noHandles = false;
   std::string fullUnder;  // a folder; empty: every file
 };
 
@@ -122,6 +123,10 @@ inline int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int fl
   auto* f = reinterpret_cast<FaultFile*>(file);
   f->real = reinterpret_cast<sqlite3_file*>(f + 1);
   f->onFullDisk = name && std::string(name).rfind(faults().fullUnder, 0) == 0;
+  if (f->onFullDisk && faults().noHandles) {
+    f->base.pMethods = nullptr;
+    return SQLITE_CANTOPEN;
+  }
   int code = realVfs()->xOpen(realVfs(), name, f->real, flags, out);
   f->base.pMethods = f->real->pMethods ? &kMethods : nullptr;
   return code;

@@ -673,10 +673,9 @@ const Trouble kTroubles[] = {
      openNotWritable, false},
     {"no file handles left", leaveAsItIs,
      [](const fs::path& dir) {
-       int open = 0;
-       for (const auto& entry : fs::directory_iterator("/proc/self/fd")) open += entry.exists();
-       rlimit none{static_cast<rlim_t>(open), static_cast<rlim_t>(open)};
-       setrlimit(RLIMIT_NOFILE, &none);
+       testing_faults::installFaultVfs();
+       testing_faults::faults().noHandles = true;
+       testing_faults::faults().fullUnder = dir.string();
        return openNotWritable(dir);
      },
      false},
