@@ -51,8 +51,10 @@ FrontEnd::FrontEnd(Engine& engine, std::unique_ptr<Window> window)
       binder_(engine.input()) {
   engine_.ui().setWindowOwnsScreen(true);
   engine_.setPresenter([this] { present(); });
+  // A picture shows what the player sees: the game's own notices, not the developer's panels.
   console_.setScreenshot([this](const std::string& file) {
-    return view_->screenshot(engine_, file, edit_ ? &*edit_ : nullptr);
+    return view_->screenshot(engine_, file, edit_ ? &*edit_ : nullptr,
+                             [this](UiPainter& p) { drawSavesNotice(p); });
   });
   panel_.run = [this](const std::string& line) {
     queued_.push_back(line);
@@ -89,11 +91,7 @@ void FrontEnd::present() {
   view_->draw(engine_, window_->width(), window_->height(), frameSeconds_,
               edit_ ? &*edit_ : nullptr, [this](UiPainter& p) {
                 if (showBindings_) p.bindings(bindingLines());
-                if (savesNoticeLeft_ > 0) {
-                  float w = static_cast<float>(window_->width());
-                  float h = static_cast<float>(window_->height());
-                  p.notice({w * 0.1f, h * 0.02f}, {w * 0.8f, h * 0.07f}, savesNotice_);
-                }
+                drawSavesNotice(p);
                 p.console(panel_);
               });
   engine_.audio().setListener(view_->eye(), view_->facing());
@@ -107,6 +105,13 @@ void FrontEnd::takeSavesNotices() {
   if (notices.empty()) return;
   savesNotice_ = savesNoticeText(notices.back(), chosenTongue());
   savesNoticeLeft_ = kSavesNoticeSeconds;
+}
+
+// A band across the top of the screen, over the game's own UI.
+void FrontEnd::drawSavesNotice(UiPainter& p) const {
+  if (savesNoticeLeft_ <= 0) return;
+  Vec2 screen = engine_.ui().screenSize();
+  p.notice({screen.x * 0.1f, screen.y * 0.02f}, {screen.x * 0.8f, screen.y * 0.07f}, savesNotice_);
 }
 
 // The target frame rate with the display's vsync; a rate below the display's is kept by

@@ -19,6 +19,7 @@
 #include "flow/vocabulary.h"
 #include "garage/garage.h"
 #include "platform/scene_object.h"
+#include "platform/settings_store.h"
 
 namespace dv::flow {
 namespace {
@@ -207,6 +208,27 @@ TEST_F(SavesTest, ADiskFullMidPlayEndsAsARunThatNeverFailed) {
     EXPECT_EQ(code, 0);
     EXPECT_EQ(storedKeys(dir), unfailed);
   }
+}
+
+// Saves that exist but cannot be read may hold the first visit's coins already: the garage of
+// that run gives none, and nothing of the run reaches the file.
+TEST_F(SavesTest, UnreadSavesGetNoFirstVisitCoins) {
+  fs::path dir = dir_ / "saves";
+  storeKeys(dir, {{"ilkDefaCoin", 1}, {"coin", 4242}});
+  const std::string before = storedKeys(dir);
+  int code = inChild([&] {
+    testing_faults::installFaultVfs();
+    faults().noHandles = true;  // the saves' folder only: the copy elsewhere cannot be read either
+    testing::internal::CaptureStderr();
+    engine::Engine e(
+        {.contentDir = fs::path(DV_SOURCE_DIR) / "tests/garage/fixtures", .dataDir = dir});
+    if (!e.loadBuildList() || !e.loadScene("Garage")) return 3;
+    e.runFrames(2);
+    if (!e.savesUnread()) return 4;
+    return settings().getInt("coin") == 0 && settings().getInt("ilkDefaCoin") == 0 ? 0 : 5;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(storedKeys(dir), before);
 }
 
 }  // namespace
