@@ -1,7 +1,6 @@
 #include "app/window/saves_notices.h"
 
 #include "flow/vocabulary.h"
-#include "lang/language.h"
 
 namespace dv::frontend {
 namespace {
@@ -43,8 +42,8 @@ std::string_view savesNoticeText(SavesNotice notice, Tongue tongue) {
 }
 
 Tongue chosenTongue() {
-  return settings().getInt(flow::keys::dilSec.name) == lang::kStoredTurkish ? Tongue::Turkish
-                                                                            : Tongue::English;
+  return settings().getInt(flow::keys::dilSec.name) == flow::dilsec::Turkish ? Tongue::Turkish
+                                                                             : Tongue::English;
 }
 
 }  // namespace dv::frontend
