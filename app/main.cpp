@@ -43,8 +43,8 @@ EngineOptions engineOptions(const Options& o, bool window) {
 
 // The build list and the first scene; an exit code when they cannot be had.
 std::optional<int> prepare(Engine& engine, const Options& o) {
-  // A play must not pass on saves it could not keep; the store has said why.
-  if (!o.play.empty() && engine.storeHeldElsewhere()) return kUsageError;
+  // A play must not pass on saves it cannot keep; the store has said why.
+  if (!o.play.empty() && !engine.savesKept()) return kUsageError;
   // Both report their content error on standard error themselves.
   if (!engine.loadBuildList()) return kUsageError;
   std::string first = o.scene.empty() ? engine.content().buildList().names.front() : o.scene;

@@ -438,8 +438,10 @@ class DevriyeTest : public testing::Test {
     std::ofstream(dir / name, std::ios::binary) << text;
     return dir / name;
   }
-  Outcome devriye(const std::string& args, const std::string& input = "") {
-    std::string command = shellQuoted(DV_DEVRIYE) + " " + args + " <" +
+  // `shell`: commands of the shell that runs it, before it starts.
+  Outcome devriye(const std::string& args, const std::string& input = "",
+                  const std::string& shell = "") {
+    std::string command = shell + shellQuoted(DV_DEVRIYE) + " " + args + " <" +
                           shellQuoted(write("stdin", input)) + " 2>" +
                           shellQuoted((dir / "stderr").string());
     Outcome run;
@@ -616,6 +618,17 @@ TEST_F(DevriyeTest, AtATerminalTheConsolePromptsReportsAndGoesOn) {
   for (const char* listed : {"  expect field PATH", "  help", "  quit"})
     EXPECT_NE(run.out.find(listed), std::string::npos) << listed;
   EXPECT_EQ(run.out.find("must be a whole number"), std::string::npos) << "nothing runs after quit";
+}
+
+// A disk that cannot grow a file (as when it is full) at start: the saves cannot be written.
+TEST_F(DevriyeTest, APlayOnSavesItCannotWriteExitsWithTwo) {
+  ASSERT_EQ(play("set coin 5\n").code, 0);
+  std::string saves = readFile(dir / "data" / "settings.db");
+  Outcome run = devriye(game() + " --play " + shellQuoted(playFile("expect key coin 5\n")), "",
+                        "ulimit -f 0; trap '' XFSZ; ");
+  EXPECT_EQ(run.code, 2);
+  EXPECT_EQ(readFile(dir / "data" / "settings.db"), saves);
+  EXPECT_FALSE(fs::exists(dir / "data" / "settings.db.damaged-1"));
 }
 
 TEST_F(DevriyeTest, APlayOnAFolderAnotherCopyHoldsExitsWithTwo) {

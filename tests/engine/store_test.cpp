@@ -689,6 +689,17 @@ const Trouble kTroubles[] = {
        return !store.persistent() && store.getInt("kept") == 7 ? 0 : 1;
      },
      false},
+    {"a file of another user",
+     [](const fs::path& file) {
+       fs::permissions(file.parent_path(), fs::perms::all);
+       fs::permissions(file,
+                       asRoot() ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::none);
+     },
+     [](const fs::path& dir) {
+       if (asRoot() && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) return 99;
+       return openNotWritable(dir);
+     },
+     false},
     {"the folder held by another copy", leaveAsItIs,
      [](const fs::path& dir) {
        int other = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);

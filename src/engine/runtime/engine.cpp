@@ -101,7 +101,7 @@ void Engine::quietMoment() {
   if (sqliteStore_) sqliteStore_->checkpoint();
 }
 
-bool Engine::storeHeldElsewhere() const { return sqliteStore_ && sqliteStore_->heldElsewhere(); }
+bool Engine::savesKept() const { return !sqliteStore_ || sqliteStore_->persistent(); }
 
 bool Engine::savesUnread() const { return sqliteStore_ && sqliteStore_->unread(); }
 

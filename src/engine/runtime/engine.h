@@ -83,8 +83,9 @@ class Engine : public Running<Engine> {
   // and syncs its log to disk.
   void quietMoment();
 
-  // Another running copy of the game holds the data folder: this one's settings stay in memory.
-  bool storeHeldElsewhere() const;
+  // False when the settings store keeps its changes in memory only (another running copy holds
+  // the data folder, or it cannot be written); a memory store by choice keeps what it was asked.
+  bool savesKept() const;
   // Saves on disk could not be read this run.
   bool savesUnread() const;
   // A frame's changes could not be written this run (even if they were written later).
