@@ -1,7 +1,8 @@
 // The settings store's writes and reads; counter x_memory is each call's cost over the same call
 // on MemorySettingsStore, timed in the same run. Commit/frame/N: a frame of N writes committed as
 // one transaction, as the engine does at a frame's end; x_each is its cost over committing each of
-// the N writes alone, timed alternately in the same run.
+// the N writes alone, timed alternately in the same run (the benchmark's own time holds both);
+// us_frame is a frame's commit in microseconds.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -116,12 +117,16 @@ void commitFrame(benchmark::State& state) {
     double together = 0, each = 0;
     std::int64_t frame = 0;
     for (auto _ : state) {
+      // Each side goes first every other time, so that neither finds the caches warmer.
+      bool eachFirst = frame % 4 == 2;
+      if (eachFirst) each += frameSeconds(store, names, writes, ++frame, true);
       together += frameSeconds(store, names, writes, ++frame, false);
-      state.PauseTiming();
-      each += frameSeconds(store, names, writes, ++frame, true);
-      state.ResumeTiming();
+      if (!eachFirst) each += frameSeconds(store, names, writes, ++frame, true);
+      // As at a scene load: the log's checkpoint and its disk sync fall on neither side.
+      if (frame % 256 == 0) store.checkpoint();
     }
     state.counters["x_each"] = together / each;
+    state.counters["us_frame"] = together * 2e6 / static_cast<double>(frame);
   }
   std::error_code ec;
   fs::remove_all(dir, ec);
