@@ -43,6 +43,8 @@ class FrontEnd {
   console::Result runLine(const std::string& line, std::string& printed);
   console::Console& console() { return console_; }
   engine::Window& window() { return *window_; }
+  // The notice about the saves on screen now, or empty.
+  std::string savesNotice() const { return savesNoticeLeft_ > 0 ? savesNotice_ : std::string(); }
   SceneView& view() { return *view_; }
   // The share of the device's pixels the drawing surface itself holds (the browser's canvas
   // holds the set scale's); the 3D view makes up the rest, drawn smaller and stretched over it.
@@ -64,6 +66,8 @@ class FrontEnd {
   void pace(double frameStart);
   void adaptRenderScale();
   void stepRenderScale();
+  void takeSavesNotices();
+  void drawSavesNotice(engine::UiPainter& p) const;
 
   engine::Engine& engine_;
   std::unique_ptr<engine::Window> window_;
@@ -84,6 +88,8 @@ class FrontEnd {
   float renderScale_ = 1;
   int scaleFrames_ = 0;
   float scaleSeconds_ = 0;
+  std::string savesNotice_;    // the latest, in the language of the moment it came
+  float savesNoticeLeft_ = 0;  // seconds it stays on screen
 };
 
 }  // namespace dv::frontend

@@ -13,6 +13,17 @@ PairSide sideOf(const ColliderRecord& c) {
   return {c.object, c.body ? c.body->object : SceneObject{}};
 }
 
+// Each side as its hook names it: a trigger is a zone of its own; in a zone a solid counts as
+// its object (the hook names the collider's object), in a hit as its body (the hook names the
+// body's object), or its object when it has none. The whole-object slot sorts after the
+// object's colliders, so the order stays by object.
+std::uint64_t sideKey(const ColliderRecord& c, bool zone) {
+  constexpr std::uint64_t wholeObject = 0xffffffffu;
+  if (c.trigger) return c.key;
+  SceneObject named = c.body && !zone ? c.body->object : c.object;
+  return std::uint64_t{named.index()} << 32 | wholeObject;
+}
+
 }  // namespace
 
 void ContactTracker::touch(const ColliderRecord& a, const ColliderRecord& b, float distance,
@@ -20,11 +31,10 @@ void ContactTracker::touch(const ColliderRecord& a, const ColliderRecord& b, flo
   bool swap = b.key < a.key;
   const ColliderRecord& lo = swap ? b : a;
   const ColliderRecord& hi = swap ? a : b;
-  auto [it, fresh] = pairs_.try_emplace(Key{lo.key, hi.key});
-  Pair& p = it->second;
+  auto [it, fresh] = colliders_.try_emplace(Key{lo.key, hi.key});
+  ColliderPair& p = it->second;
   if (fresh) p.zone = lo.trigger || hi.trigger;
   if (!p.gathered) {
-    p.a = sideOf(lo), p.b = sideOf(hi);
     p.gathered = true, p.met = false, p.apart = false, p.impulse = 0;
     p.colliderA = &lo, p.colliderB = &hi;
     gathered_.push_back(&p);
@@ -33,14 +43,39 @@ void ContactTracker::touch(const ColliderRecord& a, const ColliderRecord& b, flo
   p.impulse += impulse;
 }
 
-// In the pairs' key order: stays of the zones that go on, exits of those that end, hits and
+// Adds a collider pair of this step to the pair of its sides.
+void ContactTracker::fold(const Key& key, const ColliderPair& p) {
+  std::uint64_t ka = sideKey(*p.colliderA, p.zone), kb = sideKey(*p.colliderB, p.zone);
+  bool swap = kb < ka;
+  Pair& s = sides_[swap ? Key{kb, ka} : Key{ka, kb}];
+  if (!s.gathered) {
+    s.a = sideOf(swap ? *p.colliderB : *p.colliderA);
+    s.b = sideOf(swap ? *p.colliderA : *p.colliderB);
+    s.zone = p.zone;
+    s.gathered = true, s.met = false, s.impulse = 0;
+    s.members.clear();
+  }
+  s.met = s.met || p.met;
+  s.impulse += p.impulse;
+  s.members.push_back(key);
+}
+
+// In the sides' key order: stays of the zones that go on, exits of those that end, hits and
 // entries of the pairs that begin.
 void ContactTracker::endStep(std::vector<PairEvent>& out) {
   using K = PairEvent::Kind;
+  for (auto it = colliders_.begin(); it != colliders_.end();) {
+    ColliderPair& p = it->second;
+    if (p.gathered && !p.apart) fold(it->first, p);
+    bool kept = p.gathered;
+    p.gathered = false;
+    it = kept ? std::next(it) : colliders_.erase(it);
+  }
+  gathered_.clear();
   auto emit = [&out](K kind, const Pair& p) { out.push_back({kind, p.a, p.b, p.impulse}); };
-  for (auto it = pairs_.begin(); it != pairs_.end();) {
+  for (auto it = sides_.begin(); it != sides_.end();) {
     Pair& p = it->second;
-    bool on = p.gathered && !p.apart && (p.met || p.touching);
+    bool on = p.gathered && (p.met || p.touching);
     if (p.touching && !on && p.zone) emit(K::Exit, p);
     if (!p.touching && on) {
       if (p.zone) emit(K::Enter, p);
@@ -51,21 +86,31 @@ void ContactTracker::endStep(std::vector<PairEvent>& out) {
     p.touching = on;
     bool kept = p.gathered;
     p.gathered = false;
-    it = kept ? std::next(it) : pairs_.erase(it);
+    it = kept ? std::next(it) : sides_.erase(it);
   }
-  gathered_.clear();
 }
 
 void ContactTracker::endPairsOf(std::uint64_t colliderKey, std::vector<PairEvent>& out) {
-  for (auto it = pairs_.begin(); it != pairs_.end();) {
-    if (it->first.first != colliderKey && it->first.second != colliderKey) {
+  auto involves = [colliderKey](const Key& k) {
+    return k.first == colliderKey || k.second == colliderKey;
+  };
+  for (auto it = colliders_.begin(); it != colliders_.end();) {
+    if (!involves(it->first)) {
+      ++it;
+      continue;
+    }
+    std::erase(gathered_, &it->second);
+    it = colliders_.erase(it);
+  }
+  for (auto it = sides_.begin(); it != sides_.end();) {
+    std::erase_if(it->second.members, involves);
+    if (!it->second.members.empty()) {
       ++it;
       continue;
     }
     if (it->second.zone && it->second.touching)
       out.push_back({PairEvent::Kind::Exit, it->second.a, it->second.b, 0});
-    std::erase(gathered_, &it->second);
-    it = pairs_.erase(it);
+    it = sides_.erase(it);
   }
 }
 

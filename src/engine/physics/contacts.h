@@ -1,5 +1,8 @@
 // Turns the collider pairs touching after each step into zone and hit events: one set per pair
-// however many contact points Bullet found, in the order of the pairs' keys. A pair begins when
+// however many contact points Bullet found, in the order of the pairs' keys. Colliders meet as
+// the hooks name them: the solids of one body hit as one, the solids of one object enter a zone
+// as one, and each trigger is a zone of its own, so a car of two boxes rams once and drives into
+// a zone once. A pair begins when
 // its shapes really meet (a point at or below zero distance, or one that took an impulse). A hit
 // pair lasts while Bullet keeps any point for it, so resting contact does not flicker; a zone
 // pair lasts while its shapes overlap, whatever points the broadphase's wider bounds keep alive.
@@ -48,22 +51,21 @@ class ContactTracker {
   // Marks the zone pairs gathered this step whose shapes `apart` finds no longer overlapping.
   template <class Apart>
   void dropApartZones(Apart apart) {
-    for (Pair* p : gathered_)
+    for (ColliderPair* p : gathered_)
       if (p->zone) p->apart = apart(*p->colliderA, *p->colliderB, p->check);
   }
   // Compares the step just gathered with the one before and emits its events.
   void endStep(std::vector<PairEvent>& out);
-  // Ends every pair of the collider now, emitting exits for its zones.
+  // Ends the pairs the collider takes part in now, emitting exits for their zones; a body's
+  // pair goes on while another of its colliders still touches.
   void endPairsOf(std::uint64_t colliderKey, std::vector<PairEvent>& out);
 
  private:
   using Key = std::pair<std::uint64_t, std::uint64_t>;
-  // A pair lives while Bullet keeps points for it, touching or not, so a step allocates only for
-  // pairs that are new to Bullet.
-  struct Pair {
-    PairSide a, b;
+  // Two colliders Bullet keeps points for, touching or not. Kept from step to step, as are the
+  // pairs of sides, so a step allocates only for pairs that are new to Bullet.
+  struct ColliderPair {
     bool zone = false;
-    bool touching = false;  // begun, and not yet ended
     bool gathered = false;  // some point of it came this step
     bool met = false;       // some point of this step is a real contact
     bool apart = false;     // a zone whose shapes no longer overlap
@@ -72,8 +74,21 @@ class ContactTracker {
     const ColliderRecord* colliderB = nullptr;
     ZoneCheck check;
   };
-  std::map<Key, Pair> pairs_;
-  std::vector<Pair*> gathered_;
+  // Two sides as the hooks name them, and the collider pairs behind them this step.
+  struct Pair {
+    PairSide a, b;
+    bool zone = false;
+    bool touching = false;  // begun, and not yet ended
+    bool gathered = false;
+    bool met = false;
+    float impulse = 0;
+    std::vector<Key> members;
+  };
+  void fold(const Key& key, const ColliderPair& p);
+
+  std::map<Key, ColliderPair> colliders_;
+  std::vector<ColliderPair*> gathered_;
+  std::map<Key, Pair> sides_;
 };
 
 // Calls the hooks of one event on both sides' scripts.
