@@ -140,9 +140,9 @@ void CityView(benchmark::State& state) {
   double gathering = 0;
   auto frame = [&] {
     auto gatherStart = Clock::now();
-    FrameView view = gatherFrame(engine.world(), engine.content().looks(), engine.visuals(),
-                                 {kWidth, kHeight, shadows, gl().renderer->shadowMapTexels()},
-                                 stats);
+    FrameView view =
+        gatherFrame(engine.world(), engine.content().looks(), engine.visuals(),
+                    {kWidth, kHeight, shadows, gl().renderer->shadowMapTexels()}, stats);
     gathering += std::chrono::duration<double>(Clock::now() - gatherStart).count();
     gl().renderer->draw(view, stats);
     gl().finish();

@@ -63,7 +63,8 @@ void fitCanvas() {
   int height = std::max(1, static_cast<int>(std::lround(cssHeight * pixels)));
   int now = 0, nowHeight = 0;
   emscripten_get_canvas_element_size("#canvas", &now, &nowHeight);
-  if (now != width || nowHeight != height) emscripten_set_canvas_element_size("#canvas", width, height);
+  if (now != width || nowHeight != height)
+    emscripten_set_canvas_element_size("#canvas", width, height);
 }
 
 void frame(void*) {
@@ -106,8 +107,8 @@ bool start() {
   // A phone's screen has two or three device pixels to a CSS pixel, more than its GPU can fill
   // at a steady rate: the game draws at about 1.5, and lower while frames are slow.
   double ratio = emscripten_get_device_pixel_ratio();
-  engine.ui().setRenderScale(ratio > kPixelsPerCssPixel ? static_cast<float>(kPixelsPerCssPixel / ratio)
-                                                        : 1.0f);
+  engine.ui().setRenderScale(
+      ratio > kPixelsPerCssPixel ? static_cast<float>(kPixelsPerCssPixel / ratio) : 1.0f);
   engine.ui().setRenderScaleAuto(true);
   return true;
 }

@@ -20,9 +20,9 @@ constexpr const char* kConsoleKey = "`";
 constexpr float kMaxFrame = 0.1f;  // seconds, as the engine clamps it
 // The automatic render scale looks at the frame rate over each second: below the first rate it
 // draws fewer pixels, above the second more again, a step at a time.
-constexpr float kScaleWindow = 1;     // seconds
-constexpr float kSlowRate = 30;       // frames a second
-constexpr float kQuickRate = 45;      // frames a second
+constexpr float kScaleWindow = 1;  // seconds
+constexpr float kSlowRate = 30;    // frames a second
+constexpr float kQuickRate = 45;   // frames a second
 constexpr float kScaleStep = 0.1f;
 constexpr float kSavesNoticeSeconds = 10;
 

@@ -657,7 +657,9 @@ class Sleep : public PhysicsTest {
     add<BodyComponent>(lamp, 20.0f);
     probe(lamp);
   }
-  bool lampAsleep() { return world().component<BodyComponent>(lamp, ComponentKind::Body)->asleep(); }
+  bool lampAsleep() {
+    return world().component<BodyComponent>(lamp, ComponentKind::Body)->asleep();
+  }
 };
 
 enum class Pusher { Dynamic, Kinematic, Bodiless };

@@ -18,7 +18,7 @@ namespace {
 // still looks sharp.
 constexpr GLsizei kShadowMapSize = 2048;
 constexpr GLsizei kSoftwareShadowMapSize = 1024;
-constexpr GLuint kModelAttribute = 2;     // four vec4 columns from here
+constexpr GLuint kModelAttribute = 2;  // four vec4 columns from here
 // Software GL works out the vertices of a draw on the calling thread and rasterises only once
 // the commands are flushed: flushing after about this many vertices lets its threads draw the
 // first part of a frame while the rest is being sent.

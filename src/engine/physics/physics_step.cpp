@@ -157,8 +157,7 @@ void PhysicsScene::wakeTouchedByMovers() {
     btPersistentManifold* m = dispatcher_.getManifoldByIndexInternal(i);
     auto* a = const_cast<btCollisionObject*>(m->getBody0());
     auto* b = const_cast<btCollisionObject*>(m->getBody1());
-    if (m->getNumContacts() == 0 || !a->hasContactResponse() || !b->hasContactResponse())
-      continue;
+    if (m->getNumContacts() == 0 || !a->hasContactResponse() || !b->hasContactResponse()) continue;
     if (a->getUserIndex() == dispatcher_.step) b->activate();
     if (b->getUserIndex() == dispatcher_.step) a->activate();
   }
