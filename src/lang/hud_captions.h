@@ -19,6 +19,7 @@ namespace hud {
 inline constexpr Caption Crashed{"Kaza yaptın", "Crashed"};
 inline constexpr Caption TimesUp{"Süre doldu", "Time's up"};
 inline constexpr Caption Level{"Seviye {n}", "Level {n}"};
+inline constexpr Caption Mission{"Görev {n}", "Mission {n}"};
 inline constexpr Caption CheckpointRun{"Kontrol noktası koşusu — Seviye {n}",
                                        "Checkpoint run — Level {n}"};
 inline constexpr Caption CatchTheCriminal{"Seviye {n} — suçluyu yakala",
