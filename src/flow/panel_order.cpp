@@ -124,7 +124,8 @@ void PanelOrder::dropWaitingResultsBelow(PanelKind kind) {
 }
 
 void PanelOrder::holdCountdown(bool hold) {
-  if (countdown) countdown->setEnabled(!hold);
+  for (std::size_t i = 0, n = countdown.scriptCount(); i < n; ++i)
+    countdown.scriptAt(i)->setEnabled(!hold);
 }
 
 void PanelOrder::writeFailReason() {

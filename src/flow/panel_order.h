@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "missions/timer_script.h"
 #include "platform/components.h"
 #include "platform/fields.h"
 #include "platform/scene_script.h"
@@ -49,8 +48,8 @@ class PanelOrder : public SceneScript {
   SceneObject menu;                  // the second menu
   SceneObject rate;                  // the rate prompt
   UiText failReason;                 // why the run ended, on the fail panel
-  // The timed run's countdown: the rate prompt freezes the car, so the countdown waits too.
-  ScriptRef<missions::TimerScript> countdown;
+  // The timed run's countdown: the rate prompt freezes the car, so its scripts wait too.
+  SceneObject countdown;
 
   // A panel's ModalPanel: its object has just been shown, or hidden, by the game.
   void opened(SceneObject panel);

@@ -9,22 +9,27 @@
 namespace dv::missions {
 
 namespace {
-constexpr float kMarkerMargin = 0.04f;  // of each half of the screen, kept clear of the marker
-}
+// Where a marker may stand: over the view's middle, clear of the controls at the edges and of
+// the strips at the top.
+constexpr ScreenBand kChaseBand{0.15f, 0.25f, 0.85f, 0.75f};
+constexpr ScreenBand kStopBand{0.05f, 0.3f, 0.95f, 0.8f};
+}  // namespace
 
+// A car ahead within the band's width is marked, held inside the band when it is closer or
+// further than the band's height shows; any other is pointed at from the edge on its side.
 void ChaseMarker::onFrame() {
   bool chasing = objective && objective->kind == TargetKind::Criminal && objective->target;
   ScreenPoint p;
-  if (chasing)
-    p = screenPoint(objective->target.position() + Vec3::up() * kAbove, canvas, kMarkerMargin);
-  marker.setActive(chasing && p.inView);
-  left.setActive(chasing && !p.inView && p.side < 0);
-  right.setActive(chasing && !p.inView && p.side >= 0);
+  if (chasing) p = screenPoint(objective->target.position() + Vec3::up() * kAbove);
+  bool marked = chasing && p.ahead && kChaseBand.holdsX(p.at.x);
+  marker.setActive(marked);
+  left.setActive(chasing && !marked && p.side < 0);
+  right.setActive(chasing && !marked && p.side >= 0);
   if (!chasing) return;
   std::string metres =
       lang::filled(lang::hud::Metres, static_cast<int>(std::lround(objective->distance)));
-  if (p.inView) {
-    marker.rect().setAnchoredPosition(p.local);
+  if (marked) {
+    marker.rect().setAnchoredPosition(onCanvas(canvas, kChaseBand.clamped(p.at)));
     markerText.setText(metres);
   }
   leftText.setText(metres);
@@ -34,10 +39,10 @@ void ChaseMarker::onFrame() {
 void StopMarker::onFrame() {
   SceneObject car = stop && stop->script ? stop->script->botAraba : SceneObject();
   ScreenPoint p;
-  if (car && pullOver.activeInHierarchy())
-    p = screenPoint(car.position() + Vec3::up() * kAbove, canvas, 0);
-  marker.setActive(p.inView);
-  if (p.inView) marker.rect().setAnchoredPosition(p.local);
+  if (car && pullOver.activeInHierarchy()) p = screenPoint(car.position() + Vec3::up() * kAbove);
+  bool marked = p.ahead && kStopBand.holds(p.at);
+  marker.setActive(marked);
+  if (marked) marker.rect().setAnchoredPosition(onCanvas(canvas, p.at));
 }
 
 DV_SCRIPT(ChaseMarker);

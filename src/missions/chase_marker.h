@@ -1,6 +1,6 @@
-// ChaseMarker: shows where the criminal car is. While it is in view, a marker stands over it
-// with its distance; while it is not, a pointer at the middle of the screen's left or right edge
-// points the way, with the distance too.
+// ChaseMarker: shows where the criminal car is. While it is ahead in the middle of the view, a
+// marker stands over it with its distance; while it is not, a pointer at the middle of the
+// screen's left or right edge points the way, with the distance too.
 #pragma once
 
 #include "missions/objective.h"
@@ -13,7 +13,7 @@ namespace dv::missions {
 
 class ChaseMarker : public SceneScript {
  public:
-  static constexpr float kAbove = 3.2f;  // metres over the car's origin the marker points at
+  static constexpr float kAbove = 2.2f;  // metres over the car's origin: above its roof
 
   ScriptRef<Objective> objective;
   UiRect canvas;       // the canvas the marker is placed on
@@ -38,10 +38,11 @@ class ChaseMarker : public SceneScript {
   }
 };
 
-// StopMarker: marks the traffic car that the pull-over button would stop, while it is offered.
+// StopMarker: marks the traffic car that the pull-over button would stop, while it is offered
+// and in view below the screen's top strips.
 class StopMarker : public SceneScript {
  public:
-  static constexpr float kAbove = 2.8f;  // metres over the car's origin
+  static constexpr float kAbove = 1.6f;  // metres over the car's origin: on its body
 
   SceneObject pullOver;  // the pull-over button, shown while a car is offered
   ScriptRef<TutuklanmaGenel> stop;  // whose volume offers the car

@@ -7,15 +7,23 @@
 
 namespace dv::missions {
 
-struct ScreenPoint {
-  bool ahead = false;    // in front of the camera
-  bool inView = false;   // ahead and inside the screen, short of its margin
-  Vec2 local;            // in the canvas's reference pixels from its centre, y down
-  float side = 0;        // the point's x in the camera's frame: negative to the left
+// A part of the screen, in fractions of its width and height from the top-left corner.
+struct ScreenBand {
+  float left, top, right, bottom;
+  bool holdsX(float x) const { return x >= left && x <= right; }
+  bool holds(Vec2 p) const { return holdsX(p.x) && p.y >= top && p.y <= bottom; }
+  Vec2 clamped(Vec2 p) const { return {clamp(p.x, left, right), clamp(p.y, top, bottom)}; }
 };
 
-// `canvas` is the UI element the local point is measured on; `margin` is the part of each half
-// of the screen kept free at its edges (0.1: a tenth).
-ScreenPoint screenPoint(Vec3 world, UiRect canvas, float margin);
+struct ScreenPoint {
+  bool ahead = false;  // in front of the camera
+  Vec2 at;             // in fractions of the screen from its top-left corner, while ahead
+  float side = 0;      // the point's x in the camera's frame: negative to the left
+};
+
+ScreenPoint screenPoint(Vec3 world);
+
+// A point of the screen, in fractions, in the reference pixels of `canvas` from its centre.
+Vec2 onCanvas(UiRect canvas, Vec2 at);
 
 }  // namespace dv::missions
