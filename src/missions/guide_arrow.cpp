@@ -10,13 +10,13 @@ void GuideArrow::onFrame() {
                  (objective->kind == TargetKind::Checkpoint || objective->kind == TargetKind::Finish);
   arrow.setActive(guiding);
   if (!guiding) return;
-  // Level ahead of the camera whatever its pitch, so the arrow keeps its place in the view.
-  Vec3 ahead = eye.forward();
-  ahead.y = 0;
-  Vec3 at = eye.position() + ahead.normalized() * kAhead - Vec3::up() * kBelow;
+  // A fixed place in the view, whatever the camera's height and pitch: just over the car in the
+  // follow view, just over the dashboard in the cockpit.
+  Vec3 at = eye.position() + eye.forward() * kAhead - eye.up() * (kAhead * kDrop);
   Vec3 towards = objective->target.position() - at;
   towards.y = 0;
-  arrow.setPositionAndRotation(at, lookRotation(towards));
+  // Leaning forward shows its face to a camera that sits low, as the cockpit's does.
+  arrow.setPositionAndRotation(at, lookRotation(towards) * Quat::axisAngle(Vec3::right(), kLean));
 }
 
 DV_SCRIPT(GuideArrow);

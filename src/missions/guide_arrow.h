@@ -11,8 +11,9 @@ namespace dv::missions {
 
 class GuideArrow : public SceneScript {
  public:
-  static constexpr float kAhead = 4.0f;  // metres in front of the camera, along the ground
-  static constexpr float kBelow = 1.3f;  // metres below the camera
+  static constexpr float kAhead = 4.0f;    // metres in front of the camera, along its view
+  static constexpr float kDrop = 0.075f;   // metres below its line of sight per metre ahead
+  static constexpr float kLean = -25;      // degrees about its right axis: the nose dips
 
   ScriptRef<Objective> objective;
   SceneObject arrow;  // shown while there is a gate to point at
