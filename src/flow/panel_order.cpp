@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "flow/vocabulary.h"
 #include "lang/hud_captions.h"
 
 namespace dv::flow {
@@ -12,10 +13,8 @@ bool isResult(PanelKind k) {
   return k == PanelKind::TimesUp || k == PanelKind::Fail || k == PanelKind::Success;
 }
 
-PanelOrder* cityOrder() {
-  SceneObject o = findObject(kPanelOrderPath);
-  return o.script<PanelOrder>();
-}
+// Found by name, so that a scene without one (a test's, a menu's) keeps its panels as they are.
+PanelOrder* cityOrder() { return findObject(names::Hud).script<PanelOrder>(); }
 
 }  // namespace
 
@@ -130,7 +129,7 @@ void PanelOrder::holdCountdown(bool hold) {
 
 void PanelOrder::writeFailReason() {
   failReason.setText((timeRanOut_ ? lang::hud::TimesUp : lang::hud::Crashed)
-                         .in(lang::storedTongue()));
+                         .in(lang::shownTongue()));
 }
 
 DV_SCRIPT(PanelOrder);

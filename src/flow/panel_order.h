@@ -15,9 +15,6 @@
 
 namespace dv::flow {
 
-// The object that carries the city's PanelOrder, where a panel's ModalPanel looks for it.
-inline constexpr std::string_view kPanelOrderPath = "Hud";
-
 // The kinds of modal panel, lowest rank first: a panel takes over from one of lower rank, and
 // waits behind one of equal or higher rank. Time's up lets the car drive on, so a traffic stop
 // may take over from it; the rate prompt asks once and freezes the car, so it goes before the

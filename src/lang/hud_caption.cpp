@@ -6,7 +6,7 @@
 namespace dv::lang {
 
 void HudCaption::onEnabled() {
-  if (const Caption* c = namedCaption(caption)) object().text().setText(c->in(storedTongue()));
+  if (const Caption* c = namedCaption(caption)) object().text().setText(c->in(shownTongue()));
 }
 
 DV_SCRIPT(HudCaption);

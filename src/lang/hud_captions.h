@@ -9,8 +9,8 @@
 
 namespace dv::lang {
 
-// "dilSec" 1 is Turkish; English otherwise, as the game's own texts are.
-Tongue storedTongue();
+// The stored language; English while "dilSec" holds neither, as the scenes' own texts are.
+Tongue shownTongue();
 
 // The caption in the stored language with its "{n}" and "{k}" written as numbers.
 std::string filled(const Caption& caption, int n, int k = 0);

@@ -1,9 +1,10 @@
 #include "missions/objective.h"
 
+#include <cstdlib>
 #include <string>
 
+#include "flow/vocabulary.h"
 #include "missions/checkpoint.h"
-#include "missions/checkpoint1.h"
 #include "missions/mission_goal.h"
 #include "missions/mission_table.h"
 #include "missions/suclu_car.h"
@@ -15,8 +16,9 @@ SceneObject activeLevel(SceneObject levels, int first, int& number) {
   if (!levels.activeInHierarchy()) return {};
   for (std::size_t i = 0, n = levels.childCount(); i < n; ++i) {
     SceneObject c = levels.child(i);
-    if (!c.activeInHierarchy() || c.name().rfind("Level", 0) != 0) continue;
-    number = std::atoi(c.name().c_str() + 5) + (first == 0 ? 1 : 0);
+    const std::string& name = c.name();
+    if (!c.activeInHierarchy() || name.rfind(flow::names::Level, 0) != 0) continue;
+    number = std::atoi(name.c_str() + flow::names::Level.size()) + (first == 0 ? 1 : 0);
     return c;
   }
   return {};
@@ -62,7 +64,7 @@ bool Objective::findCheckpoint() {
 bool Objective::findNumberedLevel() {
   SceneObject lv = activeLevel(numberedLevels, 1, level);
   if (!lv) return false;
-  SceneObject finish = lv.findChild("Finish");
+  SceneObject finish = lv.findChild(flow::names::Finish);
   run = finish ? RunKind::Finish : RunKind::Chase;
   if (finish.activeInHierarchy()) aim(TargetKind::Finish, finish, 0);
   for (std::size_t i = 0, n = lv.childCount(); i < n; ++i) {

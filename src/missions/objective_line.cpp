@@ -41,7 +41,7 @@ std::string ObjectiveLine::banner() const {
     case RunKind::LadderFinish: return lang::filled(MissionFinish, o.level);
     case RunKind::FreeDrive: break;
   }
-  return std::string(FreeDrive.in(lang::storedTongue()));
+  return std::string(FreeDrive.in(lang::shownTongue()));
 }
 
 // Free drive asks for nothing, so the line stays empty once its banner has gone.
