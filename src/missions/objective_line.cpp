@@ -11,6 +11,7 @@ namespace {
 constexpr float kWidth = 1100;     // reference pixels: the whole line
 constexpr float kPanelGap = 370;   // reference pixels the level panel takes at the line's left
 constexpr const char* kApart = "  ·  ";
+constexpr Color kPill{0.02f, 0.04f, 0.1f, 0.92f};  // behind the line while it says something
 }  // namespace
 
 void ObjectiveLine::onFrame() {
@@ -26,7 +27,7 @@ void ObjectiveLine::onFrame() {
     text = progress();
   }
   line.setText(text);
-  object().image().setColor({0.02f, 0.04f, 0.1f, text.empty() ? 0.0f : 0.92f});
+  object().image().setColor(text.empty() ? Color::clear() : kPill);
 }
 
 std::string ObjectiveLine::banner() const {
