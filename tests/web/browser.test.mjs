@@ -3,7 +3,7 @@ import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { existsSync } from "node:fs";
 import { fileURLToPath } from "node:url";
-import { GamePage, kPhoneViewport, launchChromium } from "./game_page.mjs";
+import { GamePage, kPhone, launchChromium } from "./game_page.mjs";
 import { serve } from "../../web/serve.mjs";
 
 const root = fileURLToPath(new URL("../../build/web/", import.meta.url));
@@ -90,10 +90,11 @@ test("touches play the garage and a city run: Play, the control choice, throttle
   assert.deepEqual(game.errors, []);
 });
 
-// The city on a phone's screen: its frame rate drawn at every device pixel (scale 1, held), and
-// at the game's own scale for the screen, which goes lower by itself while frames are slow.
+// The city on a phone's screen of three device pixels to a CSS pixel: its frame rate drawn at
+// every device pixel (scale 1, held), and at the game's own scale for the screen, which goes
+// lower by itself while frames are slow.
 test("the phone-sized city view: its frame rate at full resolution and at the game's scale", async (t) => {
-  const game = await visit(t, kPhoneViewport);
+  const game = await visit(t, { ...kPhone, deviceScaleFactor: 3 });
   await game.expect("set KontrollerFirst 1");
   await game.expect("load Oyun");
   await game.waitForScene("Oyun");
@@ -121,6 +122,22 @@ test("the server sends each file compressed when the browser takes it", async ()
     assert.deepEqual(Buffer.from(await packed.arrayBuffer()), Buffer.from(await plain.arrayBuffer()),
                      `${file} unpacks to the file itself`);
   }
+});
+
+test("on a phone the checkpoint run says what it asks, and a touch folds the corner map away and back", async (t) => {
+  const game = await visit(t, kPhone);
+  await game.expect("set KontrollerFirst 1");
+  await game.expect("set StartGO 2");
+  await game.tap("Canvas/ModeButtons/Play");
+  await game.waitForScene("Oyun");
+  await game.expect('expect text Hud/UI/Objective/Text "Checkpoint run — Level 1"');
+  await game.expect("expect active Hud/Guide/Arrow");
+  await game.expect("expect active Hud/UI/Map");
+  await game.tap("Hud/UI/MapButton");
+  await game.expect("expect inactive Hud/UI/Map");
+  await game.tap("Hud/UI/MapButton");
+  await game.expect("expect active Hud/UI/Map");
+  assert.deepEqual(game.errors, []);
 });
 
 test("progress bought with touches survives a reload through IndexedDB", async (t) => {
