@@ -31,9 +31,12 @@ constexpr CarModel kModels[] = {
     {"traffic_taxi", {1.9, 1.5, 4.6}},  {"traffic_van", {2.0, 2.3, 5.2}},
     {"traffic_bus", {2.6, 3.2, 11.5}},  {"traffic_truck", {2.5, 3.4, 8.5}},
 };
+// A body's colour variants ("traffic_sedan_red") share its collider.
 const CarModel& modelNamed(const std::string& name) {
-  for (const CarModel& m : kModels)
-    if (name == m.name) return m;
+  for (const CarModel& m : kModels) {
+    std::string body = m.name;
+    if (name == body || name.rfind(body + "_", 0) == 0) return m;
+  }
   throw std::runtime_error("unknown traffic model '" + name + "'");
 }
 
@@ -156,7 +159,7 @@ Json& findChild(Json& parent, const std::string& name) {
 
 Json pedestrian(int n, const std::vector<Vec>& route, Random& random) {
   static const std::vector<std::string> kLooks = {"pedestrian_1", "pedestrian_2", "pedestrian_3",
-                                                  "pedestrian_4"};
+                                                  "pedestrian_4", "pedestrian_5", "pedestrian_6"};
   Placed p = placeOnFirstStraight(route, random);
   std::string name = "Yaya" + std::to_string(n);
   Json o = object(name, p.at);
