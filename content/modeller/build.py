@@ -12,6 +12,7 @@ import cockpit  # noqa: E402
 import kit  # noqa: E402
 import people  # noqa: E402
 import police  # noqa: E402
+import street  # noqa: E402
 import traffic  # noqa: E402
 import wheels  # noqa: E402
 
@@ -26,6 +27,7 @@ GROUPS = {
     "traffic": lambda: traffic.build_all(OUT, kit.export),
     "cockpit": lambda: cockpit.build_all(OUT, kit.export),
     "people": lambda: people.build_all(OUT, kit.export),
+    "street": lambda: street.build_all(OUT, kit.export),
 }
 
 

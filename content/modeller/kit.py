@@ -134,12 +134,17 @@ def kit_point(pos, x, r, a):
 
 
 def sphere(name, radius, pos, mat, scale=(1, 1, 1), segments=10, rings=6):
-    bm = bmesh.new()
-    bmesh.ops.create_uvsphere(bm, u_segments=segments, v_segments=rings, radius=radius)
-    sx, sy, sz = scale
-    bmesh.ops.scale(bm, verts=bm.verts, vec=(sx, sz, sy))
-    bmesh.ops.translate(bm, verts=bm.verts, vec=blender(pos))
-    return from_bmesh(name, bm, mat, smooth_angle=80)
+    """An ellipsoid: a ball of `radius` stretched by `scale` along the game's x, y, z."""
+    outline = [(-radius * math.cos(math.pi * i / rings), radius * math.sin(math.pi * i / rings))
+               for i in range(rings + 1)]
+    outline[0] = (outline[0][0], 1e-4)  # the poles, a hair off the axis
+    outline[-1] = (outline[-1][0], 1e-4)
+    obj = lathe(name, outline, (0, 0, 0), mat, segments=segments, smooth_angle=89)
+    k = (scale[0], scale[2], scale[1])  # in Blender's axes
+    centre = mathutils.Vector(blender(pos))
+    for v in obj.data.vertices:
+        v.co = mathutils.Vector([v.co[i] * k[i] for i in range(3)]) + centre
+    return obj
 
 
 def cut(obj, cutters):

@@ -25,10 +25,7 @@ def tyre(pos, radius=RADIUS, width=WIDTH, segments=18):
     h = width / 2
     outline = [(-h, radius - 0.09), (-h, radius - 0.03), (-h + 0.03, radius),
                (h - 0.03, radius), (h, radius - 0.03), (h, radius - 0.09)]
-    kit.lathe("tyre", outline, pos, "Tire", segments=segments)
-    # The tyre's inside wall, so that no gap shows between tyre and rim.
-    kit.lathe("tyre_inner", [(-h, radius - 0.09), (-h + 0.01, 0.02), (h - 0.01, 0.02),
-                             (h, radius - 0.09)], pos, "Tire", segments=segments, smooth_angle=30)
+    kit.lathe("tyre", outline, pos, "Tire", segments=segments, caps=False)
 
 
 def rim(pos, n, mat, spoke, rim_radius, width=WIDTH, side=1):
@@ -38,7 +35,8 @@ def rim(pos, n, mat, spoke, rim_radius, width=WIDTH, side=1):
                       (side * (h + 0.005), rim_radius - 0.03), (side * (h - 0.02), rim_radius - 0.03)],
               pos, mat, segments=18)
     kit.cylinder("hub", 0.055, 0.05, (x, pos[1], pos[2]), mat, axis="x", segments=10)
-    kit.cylinder("disc", rim_radius - 0.02, 0.01, (x - side * 0.03, pos[1], pos[2]), "CarTrim",
+    # The wheel's face behind the spokes; it closes the tyre, so no gap shows through.
+    kit.cylinder("disc", RADIUS - 0.085, 0.012, (x - side * 0.025, pos[1], pos[2]), "LampPole",
                  axis="x", segments=18)
     for i in range(n):
         a = 2 * math.pi * i / n
