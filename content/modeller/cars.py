@@ -81,12 +81,21 @@ def cabin(car, paint):
 
 
 def bumpers(car):
+    """Bumpers whose faces stand just behind the plates the rig writes on."""
     L, W, y0 = car["L"], car["W"], car["y0"]
-    for z, name in ((L / 2 + 0.03, "front"), (-L / 2 - 0.03, "rear")):
-        kit.box("bumper_" + name, (W - 0.04, 0.2, 0.2), (0, y0 + 0.08, z), "CarTrim", bevel=0.05)
+    front, rear = plate_z(car)
+    for face, name, towards in ((front - 0.015, "front", 1), (rear + 0.015, "rear", -1)):
+        kit.box("bumper_" + name, (W - 0.04, 0.2, 0.2), (0, y0 + 0.08, face - towards * 0.1),
+                "CarTrim", bevel=0.05)
     # the grille between the headlamps
     kit.box("grille", (0.7, 0.12, 0.04), (0, car.get("grilleY", car["yb"] - 0.3), L / 2 + 0.005),
             "CarTrim", bevel=0.01)
+
+
+def plate_z(car):
+    """Where the plates hang: the rig's places, else a hand's breadth off each end."""
+    L = car["L"]
+    return car.get("plateZ", (L / 2 + 0.13, -L / 2 - 0.13))
 
 
 def mirrors(car, paint):
@@ -114,10 +123,10 @@ def lenses(car):
 
 
 def plates(car):
-    """The plates' frames; the rig writes the text on them."""
-    L = car["L"]
-    for y, z in ((car["plateY"][0], L / 2 + 0.14), (car["plateY"][1], -L / 2 - 0.14)):
-        kit.box("plate", (0.56, 0.14, 0.02), (0, y, z), "CarTrim", bevel=0.005)
+    """The plates' backing, a finger behind where the rig writes the text."""
+    for y, z, towards in ((car["plateY"][0], plate_z(car)[0], 1),
+                          (car["plateY"][1], plate_z(car)[1], -1)):
+        kit.box("plate", (0.56, 0.14, 0.01), (0, y, z - towards * 0.012), "CarTrim")
 
 
 def livery(car):
@@ -145,9 +154,10 @@ def light_bar(car):
     """The housing and dark lenses; the rig's red and blue lamps light inside them."""
     y, z, k = car["barY"], car["barZ"], car["barScale"]
     kit.box("bar_base", (1.35 * k, 0.05, 0.34), (0, y - 0.085, z), "CarTrim", bevel=0.015)
+    # Each lens lies inside the rig's three lamps on its side, so a lamp that lights covers it.
     for side, mat in ((-1, "LensRed"), (1, "LensBlue")):
-        kit.box("bar_lens", (0.6 * k, 0.12, 0.3), (side * 0.35 * k, y, z), mat, bevel=0.04,
-                segments=3)
+        kit.box("bar_lens", (0.56 * k, 0.11, 0.27), (side * 0.35 * k, y, z), mat, bevel=0.035,
+                segments=2)
     for side in (-1, 1):
         kit.box("bar_foot", (0.06, 0.06, 0.2), (side * 0.55 * k, y - 0.12, z), "CarTrim")
 

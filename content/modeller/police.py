@@ -66,6 +66,7 @@ def rigs(content):
             reverseX=abs(at("Lights/ReverseSol")[0]),
             grilleY=at("Lights/Lamba2")[1],
             plateY=(at("Plates/PlakaOn")[1], at("Plates/PlakaArka")[1]),
+            plateZ=(at("Plates/PlakaOn")[2], at("Plates/PlakaArka")[2]),
             barY=bar[1], barZ=bar[2], barScale=scale,
         )
     return out
