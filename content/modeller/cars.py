@@ -2,8 +2,6 @@
 with pillars and a roof, bumpers, mirrors, lenses where the rig's lamps light, and for police cars
 the livery and the light bar's housing. Wheels are models of their own (wheels.py)."""
 
-import math
-
 import mathutils
 
 import kit

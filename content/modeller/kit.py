@@ -115,7 +115,7 @@ def lathe(name, outline, pos, mat, segments=16, smooth_angle=50, caps=True):
     rings = []
     for i in range(segments):
         a = 2 * math.pi * i / segments
-        ring = [bm.verts.new(kit_point(pos, x, r, a)) for x, r in outline]
+        ring = [bm.verts.new(_ring_point(pos, x, r, a)) for x, r in outline]
         rings.append(ring)
     n = len(outline)
     for i in range(segments):
@@ -129,7 +129,7 @@ def lathe(name, outline, pos, mat, segments=16, smooth_angle=50, caps=True):
     return from_bmesh(name, bm, mat, smooth_angle=smooth_angle)
 
 
-def kit_point(pos, x, r, a):
+def _ring_point(pos, x, r, a):
     return blender((pos[0] + x, pos[1] + r * math.cos(a), pos[2] + r * math.sin(a)))
 
 

@@ -60,6 +60,7 @@ def rigs(content):
         bar = at("Lights/isiklar")
         out[n] = dict(
             wheelZ=(at("Wheels/FL")[2], at("Wheels/RL")[2]),
+            # the rig lights no headlamps of its own: they mirror the tail lamps
             headlamp=(abs(at("Lights/SolFren")[0]), at("Lights/SolFren")[1]),
             signal=(abs(at("Lights/SinyalSol/On")[0]), at("Lights/SinyalSol/On")[1]),
             brake=(abs(at("Lights/SolFren")[0]), at("Lights/SolFren")[1]),

@@ -81,7 +81,6 @@ def van(paint, L=5.2, W=2.0, height=2.2, cab=1.3, wheelZ=(1.75, -1.75), dark_gla
     cars.plates(car)
     cars.mirrors(dict(W=W, yb=yb, screenZ=(f - 0.4, 0)), paint)
     _wheels(dict(W=W, wheelZ=wheelZ, wheelY=0.36), radius=0.36)
-    return dict(L=L, W=W, yb=yb, height=height)
 
 
 def bus():
@@ -125,7 +124,6 @@ def truck():
         kit.box("cab_window", (0.02, 0.7, 1.0), (side * (W / 2 + 0.004), 2.0, 3.5), "CarGlass")
     kit.box("cargo", (2.5, 2.9, 6.0), (0, 1.95, -1.2), "Cargo", bevel=0.04)
     kit.box("chassis", (1.2, 0.3, 8.2), (0, 0.55, 0), "CarTrim")
-    car = cars.with_lamps(dict(L=8.5, W=W, y0=0.35, yb=1.0))
     kit.box("bumper", (W, 0.3, 0.2), (0, 0.55, 4.3), "CarTrim", bevel=0.04)
     for side in (-1, 1):
         kit.box("headlamp", (0.3, 0.15, 0.04), (side * 0.85, 0.95, 4.3), "LensClear")
@@ -134,7 +132,6 @@ def truck():
     for z in (3.1, -2.9, -1.9):
         for side in (-1, 1):
             wheels.plain_wheel((side * (W / 2 - 0.2), 0.5, z), 0.5, 0.34, side)
-    return car
 
 
 def variants(out_dir):

@@ -2,6 +2,7 @@
 centred on its axle, which runs along x; traffic bodies take set 1 into their own models."""
 
 import math
+import os
 
 import cars
 import kit
@@ -61,7 +62,6 @@ def plain_wheel(pos, radius=RADIUS, width=WIDTH, side=1):
 
 
 def build_all(out_dir, export):
-    import os
     for n, (spokes, mat, spoke, rim_radius) in SETS.items():
         kit.reset()
         # The rig turns the left wheels round, so every wheel's face looks out along +x.

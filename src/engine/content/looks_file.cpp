@@ -105,7 +105,7 @@ std::vector<std::filesystem::path> filesEnding(const std::filesystem::path& dir,
   return files;
 }
 
-// Model files first, so that the primitives' files may name variants of them.
+// Model files first, so that a JSON file may be a variant of one.
 void readModels(const std::filesystem::path& dir, Looks& looks) {
   for (const auto& f : filesEnding(dir / "models", ".glb"))
     looks.addModel(f.stem().string(), readGlbModel(dir, "models/" + f.string(), looks));
