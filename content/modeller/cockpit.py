@@ -1,5 +1,6 @@
 """The cockpit, in the frames of the rig's interior objects: the dashboard ("Torpido") with its
-instrument hood, dials and the signal arrows' lenses, and the steering wheel ("Direksiyon",
+instrument hood, dials and the signal arrows' lenses (the rear-view mirror hangs from each
+body's roof), and the steering wheel ("Direksiyon",
 whose local y is the column and -z the wheel's bottom) with rim, spokes and hub. The speedometer
 that moves is the driving screen's, so the dials carry no needles."""
 
@@ -38,10 +39,6 @@ def dashboard():
     kit.box("console", (0.26, 0.2, 0.6), (0, -0.32, -0.35), "Interior", bevel=0.03)
     for x in (-0.55, 0.55):
         kit.box("vent", (0.14, 0.05, 0.01), (x, -0.05, -0.11), "CarTrim")
-    # The rear-view mirror hangs from the windscreen's top, ahead of the driver's eyes.
-    kit.box("rear_view", (0.24, 0.07, 0.025), (0, 0.36, 0.2), "CarTrim", bevel=0.01)
-    kit.box("rear_view_glass", (0.22, 0.055, 0.005), (0, 0.36, 0.186), "WindowDark")
-    kit.box("rear_view_arm", (0.02, 0.08, 0.02), (0, 0.41, 0.22), "CarTrim")
 
 
 def steering_wheel():
