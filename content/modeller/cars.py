@@ -70,9 +70,9 @@ def cabin(car, paint):
     kit.box("interior", (width - 0.1, 0.01, abs(zf - zr) - 0.2), (0, yb + 0.006, (zf + zr) / 2),
             "Interior")
     # The rear-view mirror hangs from the roof just behind the windscreen's top.
-    kit.box("rear_view_arm", (0.02, 0.1, 0.02), (0, yr - 0.1, rf - 0.08), "CarTrim")
-    kit.box("rear_view", (0.24, 0.07, 0.025), (0, yr - 0.18, rf - 0.1), "CarTrim", bevel=0.01)
-    kit.box("rear_view_glass", (0.22, 0.055, 0.005), (0, yr - 0.18, rf - 0.114), "WindowDark")
+    kit.box("rear_view_arm", (0.02, 0.1, 0.02), (0, yr - 0.1, rf - 0.05), "CarTrim")
+    kit.box("rear_view", (0.24, 0.07, 0.025), (0, yr - 0.18, rf - 0.07), "CarTrim", bevel=0.01)
+    kit.box("rear_view_glass", (0.22, 0.055, 0.005), (0, yr - 0.18, rf - 0.084), "WindowDark")
     for side in (-1, 1):
         x0, x1 = side * (width / 2 - 0.005), side * (half_top + 0.005)
         beam("apillar", (x0, yb, zf), (x1, yr, rf), 0.07, paint)

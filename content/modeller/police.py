@@ -6,19 +6,21 @@ import os
 
 import cars
 
-# Per body: its type's outline and cabin. Lengths, widths, sills and beltlines are the rig's.
+# Per body: its type's outline and cabin. Lengths, widths, sills and beltlines are the rig's; each
+# windscreen's top lies over half a metre ahead of the rig's driving-seat camera, so that the
+# rear-view mirror hanging there is in sight.
 BODIES = {
     1: dict(kind="saloon", L=4.6, W=1.85, y0=0.28, yb=0.90, screenZ=(1.15, -1.45),
-            roofZ=(0.45, -0.85), bPillarZ=-0.2),
+            roofZ=(0.6, -0.85), bPillarZ=-0.2),
     2: dict(kind="hatchback", L=4.0, W=1.75, y0=0.26, yb=0.88, screenZ=(0.95, -1.85),
-            roofZ=(0.3, -1.55), tailY=1.0, bPillarZ=-0.35, cPillar=0.16),
+            roofZ=(0.4, -1.55), tailY=1.0, bPillarZ=-0.35, cPillar=0.16),
     3: dict(kind="suv", L=4.8, W=1.98, y0=0.40, yb=1.18, screenZ=(1.25, -2.28),
-            roofZ=(0.6, -2.15), tailY=1.2, noseY=1.1, hoodZ=1.6, bPillarZ=-0.25, cPillar=0.14,
+            roofZ=(0.8, -2.15), tailY=1.2, noseY=1.1, hoodZ=1.6, bPillarZ=-0.25, cPillar=0.14,
             tumblehome=0.08),
     4: dict(kind="coupe", L=4.5, W=1.9, y0=0.22, yb=0.72, screenZ=(1.1, -1.7),
-            roofZ=(0.2, -0.7), noseY=0.6, tumblehome=0.14, cPillar=0.14),
+            roofZ=(0.3, -0.7), noseY=0.6, tumblehome=0.14, cPillar=0.14),
     5: dict(kind="pickup", L=5.1, W=2.0, y0=0.36, yb=1.21, screenZ=(1.25, -1.1),
-            roofZ=(0.6, -1.0), noseY=1.12, hoodZ=1.7, bPillarZ=0.0, bed=True, tumblehome=0.08),
+            roofZ=(0.9, -1.0), noseY=1.12, hoodZ=1.7, bPillarZ=0.0, bed=True, tumblehome=0.08),
     6: dict(kind="estate", L=4.9, W=1.95, y0=0.30, yb=0.96, screenZ=(1.25, -2.38),
             roofZ=(0.55, -2.25), tailY=1.0, bPillarZ=-0.3, cPillar=0.12),
 }
