@@ -242,12 +242,6 @@ void addPedestrians(Json& city, const Rules& r, Random& random) {
 
 namespace {
 
-// What stands along a street: where along it (m from its row's first junction) and on which side.
-struct Spot {
-  double along;
-  int side;  // -1 west of the road, +1 east
-};
-
 Json placed(const std::string& name, const std::string& what, Vec at, double yaw) {
   Json o = object(name, at);
   o["rotation"] = vec(0, yaw, 0);
@@ -259,6 +253,24 @@ Json placed(const std::string& name, const std::string& what, Vec at, double yaw
 std::vector<Vec> pavementWalk(double x, double y, double z0, double z1, int side) {
   double w = 0.6 * side;
   return {{x, y, z0}, {x, y, z1}, {x + w, y, z1}, {x + w, y, z0}};
+}
+
+// Every traffic car makes way for the police car's siren (the equipment on the driving
+// controls); the junctions are where the roads cross.
+Json sirenYield(const Rules& r) {
+  Json cars = Json::array();
+  for (const Json& entry : r.json.at("traffic"))
+    cars.push_back("BotCars/" + entry.at("group").get<std::string>() + "/" +
+                   entry.at("name").get<std::string>());
+  for (const Json& entry : r.json.value("extraTraffic", Json::array()))
+    cars.push_back("City/EkTrafik/" + entry.at("group").get<std::string>() + "/" +
+                   entry.at("name").get<std::string>());
+  return {{"type", "SirenYield"},
+          {"cars", cars},
+          {"sirens", "DrivingControls"},
+          {"roadsX", r.grid.xs},
+          {"roadsZ", r.grid.zs},
+          {"junctionHalfWidth", r.grid.roadWidth / 2}};
 }
 
 }  // namespace
@@ -355,6 +367,7 @@ Json buildTraffic(Json& city, const Rules& r, Random& random) {
   script(tz, {{"type", "BotCarEnable"}, {"botCar1", "BotCars/BotAraba1/BotCarTaxi"}});
   child(trafik, std::move(tz));
   child(city, std::move(trafik));
+  script(cars, sirenYield(r));
   return cars;
 }
 
