@@ -8,6 +8,7 @@
 
 #include "city.h"
 #include "engine/content/content.h"
+#include "engine/physics/physics_components.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/gather.h"
 #include "engine/runtime/engine.h"
@@ -69,6 +70,15 @@ void CityFrame(benchmark::State& state) {
   double perFrame = secondsSince(start) / static_cast<double>(state.iterations());
   state.counters["x_goal"] = perFrame / kFrameGoal;
   state.counters["x_awake"] = awake > 0 ? perFrame / awake : 0;
+  int dynamic = 0, asleep = 0;
+  engine.world().forEachObject([&](SceneObject o) {
+    auto* b = engine.world().component<engine::BodyComponent>(o, engine::ComponentKind::Body);
+    if (!b || !b->dynamic() || !o.activeInHierarchy()) return;
+    ++dynamic;
+    asleep += b->asleep();
+  });
+  state.counters["dynamic_bodies"] = dynamic;
+  state.counters["asleep"] = asleep;
 }
 
 // What the window does with the city before any GL call: the view from behind the police car

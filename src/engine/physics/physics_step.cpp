@@ -1,4 +1,3 @@
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
@@ -203,9 +202,10 @@ bool PhysicsScene::apart(const ColliderRecord& a, const ColliderRecord& b, ZoneC
   if (!TestAabbAgainstAabb2(loA, hiA, loB, hiB)) return true;
   auto* shapeA = static_cast<const btConvexShape*>(a.shape.get());
   auto* shapeB = static_cast<const btConvexShape*>(b.shape.get());
+  // Only whether they overlap counts, never how deep: no penetration solver, and a test that
+  // finds them overlapping gives no point.
   btVoronoiSimplexSolver simplex;
-  btGjkEpaPenetrationDepthSolver depth;
-  btGjkPairDetector gjk(shapeA, shapeB, &simplex, &depth);
+  btGjkPairDetector gjk(shapeA, shapeB, &simplex, nullptr);
   btGjkPairDetector::ClosestPointInput in;
   in.m_transformA = placeA;
   in.m_transformB = placeB;
