@@ -12,6 +12,7 @@ constexpr Command kCommands[] = {
     {"setstr", "KEY \"TEXT\"", "ww", setString},
     {"delete", "KEY", "w", deleteKey},
     {"press", "PATH", "w", press},
+    {"key", "NAME", "w", key},
     {"hold", "PATH", "w", hold},
     {"release", "PATH", "w", release},
     {"drag", "PATH DX DY", "wnn", drag},

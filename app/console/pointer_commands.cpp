@@ -41,6 +41,18 @@ Result press(Context& c, const Args& a) {
   return Result::ok();
 }
 
+// A key or pad button pressed and let go, as the keyboard or controller gives it to the elements
+// keyed to it.
+Result key(Context& c, const Args& a) {
+  bool pressed = false;
+  c.engine.dispatch([&] {
+    pressed = c.engine.ui().keyDown(a.word(0));
+    c.engine.ui().keyUp(a.word(0));
+  });
+  if (!pressed) return Result::failed("expected an active element keyed to " + a.word(0));
+  return Result::ok();
+}
+
 Result hold(Context& c, const Args& a) {
   if (c.holds.contains(a.word(0)))
     return Result::error("hold: " + a.word(0) + " is already held; release it first");

@@ -6,6 +6,7 @@
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
 #include "platform/fields.h"
+#include "platform/runtime.h"
 
 namespace dv::frontend {
 
@@ -78,6 +79,7 @@ bool FrontEnd::step() {
   frameSeconds_ = std::min(kMaxFrame, static_cast<float>(start - lastFrame_));
   lastFrame_ = start;
   engine_.frame(frameSeconds_);
+  followFullScreen();
   pace(start);
   return !quit_;
 }
@@ -90,6 +92,14 @@ void FrontEnd::present() {
               });
   engine_.audio().setListener(view_->eye(), view_->facing());
   window_->swap();
+}
+
+// The desktop window goes full screen when the rules ask for it and the player's option lets
+// it; F11 still flips it by hand.
+void FrontEnd::followFullScreen() {
+  bool wanted = Screen::windowFullScreen() && Screen::fullScreen();
+  if (wanted != wantedFullScreen_ && wanted != window_->fullScreen()) window_->toggleFullScreen();
+  wantedFullScreen_ = wanted;
 }
 
 // The target frame rate with the display's vsync; a rate below the display's is kept by
@@ -143,10 +153,7 @@ void FrontEnd::key(const WindowEvent& e) {
       showBindings_ = !showBindings_;
       return;
     }
-    if (e.name == "F2") {
-      view_->shadows = !view_->shadows;
-      return;
-    }
+    if (e.name == "F2") return Screen::setShadows(!Screen::shadows());
     if (e.name == "F3") return toggleFrameTime();
     if (e.name == kConsoleKey) {
       panel_.open = !panel_.open;

@@ -59,6 +59,7 @@ class FrontEnd {
   void runConsoleLines();
   std::vector<std::string> bindingLines() const;
   void pace(double frameStart);
+  void followFullScreen();
 
   engine::Engine& engine_;
   std::unique_ptr<engine::Window> window_;
@@ -72,6 +73,7 @@ class FrontEnd {
   std::optional<FocusPause> focusPause_;
   std::set<int> adPointers_;  // touches that began on a showing interstitial
   bool showBindings_ = false;
+  bool wantedFullScreen_ = false;  // what the rules and the option last asked of the window
   bool quit_ = false;
   double lastFrame_ = 0;
   float frameSeconds_ = 0;
