@@ -235,6 +235,42 @@ TEST(DrivingTest, KeyboardSteeringRampsInAndBack) {
   EXPECT_FLOAT_EQ(t.vehicle().steering(), 0);
 }
 
+// The player's feel: how far an input turns the wheels, how fast they come back, and the tilt's
+// sensitivity past its dead zone.
+TEST(DrivingTest, TheFeelOptionsShapeTheSteering) {
+  struct Case {
+    const char* what;
+    const char* key;
+    int stored;
+    const char* input;  // held for a second, then let go
+    float value;
+    float held;      // the wheels' steering after the second
+    float released;  // 0.1 s after letting go
+  };
+  const Case cases[] = {
+      {"defaults", "optionsSteering", 100, "steer", 1, 1, 0.5f},
+      {"half the sensitivity", "optionsSteering", 50, "steer", 1, 0.5f, 0},
+      {"half the return speed", "optionsSteerReturn", 50, "steer", 1, 1, 0.75f},
+      {"a tilt inside the dead zone", "optionsTiltDeadZone", 30, "tilt", 0.25f, 0, 0},
+      {"a tilt past the dead zone", "optionsTiltDeadZone", 20, "tilt", 0.6f, 0.5f, 0},
+      {"a doubled tilt", "optionsTiltSensitivity", 200, "tilt", 0.4f, 0.8f, 0.3f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Track t(1);
+    VehicleSettings::setMobileController(MobileController::Gyro);
+    settings().setInt(c.key, c.stored);
+    t.settle();
+    Input::set(c.input, c.value);
+    t.step(60);
+    EXPECT_NEAR(t.vehicle().steering(), c.held, 0.02f);
+    Input::set(c.input, 0);
+    t.step(6);
+    EXPECT_NEAR(t.vehicle().steering(), c.released, 0.1f);
+  }
+  VehicleSettings::setMobileController(MobileController::TouchScreen);
+}
+
 TEST(DrivingTest, IgnoresThePlayerWithControlSwitchedOff) {
   struct Case {
     const char* what;
