@@ -13,6 +13,8 @@ constexpr Command kCommands[] = {
     {"delete", "KEY", "w", deleteKey},
     {"press", "PATH", "w", press},
     {"key", "NAME", "w", key},
+    {"keydown", "NAME", "w", keyDown},
+    {"keyup", "NAME", "w", keyUp},
     {"hold", "PATH", "w", hold},
     {"release", "PATH", "w", release},
     {"drag", "PATH DX DY", "wnn", drag},

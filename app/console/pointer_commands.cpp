@@ -41,15 +41,23 @@ Result press(Context& c, const Args& a) {
   return Result::ok();
 }
 
-// A key or pad button pressed and let go, as the keyboard or controller gives it to the elements
-// keyed to it.
+// A key or pad button pressed and let go, or held and let go, as the keyboard or controller
+// gives it: to a waiting capture, the bound inputs and the elements keyed to it.
 Result key(Context& c, const Args& a) {
-  bool pressed = false;
-  c.engine.dispatch([&] {
-    pressed = c.engine.ui().keyDown(a.word(0));
-    c.engine.ui().keyUp(a.word(0));
-  });
-  if (!pressed) return Result::failed("expected an active element keyed to " + a.word(0));
+  bool took = c.engine.pressKey(a.word(0), true);
+  c.engine.pressKey(a.word(0), false);
+  if (!took) return Result::failed("expected " + a.word(0) + " to be bound or keyed to something");
+  return Result::ok();
+}
+
+Result keyDown(Context& c, const Args& a) {
+  if (!c.engine.pressKey(a.word(0), true))
+    return Result::failed("expected " + a.word(0) + " to be bound or keyed to something");
+  return Result::ok();
+}
+
+Result keyUp(Context& c, const Args& a) {
+  c.engine.pressKey(a.word(0), false);
   return Result::ok();
 }
 

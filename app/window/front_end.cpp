@@ -46,8 +46,7 @@ FrontEnd::FrontEnd(Engine& engine, std::unique_ptr<Window> window)
     : engine_(engine),
       window_(std::move(window)),
       view_(std::make_unique<SceneView>()),
-      console_(engine, consoleOut_),
-      binder_(engine.input()) {
+      console_(engine, consoleOut_) {
   engine_.ui().setWindowOwnsScreen(true);
   engine_.setPresenter([this] { present(); });
   console_.setScreenshot([this](const std::string& file) {
@@ -141,7 +140,7 @@ void FrontEnd::handle(const WindowEvent& e) {
       view_->painter().wheel(e.value);
       break;
     case K::Axis:
-      binder_.axis(e.name, e.value);
+      engine_.binder().axis(e.name, e.value);
       break;
   }
 }
@@ -168,8 +167,7 @@ void FrontEnd::key(const WindowEvent& e) {
     return;
   }
   if (e.repeat) return;
-  binder_.key(e.name, e.down);
-  engine_.dispatch([&] { e.down ? engine_.ui().keyDown(e.name) : engine_.ui().keyUp(e.name); });
+  engine_.pressKey(e.name, e.down);
 }
 
 void FrontEnd::editKey(const std::string& name) {
@@ -228,7 +226,7 @@ void FrontEnd::toggleFrameTime() {
 // Focus loss pauses through the scene's own pause (the city manager's Pause) when it has one,
 // else freezes time; either way nothing is left sounding.
 void FrontEnd::focusLost() {
-  binder_.releaseAll();
+  engine_.binder().releaseAll();
   if (focusPause_) return;
   FocusPause pause{.timeScale = engine_.clock().scale};
   if (SceneObject manager = withScript(engine_.world(), "Genel")) {
@@ -276,7 +274,7 @@ std::vector<std::string> FrontEnd::bindingLines() const {
     lines.push_back(std::string(b.source) + "  " + std::string(b.help) + " (" +
                     std::string(b.input) + ")");
   for (const auto& [key, element] : engine_.ui().keyedElements())
-    lines.push_back(key + "  " + element.path());
+    lines.push_back(std::string(engine_.bindings().pressedBy(key)) + "  " + element.path());
   return lines;
 }
 

@@ -66,7 +66,6 @@ class FrontEnd {
   std::unique_ptr<SceneView> view_;
   std::ostringstream consoleOut_;  // what console commands print
   console::Console console_;
-  engine::InputBinder binder_;
   engine::ConsolePanel panel_;
   std::vector<std::string> queued_;  // console lines, run between frames
   std::optional<engine::TextEdit> edit_;

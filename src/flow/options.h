@@ -4,7 +4,10 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+
+#include "platform/input.h"
 
 namespace dv::flow {
 
@@ -50,7 +53,16 @@ void setOption(const Option& o, int value);
 // A % option as a factor (100 % is 1).
 float optionFactor(const Option& o);
 
-// Hands every engine-side option (sound mix, picture) to the engine.
+// The stored key of a binding row ("optionsBinding.throttle.W"), which holds its source as text
+// while it differs from the default.
+std::string bindingKey(const Controls::Binding& b);
+// Rebinds the engine's rows from the store; a stored source that is not text, is empty, too long,
+// or of the other device is said on standard error and the row keeps its default.
+void applyBindings();
+// Stores every row that differs from its default and forgets the others.
+void storeBindings();
+
+// Hands every engine-side option (sound mix, picture, bindings) to the engine.
 void applyOptions();
 
 }  // namespace dv::flow

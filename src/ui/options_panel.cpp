@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "flow/options.h"
 #include "flow/vocabulary.h"
@@ -25,13 +26,17 @@ enum class Look {
   Switch,   // on / off; Enter flips it
   Degrees,  // tenths of a degree, "2.0°", a bar
   Scheme,   // the touch control scheme of this run; Enter moves to the next
+  Binding,  // a key or pad button; Enter waits for the new one
+  Pager,    // which rows of a long binding list show
+  Defaults, // every binding back to the game's own
 };
 
 struct Row {
   Caption label;
-  const Option* option;  // none for the touch scheme, which is not stored
-  int step;
-  Look look;
+  const Option* option = nullptr;  // none for the touch scheme, which is not stored
+  int step = 1;
+  Look look = Look::Percent;
+  int binding = -1;  // the Controls row, for Look::Binding
 };
 
 constexpr Row kSoundRows[] = {
@@ -56,11 +61,69 @@ constexpr Row kDrivingRows[] = {
     {{"Kol titreşimi", "Controller rumble"}, &opt::Rumble, 1, Look::Switch},
     {{"Dokunmatik kontrol", "Touch controls"}, nullptr, 1, Look::Scheme},
 };
-const std::span<const Row> kPages[OptionsPanel::kTabs] = {kSoundRows, kPictureRows, kDrivingRows};
+const std::span<const Row> kPages[] = {kSoundRows, kPictureRows, kDrivingRows};
+constexpr int kKeysPage = 3, kPadPage = 4;
+constexpr int kBindingsShown = 5;  // a page's binding rows; then the pager and the defaults
 
 constexpr Caption kTitle{"Ayarlar", "Options"};
-constexpr Caption kTabCaptions[OptionsPanel::kTabs] = {
-    {"Ses", "Sound"}, {"Görüntü", "Picture"}, {"Sürüş", "Driving"}};
+constexpr Caption kTabCaptions[OptionsPanel::kTabs] = {{"Ses", "Sound"},
+                                                        {"Görüntü", "Picture"},
+                                                        {"Sürüş", "Driving"},
+                                                        {"Tuşlar", "Keys"},
+                                                        {"Kol", "Controller"}};
+constexpr Caption kPagerCaption{"Sayfa", "Page"};
+constexpr Caption kDefaultsCaption{"Varsayılanlar", "Defaults"};
+constexpr Caption kPressKey{"Bir tuşa bas...", "Press a key..."};
+constexpr Caption kPressButton{"Bir düğmeye bas...", "Press a button..."};
+constexpr Caption kFixed{"(sabit)", "(fixed)"};
+// "S was on Brake / reverse; swapped: it is now on W"
+constexpr Caption kWasOn{" tuşu şundaydı: ", " was on "};
+constexpr Caption kSwappedNow{"; yer değiştirdi, o artık ", "; swapped: it is now on "};
+
+// What each binding row does, in the player's words.
+struct ActionCaption {
+  std::string_view input;
+  float scale;
+  bool pad;
+  Caption caption;
+};
+constexpr ActionCaption kActions[] = {
+    {"throttle", 1, false, {"Gaz", "Accelerate"}},
+    {"brake", 1, false, {"Fren / geri", "Brake / reverse"}},
+    {"steer", -1, false, {"Sola dön", "Steer left"}},
+    {"steer", 1, false, {"Sağa dön", "Steer right"}},
+    {"handbrake", 1, false, {"El freni", "Handbrake"}},
+    {"stickY", 1, false, {"İleri yürü", "Walk forward"}},
+    {"stickY", -1, false, {"Geri yürü", "Walk back"}},
+    {"stickX", -1, false, {"Sola yürü", "Walk left"}},
+    {"stickX", 1, false, {"Sağa yürü", "Walk right"}},
+    {"lookX", -1, false, {"Kamera sola", "Camera left"}},
+    {"lookX", 1, false, {"Kamera sağa", "Camera right"}},
+    {"jump", 1, false, {"Zıpla", "Jump"}},
+    {"throttle", 1, true, {"Gaz", "Accelerate"}},
+    {"brake", 1, true, {"Fren / geri", "Brake / reverse"}},
+    {"steer", 1, true, {"Direksiyon", "Steer"}},
+    {"stickX", 1, true, {"Yana yürü", "Walk sideways"}},
+    {"stickY", -1, true, {"Yürü", "Walk"}},
+    {"handbrake", 1, true, {"El freni", "Handbrake"}},
+    {"jump", 1, true, {"Zıpla", "Jump"}},
+    {"lookX", 1, true, {"Kamera", "Camera"}},
+};
+
+Caption actionCaption(const Controls::Binding& b) {
+  for (const ActionCaption& a : kActions)
+    if (a.input == b.input && a.scale == b.scale && a.pad == b.pad) return a.caption;
+  return {b.input, b.input};
+}
+
+// The rows of one device's page: its bindings (the tilt is no key), in table order.
+std::vector<int> bindingRows(bool pad) {
+  std::vector<int> rows;
+  std::vector<Controls::Binding> all = Controls::bindings();
+  for (int i = 0; i < static_cast<int>(all.size()); ++i)
+    if (all[i].pad == pad && all[i].source != "Tilt") rows.push_back(i);
+  return rows;
+}
 constexpr Caption kBack{"Geri", "Back"};
 constexpr Caption kMutedNote{"Sesler kapalı: değişiklik duyulmuyor",
                              "Sounds are off: the change is not heard"};
@@ -92,6 +155,11 @@ int schemeIndex() {
 std::string valueText(const Row& r) {
   Tongue t = tongue();
   if (r.look == Look::Scheme) return std::string(kSchemes[schemeIndex()].caption.in(t));
+  if (r.look == Look::Binding) {
+    Controls::Binding b = Controls::bindings()[static_cast<std::size_t>(r.binding)];
+    return b.rebindable ? b.source : b.source + " " + std::string(kFixed.in(t));
+  }
+  if (!r.option) return {};  // the pager and the defaults show no value of their own
   int v = flow::option(*r.option);
   switch (r.look) {
     case Look::Percent:
@@ -101,15 +169,57 @@ std::string valueText(const Row& r) {
     case Look::Degrees:
       return std::to_string(v / 10) + "." + std::to_string(v % 10) + "°";
     case Look::Scheme:
+    case Look::Binding:
+    case Look::Pager:
+    case Look::Defaults:
       break;
   }
   return {};
 }
 
 // Options the engine holds take effect through applyOptions; the readout is a scene object.
+// Options the engine holds take effect through applyOptions; the readout is a scene object.
 void applyChange(SceneObject frameRate) {
   flow::applyOptions();
   frameRate.setActive(flow::option(opt::FrameRate) == 1);
+}
+
+std::vector<Row> entries(int page, int first) {
+  std::vector<Row> out;
+  if (page < kKeysPage) {
+    for (const Row& r : kPages[page]) out.push_back(r);
+    return out;
+  }
+  std::vector<int> rows = bindingRows(page == kPadPage);
+  for (int i = first; i < first + kBindingsShown && i < static_cast<int>(rows.size()); ++i) {
+    Controls::Binding b = Controls::bindings()[static_cast<std::size_t>(rows[i])];
+    out.push_back({actionCaption(b), nullptr, 1, Look::Binding, rows[i]});
+  }
+  if (static_cast<int>(rows.size()) > kBindingsShown) out.push_back({kPagerCaption, nullptr, 1, Look::Pager});
+  out.push_back({kDefaultsCaption, nullptr, 1, Look::Defaults});
+  return out;
+}
+
+void showRow(SceneObject o, const Row* r, const std::string& value) {
+  o.setActive(r != nullptr);
+  if (!r) return;
+  Tongue t = tongue();
+  o.findChild("Label").text().setText(r->label.in(t));
+  o.findChild("Value").text().setText(value);
+  bool bar = r->look == Look::Percent || r->look == Look::Degrees;
+  o.findChild("Bar").setActive(bar);
+  bool both = r->look != Look::Binding && r->look != Look::Defaults;
+  o.findChild("Minus").setActive(both);
+  bool fixed = r->look == Look::Binding &&
+               !Controls::bindings()[static_cast<std::size_t>(r->binding)].rebindable;
+  o.findChild("Plus").setActive(!fixed);
+  o.findChild("Plus/Label").text().setText(both ? "+" : r->look == Look::Binding ? "..." : "OK");
+  if (bar) {
+    const Option& op = *r->option;
+    float share =
+        static_cast<float>(flow::option(op) - op.min) / static_cast<float>(op.max - op.min);
+    o.findChild("Bar/Fill").image().setFillAmount(share);
+  }
 }
 
 }  // namespace
@@ -122,7 +232,11 @@ void OptionsPanel::onCreate() {
 // The garage's language button may switch the language under the panel.
 void OptionsPanel::onFrame() {
   opener.setText(kTitle.in(tongue()));
-  note.object().setActive(panel.activeInHierarchy() && page == 0 && Audio::muted());
+  if (listening_ > 0 && !Controls::capturing()) takeKey();
+  bool muted = page == 0 && Audio::muted();
+  if (muted) note.setText(kMutedNote.in(tongue()));
+  note.object().setActive(panel.activeInHierarchy() &&
+                          (muted || (page >= kKeysPage && !note.text().empty())));
 }
 
 void OptionsPanel::Open() {
@@ -134,42 +248,41 @@ void OptionsPanel::Open() {
 
 void OptionsPanel::Close() {
   click.play();
+  stopListening();
   panel.setActive(false);
 }
 
 void OptionsPanel::ShowPage(int number) {
   if (number < 0 || number >= kTabs) return;
+  if (number != page) first_ = 0;
   page = number;
+  stopListening();
+  note.setText("");
   refresh();
 }
 
-int OptionsPanel::rowsShown() const { return static_cast<int>(kPages[page].size()); }
+int OptionsPanel::rowsShown() const { return static_cast<int>(entries(page, first_).size()); }
 
 void OptionsPanel::refresh() {
   Tongue t = tongue();
   title.setText(kTitle.in(t));
   for (int i = 0; i < kTabs; ++i) tab[i].findChild("Label").text().setText(kTabCaptions[i].in(t));
   back.findChild("Label").text().setText(kBack.in(t));
-  note.setText(kMutedNote.in(t));
-  for (int i = 0; i < kRows; ++i) showRow(i);
+  std::vector<Row> rows = entries(page, first_);
+  for (int i = 0; i < kRows; ++i) {
+    const Row* r = i < static_cast<int>(rows.size()) ? &rows[i] : nullptr;
+    std::string value = r ? valueText(*r) : "";
+    if (r && r->look == Look::Pager) value = pagerText();
+    if (listening_ == i + 1) value = std::string((page == kPadPage ? kPressButton : kPressKey).in(t));
+    showRow(row[i], r, value);
+  }
   showFocus();
 }
 
-void OptionsPanel::showRow(int index) {
-  SceneObject o = row[index];
-  bool shown = index < rowsShown();
-  o.setActive(shown);
-  if (!shown) return;
-  const Row& r = kPages[page][index];
-  o.findChild("Label").text().setText(r.label.in(tongue()));
-  o.findChild("Value").text().setText(valueText(r));
-  bool bar = r.look == Look::Percent || r.look == Look::Degrees;
-  o.findChild("Bar").setActive(bar);
-  if (bar) {
-    const Option& op = *r.option;
-    float share = static_cast<float>(flow::option(op) - op.min) / static_cast<float>(op.max - op.min);
-    o.findChild("Bar/Fill").image().setFillAmount(share);
-  }
+std::string OptionsPanel::pagerText() const {
+  int count = static_cast<int>(bindingRows(page == kPadPage).size());
+  int pages = (count + kBindingsShown - 1) / kBindingsShown;
+  return std::to_string(first_ / kBindingsShown + 1) + " / " + std::to_string(pages);
 }
 
 void OptionsPanel::showFocus() {
@@ -181,35 +294,93 @@ void OptionsPanel::showFocus() {
 }
 
 void OptionsPanel::step(int number, int direction) {
+  std::vector<Row> rows = entries(page, first_);
   int index = number - 1;
-  if (index < 0 || index >= rowsShown()) return;
-  const Row& r = kPages[page][index];
-  if (r.look == Look::Scheme) {
-    int next = (schemeIndex() + direction + 3) % 3;
-    VehicleSettings::setMobileController(kSchemes[next].type);
-  } else {
-    flow::setOption(*r.option, flow::option(*r.option) + direction * r.step);
-    applyChange(frameRate);
+  if (index < 0 || index >= static_cast<int>(rows.size())) return;
+  const Row& r = rows[index];
+  switch (r.look) {
+    case Look::Scheme:
+      VehicleSettings::setMobileController(kSchemes[(schemeIndex() + direction + 3) % 3].type);
+      break;
+    case Look::Binding:
+      return listen(number);
+    case Look::Pager:
+      return turnPage(direction);
+    case Look::Defaults:
+      Controls::resetBindings();
+      flow::storeBindings();
+      note.setText("");
+      break;
+    default:
+      flow::setOption(*r.option, flow::option(*r.option) + direction * r.step);
+      applyChange(frameRate);
   }
   click.play();  // heard at the new loudness
-  showRow(index);
+  refresh();
+}
+
+void OptionsPanel::turnPage(int direction) {
+  int count = static_cast<int>(bindingRows(page == kPadPage).size());
+  int pages = (count + kBindingsShown - 1) / kBindingsShown;
+  int now = first_ / kBindingsShown;
+  first_ = ((now + direction + pages) % pages) * kBindingsShown;
+  click.play();
+  refresh();
+}
+
+void OptionsPanel::listen(int number) {
+  click.play();
+  listening_ = number;
+  Controls::captureKey();
+  refresh();
+}
+
+void OptionsPanel::stopListening() {
+  if (listening_ > 0) Controls::cancelCapture();
+  listening_ = 0;
+}
+
+// The capture is over: a key of the right device goes on the row, swapping with the row of its
+// group that had it; one of the other device waits again; Escape leaves the row as it was.
+void OptionsPanel::takeKey() {
+  std::vector<Row> rows = entries(page, first_);
+  int index = listening_ - 1;
+  std::string key = Controls::capturedKey();
+  listening_ = 0;
+  if (key.empty() || index >= static_cast<int>(rows.size())) return refresh();
+  bool pad = key.starts_with("Pad ");
+  if (pad != (page == kPadPage)) return listen(index + 1);
+  std::vector<Controls::Binding> before = Controls::bindings();
+  int swapped = Controls::rebind(rows[index].binding, key);
+  flow::storeBindings();
+  note.setText("");
+  if (swapped >= 0) {
+    Tongue t = tongue();
+    std::string other(actionCaption(before[static_cast<std::size_t>(swapped)]).in(t));
+    note.setText(key + std::string(kWasOn.in(t)) + other + std::string(kSwappedNow.in(t)) +
+                 before[static_cast<std::size_t>(rows[index].binding)].source);
+  }
+  click.play();
+  refresh();
 }
 
 void OptionsPanel::Minus(int number) { step(number, -1); }
 void OptionsPanel::Plus(int number) { step(number, +1); }
 
 void OptionsPanel::SetShare(int number, float share) {
+  std::vector<Row> rows = entries(page, first_);
   int index = number - 1;
-  if (index < 0 || index >= rowsShown() || !kPages[page][index].option) return;
-  const Row& r = kPages[page][index];
+  if (index < 0 || index >= static_cast<int>(rows.size()) || !rows[index].option) return;
+  const Row& r = rows[index];
   const Option& op = *r.option;
   float raw = static_cast<float>(op.min) + clamp01(share) * static_cast<float>(op.max - op.min);
-  int stepped = op.min + static_cast<int>((raw - static_cast<float>(op.min)) / r.step + 0.5f) * r.step;
+  int stepped =
+      op.min + static_cast<int>((raw - static_cast<float>(op.min)) / r.step + 0.5f) * r.step;
   if (stepped == flow::option(op)) return;
   flow::setOption(op, stepped);
   applyChange(frameRate);
   click.play();
-  showRow(index);
+  refresh();
 }
 
 void OptionsPanel::FocusUp() {
@@ -237,12 +408,9 @@ void OptionsPanel::Confirm() {
   if (focus < kTabs) return ShowPage(focus);
   if (focus == focusCount() - 1) return Close();
   int number = focus - kTabs + 1;
-  const Row& r = kPages[page][number - 1];
-  if (r.look == Look::Switch) {
-    step(number, flow::option(*r.option) == 1 ? -1 : +1);
-  } else {
-    step(number, +1);
-  }
+  Row r = entries(page, first_)[static_cast<std::size_t>(number - 1)];
+  bool on = r.look == Look::Switch && flow::option(*r.option) == 1;
+  step(number, on ? -1 : +1);
 }
 
 DV_SCRIPT(OptionsPanel);

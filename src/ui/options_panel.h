@@ -1,10 +1,12 @@
 // OptionsPanel: the player's options, one panel in the garage and the pause panel. Tabs choose a
-// page (sound, picture, driving); each row shows one option with − and + buttons and a bar to
-// drag; arrows or the d-pad move the focus, Enter or A confirms, Esc or B goes back. Every change
-// is stored and heard or seen at once. It also applies the stored options as its scene starts.
+// page (sound, picture, driving, keys, controller); each row shows one option with - and +
+// buttons and a bar to drag, or a binding that the next key pressed replaces; arrows or the d-pad
+// move the focus, Enter or A confirms, Esc or B goes back. Every change is stored and heard or
+// seen at once. It also applies the stored options as its scene starts.
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "platform/components.h"
 #include "platform/fields.h"
@@ -14,7 +16,7 @@ namespace dv::ui {
 
 class OptionsPanel : public SceneScript {
  public:
-  static constexpr int kTabs = 3;
+  static constexpr int kTabs = 5;
   static constexpr int kRows = 7;
 
   SceneObject panel;  // shown by Open, hidden by Close
@@ -73,11 +75,18 @@ class OptionsPanel : public SceneScript {
  private:
   void showTab(int number) { ShowPage(number - 1); }
   void step(int row, int direction);
+  void turnPage(int direction);
+  void listen(int row);
+  void stopListening();
+  void takeKey();
   void refresh();
-  void showRow(int index);
+  std::string pagerText() const;
   void showFocus();
   int rowsShown() const;
   int focusCount() const { return kTabs + rowsShown() + 1; }
+
+  int first_ = 0;      // the first binding row a keys page shows
+  int listening_ = 0;  // the row waiting for a key, from 1; 0 for none
 };
 
 }  // namespace dv::ui

@@ -7,6 +7,7 @@
 
 #include "engine/runtime/engine.h"
 #include "flow/options.h"
+#include "platform/input.h"
 #include "platform/runtime.h"
 #include "platform/settings_store.h"
 
@@ -50,6 +51,50 @@ TEST(OptionsTest, ABadStoredValueGivesTheDefaultAndSaysSoOnStandardError) {
     } else {
       EXPECT_NE(said.find(c.said), std::string::npos) << said;
       EXPECT_EQ(said.find('\n'), said.size() - 1) << "said once: " << said;
+    }
+  }
+}
+
+TEST(OptionsTest, ABadStoredBindingKeepsTheDefaultAndSaysSoOnStandardError) {
+  struct Case {
+    const char* key;
+    std::optional<int> number;
+    const char* text;
+    const char* id;      // the row read back
+    const char* source;  // what it has then
+    const char* said;
+  };
+  const Case cases[] = {
+      {"optionsBinding.throttle.W", std::nullopt, "I", "throttle.W", "I", ""},
+      {"optionsBinding.handbrake.Pad A", std::nullopt, "Pad X", "handbrake.Pad A", "Pad X", ""},
+      {"optionsBinding.throttle.W", 7, nullptr, "throttle.W", "W",
+       "devriye: the stored option \"optionsBinding.throttle.W\" holds a number, not a key's "
+       "name; using its default \"W\"\n"},
+      {"optionsBinding.throttle.W", std::nullopt, "Pad A", "throttle.W", "W", "not a key"},
+      {"optionsBinding.jump.Pad A", std::nullopt, "K", "jump.Pad A", "Pad A",
+       "not a controller button"},
+      {"optionsBinding.steer.Pad LeftX", std::nullopt, "Pad X", "steer.Pad LeftX", "Pad LeftX",
+       "a row that does not change"},
+      {"optionsBinding.brake.S", std::nullopt, "AVeryLongNameNoKeyEverHas", "brake.S", "S",
+       "too long"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    engine::Engine engine({.memoryStore = true});
+    if (c.number) settings().setInt(c.key, *c.number);
+    if (c.text) settings().setString(c.key, c.text);
+    testing::internal::CaptureStderr();
+    flow::applyBindings();
+    std::string said = testing::internal::GetCapturedStderr();
+    for (const Controls::Binding& b : Controls::bindings()) {
+      if (b.id == c.id) {
+        EXPECT_EQ(b.source, c.source);
+      }
+    }
+    if (*c.said == 0) {
+      EXPECT_EQ(said, "");
+    } else {
+      EXPECT_NE(said.find(c.said), std::string::npos) << said;
     }
   }
 }
