@@ -78,6 +78,7 @@ bool FrontEnd::step() {
   frameSeconds_ = std::min(kMaxFrame, static_cast<float>(start - lastFrame_));
   lastFrame_ = start;
   engine_.frame(frameSeconds_);
+  if (auto shake = engine_.input().takeRumble()) window_->rumble(shake->strength, shake->seconds);
   followFullScreen();
   pace(start);
   return !quit_;
@@ -96,6 +97,9 @@ void FrontEnd::present() {
 // The desktop window goes full screen when the rules ask for it and the player's option lets
 // it; F11 still flips it by hand.
 void FrontEnd::followFullScreen() {
+#ifdef __EMSCRIPTEN__
+  return;  // the page asks for full screen itself, at the first touch
+#endif
   bool wanted = Screen::windowFullScreen() && Screen::fullScreen();
   if (wanted != wantedFullScreen_ && wanted != window_->fullScreen()) window_->toggleFullScreen();
   wantedFullScreen_ = wanted;

@@ -16,6 +16,9 @@ struct Input {
   static void set(std::string_view name, float value);
   // Where the main pointer (the mouse, or the first touch) last was, in screen pixels.
   static Vec2 pointerPosition();
+  // Shakes the player's game controllers, strength 0..1, for that many seconds, where the
+  // platform can; a newer request replaces one not yet given.
+  static void rumble(float strength, float seconds);
 };
 
 // The keyboard and controller bindings of the virtual inputs (the F1 list), as the player has

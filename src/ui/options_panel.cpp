@@ -50,7 +50,7 @@ constexpr Row kPictureRows[] = {
     {{"Otomatik çözünürlük", "Automatic scale"}, &opt::RenderScaleAuto, 1, Look::Switch},
     {{"Gölgeler", "Shadows"}, &opt::Shadows, 1, Look::Switch},
     {{"Kare hızı göstergesi", "Frame rate readout"}, &opt::FrameRate, 1, Look::Switch},
-    {{"Tam ekran", "Full screen"}, &opt::FullScreen, 1, Look::Switch},
+    {{"Tam ekran (masaüstü)", "Full screen (desktop)"}, &opt::FullScreen, 1, Look::Switch},
 };
 constexpr Row kDrivingRows[] = {
     {{"Direksiyon hassasiyeti", "Steering sensitivity"}, &opt::Steering, 10, Look::Percent},

@@ -92,6 +92,9 @@ void VehicleController::placeWheelModels() {
 
 void VehicleController::onHit(const Hit& hit) {
   if (useDamage && hit.impulse > kHardImpact) takeDamage(hit.impulse - kHardImpact);
+  // The driver feels a crash or a ram in the controller, if he wants to.
+  if (canControl && hit.impulse > kHardImpact && flow::option(flow::options::Rumble) == 1)
+    Input::rumble(hit.impulse / kFullRumble, kRumbleSeconds);
 }
 
 void VehicleController::takeDamage(float impulse) {

@@ -271,6 +271,41 @@ TEST(DrivingTest, TheFeelOptionsShapeTheSteering) {
   VehicleSettings::setMobileController(MobileController::TouchScreen);
 }
 
+// A crash shakes the driver's controller, at a strength that grows with the blow, unless the
+// player switched the rumble off; a driver who is out of the car feels nothing.
+TEST(DrivingTest, ACrashRumblesTheControllerWhenTheOptionIsOn) {
+  struct Case {
+    const char* what;
+    int option;
+    bool driverAboard;
+    bool rumbles;
+  };
+  const Case cases[] = {
+      {"rumble on", 1, true, true},
+      {"rumble off", 0, true, false},
+      {"the driver out", 1, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Track t(1);
+    settings().setInt("optionsRumble", c.option);
+    t.settle();
+    t.reach(60 * kKmh);
+    t.controller().canControl = c.driverAboard;
+    SceneObject wall = engine::Engine::current().world().findAny("Wall");
+    wall.setPosition({t.car().position().x, 1, t.car().position().z + 4});
+    wall.setActive(true);
+    engine::VirtualInput& input = engine::Engine::current().input();
+    int before = input.rumbles();
+    t.step(60);
+    EXPECT_EQ(input.rumbles() > before, c.rumbles);
+    if (auto shake = input.takeRumble()) {
+      EXPECT_GT(shake->strength, 0.2f);
+      EXPECT_FLOAT_EQ(shake->seconds, 0.3f);
+    }
+  }
+}
+
 TEST(DrivingTest, IgnoresThePlayerWithControlSwitchedOff) {
   struct Case {
     const char* what;
