@@ -48,8 +48,8 @@ int option(const Option& o) {
   }
   int value = store.getInt(o.key);
   if (value < o.min || value > o.max) {
-    reportOnce(o, "holds " + std::to_string(value) + ", outside " + std::to_string(o.min) +
-                      " to " + std::to_string(o.max));
+    reportOnce(o, "holds " + std::to_string(value) + ", outside " + std::to_string(o.min) + " to " +
+                      std::to_string(o.max));
     return o.fallback;
   }
   return value;
@@ -71,7 +71,8 @@ void applyBindings() {
     std::string key = bindingKey(rows[i]);
     if (!store.hasKey(key)) continue;
     std::string stored = store.getString(key);
-    std::string why = stored.empty() ? "holds a number, not a key's name" : badSource(rows[i], stored);
+    std::string why =
+        stored.empty() ? "holds a number, not a key's name" : badSource(rows[i], stored);
     if (!why.empty()) {
       reportOnce(key, why, "\"" + rows[i].defaultSource + "\"");
       continue;
@@ -93,8 +94,7 @@ void storeBindings() {
 void applyOptions() {
   using namespace options;
   applyBindings();
-  Audio::setMix(optionFactor(MasterVolume), optionFactor(EffectsVolume),
-                optionFactor(MusicVolume));
+  Audio::setMix(optionFactor(MasterVolume), optionFactor(EffectsVolume), optionFactor(MusicVolume));
   Screen::setRenderScale(optionFactor(RenderScale));
   Screen::setRenderScaleAuto(option(RenderScaleAuto) == 1);
   Screen::setShadows(option(Shadows) == 1);

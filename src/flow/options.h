@@ -39,9 +39,9 @@ inline constexpr Option CameraSpeed{"optionsCameraSpeed", 20, 5, 60};
 inline constexpr Option Rumble{"optionsRumble", 1, 0, 1};
 
 inline constexpr std::array all = {
-    MasterVolume, EffectsVolume, MusicVolume, RenderScale, RenderScaleAuto,
-    Shadows,      FrameRate,     FullScreen,  Steering,    SteerReturn,
-    TiltSensitivity, TiltDeadZone, CameraSpeed, Rumble,
+    MasterVolume,    EffectsVolume, MusicVolume, RenderScale, RenderScaleAuto,
+    Shadows,         FrameRate,     FullScreen,  Steering,    SteerReturn,
+    TiltSensitivity, TiltDeadZone,  CameraSpeed, Rumble,
 };
 }  // namespace options
 

@@ -22,13 +22,13 @@ namespace opt = flow::options;
 
 // How a row shows its value and what Enter does to it.
 enum class Look {
-  Percent,  // "80 %", a bar
-  Switch,   // on / off; Enter flips it
-  Degrees,  // tenths of a degree, "2.0°", a bar
-  Scheme,   // the touch control scheme of this run; Enter moves to the next
-  Binding,  // a key or pad button; Enter waits for the new one
-  Pager,    // which rows of a long binding list show
-  Defaults, // every binding back to the game's own
+  Percent,   // "80 %", a bar
+  Switch,    // on / off; Enter flips it
+  Degrees,   // tenths of a degree, "2.0°", a bar
+  Scheme,    // the touch control scheme of this run; Enter moves to the next
+  Binding,   // a key or pad button; Enter waits for the new one
+  Pager,     // which rows of a long binding list show
+  Defaults,  // every binding back to the game's own
 };
 
 struct Row {
@@ -67,18 +67,30 @@ constexpr int kBindingsShown = 5;  // a page's binding rows; then the pager and 
 
 constexpr Caption kTitle{"Ayarlar", "Options"};
 constexpr Caption kTabCaptions[OptionsPanel::kTabs] = {{"Ses", "Sound"},
-                                                        {"Görüntü", "Picture"},
-                                                        {"Sürüş", "Driving"},
-                                                        {"Tuşlar", "Keys"},
-                                                        {"Kol", "Controller"}};
+                                                       {"Görüntü", "Picture"},
+                                                       {"Sürüş", "Driving"},
+                                                       {"Tuşlar", "Keys"},
+                                                       {"Kol", "Controller"}};
 constexpr Caption kPagerCaption{"Sayfa", "Page"};
 constexpr Caption kDefaultsCaption{"Varsayılanlar", "Defaults"};
 constexpr Caption kPressKey{"Bir tuşa bas...", "Press a key..."};
 constexpr Caption kPressButton{"Bir düğmeye bas...", "Press a button..."};
 constexpr Caption kFixed{"(sabit)", "(fixed)"};
-// "S was on Brake / reverse; swapped: it is now on W"
-constexpr Caption kWasOn{" tuşu şundaydı: ", " was on "};
-constexpr Caption kSwappedNow{"; yer değiştirdi, o artık ", "; swapped: it is now on "};
+// A swap, said with the key, the row that had it and the key that row has now.
+constexpr Caption kSwapNote{"{key}, {other} tuşuydu; {other} artık {old}",
+                            "{key} was {other}'s key; {other} now has {old}"};
+
+std::string fill(std::string_view pattern, const std::string& key, const std::string& other,
+                 const std::string& old) {
+  std::string out(pattern);
+  for (auto [name, value] : {std::pair<std::string_view, const std::string&>{"{key}", key},
+                             {"{other}", other},
+                             {"{old}", old}})
+    for (std::size_t at = out.find(name); at != std::string::npos;
+         at = out.find(name, at + value.size()))
+      out.replace(at, name.size(), value);
+  return out;
+}
 
 // What each binding row does, in the player's words.
 struct ActionCaption {
@@ -116,12 +128,15 @@ Caption actionCaption(const Controls::Binding& b) {
   return {b.input, b.input};
 }
 
-// The rows of one device's page: its bindings (the tilt is no key), in table order.
+// The rows of one device's page: its bindings (the tilt is no key), the ones a press may change
+// first, each part in table order.
 std::vector<int> bindingRows(bool pad) {
   std::vector<int> rows;
   std::vector<Controls::Binding> all = Controls::bindings();
-  for (int i = 0; i < static_cast<int>(all.size()); ++i)
-    if (all[i].pad == pad && all[i].source != "Tilt") rows.push_back(i);
+  for (bool changeable : {true, false})
+    for (int i = 0; i < static_cast<int>(all.size()); ++i)
+      if (all[i].pad == pad && all[i].source != "Tilt" && all[i].rebindable == changeable)
+        rows.push_back(i);
   return rows;
 }
 constexpr Caption kBack{"Geri", "Back"};
@@ -157,7 +172,7 @@ std::string valueText(const Row& r) {
   if (r.look == Look::Scheme) return std::string(kSchemes[schemeIndex()].caption.in(t));
   if (r.look == Look::Binding) {
     Controls::Binding b = Controls::bindings()[static_cast<std::size_t>(r.binding)];
-    return b.rebindable ? b.source : b.source + " " + std::string(kFixed.in(t));
+    return b.source;
   }
   if (!r.option) return {};  // the pager and the defaults show no value of their own
   int v = flow::option(*r.option);
@@ -178,7 +193,6 @@ std::string valueText(const Row& r) {
 }
 
 // Options the engine holds take effect through applyOptions; the readout is a scene object.
-// Options the engine holds take effect through applyOptions; the readout is a scene object.
 void applyChange(SceneObject frameRate) {
   flow::applyOptions();
   frameRate.setActive(flow::option(opt::FrameRate) == 1);
@@ -195,7 +209,8 @@ std::vector<Row> entries(int page, int first) {
     Controls::Binding b = Controls::bindings()[static_cast<std::size_t>(rows[i])];
     out.push_back({actionCaption(b), nullptr, 1, Look::Binding, rows[i]});
   }
-  if (static_cast<int>(rows.size()) > kBindingsShown) out.push_back({kPagerCaption, nullptr, 1, Look::Pager});
+  if (static_cast<int>(rows.size()) > kBindingsShown)
+    out.push_back({kPagerCaption, nullptr, 1, Look::Pager});
   out.push_back({kDefaultsCaption, nullptr, 1, Look::Defaults});
   return out;
 }
@@ -204,14 +219,15 @@ void showRow(SceneObject o, const Row* r, const std::string& value) {
   o.setActive(r != nullptr);
   if (!r) return;
   Tongue t = tongue();
-  o.findChild("Label").text().setText(r->label.in(t));
+  bool fixed = r->look == Look::Binding &&
+               !Controls::bindings()[static_cast<std::size_t>(r->binding)].rebindable;
+  std::string label(r->label.in(t));
+  o.findChild("Label").text().setText(fixed ? label + " " + std::string(kFixed.in(t)) : label);
   o.findChild("Value").text().setText(value);
   bool bar = r->look == Look::Percent || r->look == Look::Degrees;
   o.findChild("Bar").setActive(bar);
   bool both = r->look != Look::Binding && r->look != Look::Defaults;
   o.findChild("Minus").setActive(both);
-  bool fixed = r->look == Look::Binding &&
-               !Controls::bindings()[static_cast<std::size_t>(r->binding)].rebindable;
   o.findChild("Plus").setActive(!fixed);
   o.findChild("Plus/Label").text().setText(both ? "+" : r->look == Look::Binding ? "..." : "OK");
   if (bar) {
@@ -273,7 +289,8 @@ void OptionsPanel::refresh() {
     const Row* r = i < static_cast<int>(rows.size()) ? &rows[i] : nullptr;
     std::string value = r ? valueText(*r) : "";
     if (r && r->look == Look::Pager) value = pagerText();
-    if (listening_ == i + 1) value = std::string((page == kPadPage ? kPressButton : kPressKey).in(t));
+    if (listening_ == i + 1)
+      value = std::string((page == kPadPage ? kPressButton : kPressKey).in(t));
     showRow(row[i], r, value);
   }
   showFocus();
@@ -357,8 +374,8 @@ void OptionsPanel::takeKey() {
   if (swapped >= 0) {
     Tongue t = tongue();
     std::string other(actionCaption(before[static_cast<std::size_t>(swapped)]).in(t));
-    note.setText(key + std::string(kWasOn.in(t)) + other + std::string(kSwappedNow.in(t)) +
-                 before[static_cast<std::size_t>(rows[index].binding)].source);
+    note.setText(fill(kSwapNote.in(t), key, other,
+                      before[static_cast<std::size_t>(rows[index].binding)].source));
   }
   click.play();
   refresh();

@@ -24,8 +24,8 @@ class OptionsPanel : public SceneScript {
   std::array<SceneObject, kTabs> tab;  // buttons with a Label child
   // Row objects: children Label, Minus, Bar (with a Fill image), Value, Plus.
   std::array<SceneObject, kRows> row;
-  SceneObject back;  // button with a Label child
-  UiText note;       // says the sounds are switched off while they are
+  SceneObject back;       // button with a Label child
+  UiText note;            // says the sounds are switched off while they are
   SceneObject frameRate;  // the scene's frame-time readout
   UiText opener;          // the caption of the button that opens the panel
   SoundSource click;

@@ -15,7 +15,8 @@ float tiltSteer(float tilt) {
   float dead = flow::optionFactor(flow::options::TiltDeadZone);
   float past = std::fabs(tilt) - dead;
   if (past <= 0 || dead >= 1) return 0;
-  return std::copysign(past / (1 - dead), tilt) * flow::optionFactor(flow::options::TiltSensitivity);
+  return std::copysign(past / (1 - dead), tilt) *
+         flow::optionFactor(flow::options::TiltSensitivity);
 }
 
 // The second car's wheel models sit in its own frame as its colliders do; the others by world.

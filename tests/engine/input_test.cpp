@@ -79,8 +79,7 @@ TEST(InputBindings, ARebindSwapsWithinItsGroupAndAHeldKeyLetsGo) {
   EXPECT_EQ(table.rebind(handbrakePad, "K"), std::nullopt);
   EXPECT_EQ(table.rows()[handbrakePad].source, "Pad A") << "a key for a pad row changes nothing";
   EXPECT_EQ(table.rebind(rowOf(table, "steer", "Pad LeftX"), "Pad X"), std::nullopt);
-  EXPECT_EQ(table.rows()[rowOf(table, "steer", "Pad LeftX")].source, "Pad LeftX")
-      << "sticks stay";
+  EXPECT_EQ(table.rows()[rowOf(table, "steer", "Pad LeftX")].source, "Pad LeftX") << "sticks stay";
   table.rebind(handbrakePad, "Pad X");
   EXPECT_EQ(table.rows()[handbrakePad].source, "Pad X");
 

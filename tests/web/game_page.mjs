@@ -14,9 +14,9 @@ export async function launchChromium() {
 }
 
 export class GamePage {
-  static async open(context, url) {
+  static async open(context, url, viewport = kViewport) {
     const page = await context.newPage();
-    await page.setViewport(kViewport);
+    await page.setViewport(viewport);
     const game = new GamePage(page, await page.createCDPSession());
     page.on("pageerror", (e) => game.errors.push(String(e)));
     page.on("console", (m) => game.log.push(m.text()));

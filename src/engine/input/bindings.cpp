@@ -86,7 +86,8 @@ std::optional<std::size_t> BindingTable::rebind(std::size_t row, std::string_vie
     return std::nullopt;
   std::optional<std::size_t> swapped;
   for (std::size_t i = 0; i < rows_.size(); ++i)
-    if (i != row && rows_[i].source == source && groupOf(rows_[i].input) == groupOf(rows_[row].input)) {
+    if (i != row && rows_[i].source == source &&
+        groupOf(rows_[i].input) == groupOf(rows_[row].input)) {
       rows_[i].source = rows_[row].source;
       swapped = i;
       break;
