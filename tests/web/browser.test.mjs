@@ -3,7 +3,7 @@ import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { existsSync } from "node:fs";
 import { fileURLToPath } from "node:url";
-import { GamePage, launchChromium } from "./game_page.mjs";
+import { GamePage, kPhone, launchChromium } from "./game_page.mjs";
 import { serve } from "./serve.mjs";
 
 const root = fileURLToPath(new URL("../../build/web/", import.meta.url));
@@ -83,6 +83,22 @@ test("touches play the garage and a city run: Play, the control choice, throttle
   await game.touch("touchEnd", []);
   assert.ok(headingChange(rolling, turning) > 0, "the right arrow turns it right");
   assert.ok(distance(rolling, turning) > 0.5, "still driving");
+  assert.deepEqual(game.errors, []);
+});
+
+test("on a phone the checkpoint run says what it asks, and a touch folds the corner map away and back", async (t) => {
+  const game = await visit(t, kPhone);
+  await game.expect("set KontrollerFirst 1");
+  await game.expect("set StartGO 2");
+  await game.tap("Canvas/ModeButtons/Play");
+  await game.waitForScene("Oyun");
+  await game.expect('expect text Hud/UI/Objective/Text "Checkpoint run — Level 1"');
+  await game.expect("expect active Hud/Guide/Arrow");
+  await game.expect("expect active Hud/UI/Map");
+  await game.tap("Hud/UI/MapButton");
+  await game.expect("expect inactive Hud/UI/Map");
+  await game.tap("Hud/UI/MapButton");
+  await game.expect("expect active Hud/UI/Map");
   assert.deepEqual(game.errors, []);
 });
 

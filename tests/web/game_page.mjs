@@ -3,6 +3,8 @@
 import puppeteer from "puppeteer-core";
 
 const kViewport = { width: 1280, height: 720, hasTouch: true, isMobile: false };
+// A phone held in landscape, in CSS pixels.
+export const kPhone = { width: 844, height: 390, hasTouch: true, isMobile: true };
 
 export async function launchChromium() {
   return puppeteer.launch({
