@@ -33,7 +33,8 @@ test("the garage loads and draws its showroom and buttons", async (t) => {
   const play = await game.pointOf("Canvas/ModeButtons/Play");
   const exit = await game.pointOf("Canvas/TopRight/Exit");
   const [playButton, exitButton, car, floor] = await game.pixels(
-    [[play.x, play.y], [exit.x - 40, exit.y], [640, 340], [640, 700]]);
+    // The car's door, under the livery's band.
+    [[play.x, play.y], [exit.x - 40, exit.y], [640, 385], [640, 700]]);
   const isYellow = ([r, g, b]) => r > 200 && g > 150 && b < r - 80;
   const isRed = ([r, g, b]) => r > 150 && g < 80 && b < 80;
   assert.ok(isYellow(playButton), `Play is drawn yellow: ${playButton}`);
