@@ -70,7 +70,7 @@ constexpr Caption kTabCaptions[OptionsPanel::kTabs] = {{"Ses", "Sound"},
                                                        {"Görüntü", "Picture"},
                                                        {"Sürüş", "Driving"},
                                                        {"Tuşlar", "Keys"},
-                                                       {"Kol", "Controller"}};
+                                                       {"Oyun kolu", "Controller"}};
 constexpr Caption kPagerCaption{"Sayfa", "Page"};
 constexpr Caption kDefaultsCaption{"Varsayılanlar", "Defaults"};
 constexpr Caption kPressKey{"Bir tuşa bas...", "Press a key..."};
@@ -198,6 +198,20 @@ void applyChange(SceneObject frameRate) {
   frameRate.setActive(flow::option(opt::FrameRate) == 1);
 }
 
+// The + button's symbol: step up, turn the page, wait for a new key, or put every key back.
+std::string_view plusGlyph(Look look) {
+  switch (look) {
+    case Look::Pager:
+      return "▶";
+    case Look::Binding:
+      return "✎";
+    case Look::Defaults:
+      return "↺";
+    default:
+      return "+";
+  }
+}
+
 std::vector<Row> entries(int page, int first) {
   std::vector<Row> out;
   if (page < kKeysPage) {
@@ -229,7 +243,8 @@ void showRow(SceneObject o, const Row* r, const std::string& value) {
   bool both = r->look != Look::Binding && r->look != Look::Defaults;
   o.findChild("Minus").setActive(both);
   o.findChild("Plus").setActive(!fixed);
-  o.findChild("Plus/Label").text().setText(both ? "+" : r->look == Look::Binding ? "..." : "OK");
+  o.findChild("Minus/Label").text().setText(r->look == Look::Pager ? "◀" : "-");
+  o.findChild("Plus/Label").text().setText(plusGlyph(r->look));
   if (bar) {
     const Option& op = *r->option;
     float share =
