@@ -21,9 +21,10 @@ struct Input {
   static void rumble(float strength, float seconds);
 };
 
-// The keyboard and controller bindings of the virtual inputs (the F1 list), as the player has
-// them. Within the car's rows, or the officer's, a key drives one row: rebinding to a key another
-// row holds swaps the two. Sticks, triggers and tilt stay where they are.
+// The keyboard and controller bindings of the virtual inputs and of the on-screen buttons keyed
+// in content (the F1 list), as the player has them. Within the car's rows, or the officer's, a
+// key drives one row, and a button's key no other: rebinding to a key another row holds swaps
+// the two. Sticks, triggers and tilt stay where they are.
 struct Controls {
   struct Binding {
     std::string id;      // stable across runs: the input and the default source, "throttle.W"
@@ -33,6 +34,7 @@ struct Controls {
     float scale = 1;
     bool pad = false;         // a controller's, else the keyboard's (or the tilt)
     bool rebindable = false;  // a key or button a press may replace
+    std::string element;      // the on-screen button a row of a keyed button presses; else empty
   };
   static std::vector<Binding> bindings();
   // Row `row` takes `source`; returns the row that gave it up in a swap, else -1. Nothing changes
@@ -46,6 +48,10 @@ struct Controls {
   static bool capturing();
   // What the capture took, once; empty until a press came.
   static std::string capturedKey();
+  // Said every frame a menu is open: the arrows, Return, Escape and the pad's d-pad, A and B
+  // then go to the menu alone, which takes the presses since the last frame, oldest first.
+  static void holdMenuKeys();
+  static std::vector<std::string> takeMenuKeys();
 };
 
 }  // namespace dv

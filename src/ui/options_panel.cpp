@@ -122,10 +122,17 @@ constexpr ActionCaption kActions[] = {
     {"lookX", 1, true, {"Kamera", "Camera"}},
 };
 
-Caption actionCaption(const Controls::Binding& b) {
+// An on-screen button's row is named by the button's own caption, already in the language.
+std::string actionName(const Controls::Binding& b, Tongue t) {
+  if (!b.element.empty()) {
+    SceneObject button = findObject(b.element);
+    std::string shown = button.findChild("Label").text().text();
+    return shown.empty() ? button.name() : shown;
+  }
   for (const ActionCaption& a : kActions)
-    if (a.input == b.input && a.scale == b.scale && a.pad == b.pad) return a.caption;
-  return {b.input, b.input};
+    if (a.input == b.input && a.scale == b.scale && a.pad == b.pad)
+      return std::string(a.caption.in(t));
+  return b.input;
 }
 
 // The rows of one device's page: its bindings (the tilt is no key), the ones a press may change
@@ -221,7 +228,7 @@ std::vector<Row> entries(int page, int first) {
   std::vector<int> rows = bindingRows(page == kPadPage);
   for (int i = first; i < first + kBindingsShown && i < static_cast<int>(rows.size()); ++i) {
     Controls::Binding b = Controls::bindings()[static_cast<std::size_t>(rows[i])];
-    out.push_back({actionCaption(b), nullptr, 1, Look::Binding, rows[i]});
+    out.push_back({{}, nullptr, 1, Look::Binding, rows[i]});
   }
   if (static_cast<int>(rows.size()) > kBindingsShown)
     out.push_back({kPagerCaption, nullptr, 1, Look::Pager});
@@ -235,7 +242,9 @@ void showRow(SceneObject o, const Row* r, const std::string& value) {
   Tongue t = tongue();
   bool fixed = r->look == Look::Binding &&
                !Controls::bindings()[static_cast<std::size_t>(r->binding)].rebindable;
-  std::string label(r->label.in(t));
+  std::string label = r->look == Look::Binding
+                          ? actionName(Controls::bindings()[static_cast<std::size_t>(r->binding)], t)
+                          : std::string(r->label.in(t));
   o.findChild("Label").text().setText(fixed ? label + " " + std::string(kFixed.in(t)) : label);
   o.findChild("Value").text().setText(value);
   bool bar = r->look == Look::Percent || r->look == Look::Degrees;
@@ -264,16 +273,49 @@ void OptionsPanel::onCreate() {
 void OptionsPanel::onFrame() {
   opener.setText(kTitle.in(tongue()));
   if (listening_ > 0 && !Controls::capturing()) takeKey();
+  followButtons();
+  if (panel.activeInHierarchy()) navigate();
   bool muted = page == 0 && Audio::muted();
   if (muted) note.setText(kMutedNote.in(tongue()));
   note.object().setActive(panel.activeInHierarchy() &&
                           (muted || (page >= kKeysPage && !note.text().empty())));
 }
 
+// On-screen buttons keyed in content join the bindings as they come on screen; the stored keys
+// of the new ones apply at once.
+void OptionsPanel::followButtons() {
+  std::size_t rows = Controls::bindings().size();
+  if (rows == bindingRows_) return;
+  flow::applyBindings();
+  bindingRows_ = Controls::bindings().size();
+}
+
+// The keys the panel holds while it is open, each as its button would do.
+void OptionsPanel::navigate() {
+  Controls::holdMenuKeys();
+  struct MenuKey {
+    std::string_view key;
+    void (OptionsPanel::*act)();
+  };
+  static constexpr MenuKey kMenuKeys[] = {
+      {"Up", &OptionsPanel::FocusUp},        {"Pad Up", &OptionsPanel::FocusUp},
+      {"Down", &OptionsPanel::FocusDown},    {"Pad Down", &OptionsPanel::FocusDown},
+      {"Left", &OptionsPanel::FocusLeft},    {"Pad Left", &OptionsPanel::FocusLeft},
+      {"Right", &OptionsPanel::FocusRight},  {"Pad Right", &OptionsPanel::FocusRight},
+      {"Return", &OptionsPanel::Confirm},    {"Keypad Enter", &OptionsPanel::Confirm},
+      {"Pad A", &OptionsPanel::Confirm},     {"Escape", &OptionsPanel::Close},
+      {"Pad B", &OptionsPanel::Close},
+  };
+  for (const std::string& key : Controls::takeMenuKeys())
+    for (const MenuKey& m : kMenuKeys)
+      if (m.key == key && panel.activeInHierarchy()) (this->*m.act)();
+}
+
 void OptionsPanel::Open() {
   click.play();
   focus = 0;
   panel.setActive(true);
+  Controls::holdMenuKeys();  // from the first key, not from the next frame
   ShowPage(page);
 }
 
@@ -388,7 +430,7 @@ void OptionsPanel::takeKey() {
   note.setText("");
   if (swapped >= 0) {
     Tongue t = tongue();
-    std::string other(actionCaption(before[static_cast<std::size_t>(swapped)]).in(t));
+    std::string other = actionName(before[static_cast<std::size_t>(swapped)], t);
     note.setText(fill(kSwapNote.in(t), key, other,
                       before[static_cast<std::size_t>(rows[index].binding)].source));
   }

@@ -79,6 +79,8 @@ class OptionsPanel : public SceneScript {
   void listen(int row);
   void stopListening();
   void takeKey();
+  void followButtons();
+  void navigate();
   void refresh();
   std::string pagerText() const;
   void showFocus();
@@ -87,6 +89,7 @@ class OptionsPanel : public SceneScript {
 
   int first_ = 0;      // the first binding row a keys page shows
   int listening_ = 0;  // the row waiting for a key, from 1; 0 for none
+  std::size_t bindingRows_ = 0;  // the binding rows when the stored keys were last applied
 };
 
 }  // namespace dv::ui

@@ -1,6 +1,9 @@
 // Keyboard and controller bindings as they reach the virtual inputs the on-screen controls use.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/input/bindings.h"
 
 namespace dv::engine {
@@ -83,6 +86,18 @@ TEST(InputBindings, ARebindSwapsWithinItsGroupAndAHeldKeyLetsGo) {
   table.rebind(handbrakePad, "Pad X");
   EXPECT_EQ(table.rows()[handbrakePad].source, "Pad X");
 
+  // An on-screen button keyed in content swaps with a row of either group; the gas pedal keyed
+  // W follows the accelerator and gets no row of its own.
+  table.addButton("1", "UI/Siren1");
+  table.addButton("W", "UI/Gas");
+  std::size_t siren = rowOf(table, "", "1");
+  EXPECT_EQ(table.rows().size(), siren + 1);
+  EXPECT_EQ(table.rebind(rowOf(table, "jump", "Space"), "1"), siren);
+  EXPECT_EQ(table.rows()[siren].source, "Space");
+  EXPECT_EQ(table.pressedBy("1"), "Space");
+  EXPECT_EQ(table.pressedBy("W"), "S") << "the pedal keyed W is pressed by the accelerator's key";
+  EXPECT_EQ(table.uiKeysOf("S"), (std::vector<std::string>{"W"}));
+
   table.reset();
   EXPECT_EQ(table.rows()[throttle].source, "W");
   EXPECT_EQ(table.rows()[handbrakePad].source, "Pad A");
@@ -100,6 +115,16 @@ TEST(InputBindings, ACaptureTakesTheNextPressOnlyAndEscapeCancels) {
   EXPECT_TRUE(table.offer("Escape"));
   EXPECT_FALSE(table.capturing());
   EXPECT_EQ(table.takeCaptured(), "");
+
+  // A menu holds its keys only in the frames it says so.
+  EXPECT_FALSE(table.offerMenu("Down", true));
+  table.holdMenu();
+  EXPECT_TRUE(table.offerMenu("Down", true));
+  EXPECT_TRUE(table.offerMenu("Down", false));
+  EXPECT_FALSE(table.offerMenu("W", true)) << "not a menu key";
+  EXPECT_EQ(table.takeMenuKeys(), (std::vector<std::string>{"Down"}));
+  table.beginFrame();
+  EXPECT_FALSE(table.offerMenu("Down", true));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "platform/input.h"
@@ -57,20 +58,27 @@ bool isAxis(std::string_view source) {
 }
 
 // Rows of one group never share a source; the car's and the officer's may (W drives and walks).
+// An on-screen button's row shares with none.
+constexpr int kEveryGroup = -1;
 int groupOf(std::string_view input) {
+  if (input.empty()) return kEveryGroup;
   for (std::string_view onFoot : {"stickX", "stickY", "lookX", "jump"})
     if (input == onFoot) return 1;
   return 0;
 }
 
+bool shareGroup(std::string_view a, std::string_view b) {
+  int ga = groupOf(a), gb = groupOf(b);
+  return ga == kEveryGroup || gb == kEveryGroup || ga == gb;
+}
+
 std::vector<InputBinding> defaults() {
   std::vector<InputBinding> rows;
   for (const DefaultBinding& d : kDefaults)
-    rows.push_back({std::string(d.source), d.input, d.scale, d.help});
+    rows.push_back({std::string(d.source), d.input, d.scale, d.help, std::string(d.source), {}});
   return rows;
 }
 
-BindingTable* table() { return BindingTable::current(); }
 
 }  // namespace
 
@@ -86,8 +94,7 @@ std::optional<std::size_t> BindingTable::rebind(std::size_t row, std::string_vie
     return std::nullopt;
   std::optional<std::size_t> swapped;
   for (std::size_t i = 0; i < rows_.size(); ++i)
-    if (i != row && rows_[i].source == source &&
-        groupOf(rows_[i].input) == groupOf(rows_[row].input)) {
+    if (i != row && rows_[i].source == source && shareGroup(rows_[i].input, rows_[row].input)) {
       rows_[i].source = rows_[row].source;
       swapped = i;
       break;
@@ -98,8 +105,8 @@ std::optional<std::size_t> BindingTable::rebind(std::size_t row, std::string_vie
 }
 
 std::string_view BindingTable::pressedBy(std::string_view uiKey) const {
-  for (std::size_t i = 0; i < rows_.size(); ++i)
-    if (kDefaults[i].source == uiKey) return rows_[i].source;
+  for (const InputBinding& r : rows_)
+    if (r.defaultSource == uiKey) return r.source;
   return uiKey;
 }
 
@@ -110,8 +117,14 @@ std::vector<std::string> BindingTable::uiKeysOf(std::string_view source) const {
       keys.emplace_back(k);
   };
   add(source);
-  for (const DefaultBinding& d : kDefaults) add(d.source);
+  for (const InputBinding& r : rows_) add(r.defaultSource);
   return keys;
+}
+
+void BindingTable::addButton(std::string_view key, std::string element) {
+  for (const InputBinding& r : rows_)
+    if (r.defaultSource == key) return;
+  rows_.push_back({std::string(key), {}, 0, "on-screen button", std::string(key), std::move(element)});
 }
 
 void BindingTable::reset() {
@@ -136,6 +149,19 @@ std::string BindingTable::takeCaptured() {
   taken.swap(captured_);
   return taken;
 }
+
+bool BindingTable::offerMenu(std::string_view source, bool down) {
+  static constexpr std::string_view kMenuKeys[] = {
+      "Up",     "Down",   "Left",     "Right",    "Return",    "Keypad Enter", "Escape",
+      "Pad Up", "Pad Down", "Pad Left", "Pad Right", "Pad A", "Pad B"};
+  if (!menuHeld_ ||
+      std::find(std::begin(kMenuKeys), std::end(kMenuKeys), source) == std::end(kMenuKeys))
+    return false;
+  if (down) menuKeys_.emplace_back(source);
+  return true;
+}
+
+std::vector<std::string> BindingTable::takeMenuKeys() { return std::exchange(menuKeys_, {}); }
 
 std::span<const InputBinding> inputBindings() {
   static const std::vector<InputBinding> fallback = defaults();
@@ -195,44 +221,3 @@ void InputBinder::refresh(std::string_view input) {
 
 }  // namespace dv::engine
 
-namespace dv {
-
-std::vector<Controls::Binding> Controls::bindings() {
-  using engine::BindingTable;
-  std::vector<Binding> out;
-  auto rows = engine::inputBindings();
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const engine::DefaultBinding& d = engine::kDefaults[i];
-    out.push_back({std::string(d.input) + "." + std::string(d.source), rows[i].source,
-                   std::string(d.source), std::string(rows[i].input), rows[i].scale,
-                   BindingTable::isPad(d.source), BindingTable::rebindable(rows[i])});
-  }
-  return out;
-}
-
-int Controls::rebind(int row, std::string_view source) {
-  auto* t = engine::table();
-  if (!t || row < 0) return -1;
-  auto swapped = t->rebind(static_cast<std::size_t>(row), source);
-  return swapped ? static_cast<int>(*swapped) : -1;
-}
-
-void Controls::resetBindings() {
-  if (auto* t = engine::table()) t->reset();
-}
-void Controls::captureKey() {
-  if (auto* t = engine::table()) t->capture();
-}
-void Controls::cancelCapture() {
-  if (auto* t = engine::table()) t->cancelCapture();
-}
-bool Controls::capturing() {
-  auto* t = engine::table();
-  return t && t->capturing();
-}
-std::string Controls::capturedKey() {
-  auto* t = engine::table();
-  return t ? t->takeCaptured() : std::string();
-}
-
-}  // namespace dv

@@ -20,14 +20,17 @@ namespace dv::engine {
 // A key or pad button held, or an axis moved, adds `scale` times its value to the input.
 struct InputBinding {
   std::string source;      // "W", "Up", "Pad A", "Pad LeftX", "Tilt"
-  std::string_view input;  // the virtual input
+  std::string_view input;  // the virtual input; empty for an on-screen button's row
   float scale;
   std::string_view help;  // for the bindings overlay
+  std::string defaultSource;
+  std::string element;  // an on-screen button's path, for its row
 };
 
 // The bindings as the player has them: the game's defaults, any row rebound. Within one group
 // (driving, on foot) a source drives one row; rebinding to a source another row of the group
 // holds swaps the two, so nothing is silently lost. Axes and tilt stay where they are.
+// The buttons keyed in content join as rows of their own while they are on screen.
 class BindingTable : public Running<BindingTable> {
  public:
   BindingTable();
@@ -42,6 +45,9 @@ class BindingTable : public Running<BindingTable> {
   // Nothing changes for an axis row or a source of the other device.
   std::optional<std::size_t> rebind(std::size_t row, std::string_view source);
   void reset();
+  // A row for an on-screen button keyed in content, unless it has one or its key is a default of
+  // an input's row (the gas pedal's W follows the accelerator). Such a row swaps with any row.
+  void addButton(std::string_view key, std::string element);
   // The key that now presses an on-screen element keyed to `uiKey` in content: the source of
   // the first row whose default it is (the gas pedal, keyed W, follows the accelerator), else the
   // key itself.
@@ -61,11 +67,22 @@ class BindingTable : public Running<BindingTable> {
   // What the capture took, once; empty until then.
   std::string takeCaptured();
 
+  // A menu that holds the keys (the options panel) says so every frame it is open: meanwhile
+  // the arrows, Return, Escape and the pad's d-pad, A and B go to it and nowhere else.
+  void holdMenu() { menuHeld_ = true; }
+  // The engine's frame begins: the menu holds the keys again only if it says so again.
+  void beginFrame() { menuHeld_ = false; }
+  // A press or release offered to the menu: true when it took it.
+  bool offerMenu(std::string_view source, bool down);
+  std::vector<std::string> takeMenuKeys();
+
  private:
   std::vector<InputBinding> rows_;
   long changes_ = 0;
   bool capturing_ = false;
   std::string captured_;
+  bool menuHeld_ = false;
+  std::vector<std::string> menuKeys_;
 };
 
 // The rows of the running table, or the defaults.

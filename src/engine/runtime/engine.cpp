@@ -129,6 +129,7 @@ void Engine::frame() { frame(options_.dt); }
 
 bool Engine::pressKey(std::string_view name, bool down) {
   if (down && bindings_.offer(name)) return true;
+  if (bindings_.offerMenu(name, down)) return true;
   bool bound = binder_.key(name, down);
   bool keyed = false;
   dispatch([&] {
@@ -140,6 +141,7 @@ bool Engine::pressKey(std::string_view name, bool down) {
 
 void Engine::frame(float unscaledSeconds) {
   binder_.follow();
+  bindings_.beginFrame();
   clock_.advance(unscaledSeconds);
   scenes_->setInFrame(true);
   scenes_->startOfFrame();
