@@ -18,6 +18,7 @@
 #include "engine/window/window.h"
 #include "flow/vocabulary.h"
 #include "platform/input.h"
+#include "platform/runtime.h"
 #include "platform/scene_object.h"
 #include "platform/settings_store.h"
 
@@ -185,7 +186,7 @@ struct RealCity {
     SceneObject car = findObject("Cars/test").findChild("PoliceCar1");
     car.setActive(true);
     car.setPosition(findWithTag(flow::tags::SpawnPoint).position());
-    view.shadows = shadows;
+    Screen::setShadows(shadows);
     engine.runSeconds(1);
     Input::set("throttle", 0.5f);
     return true;

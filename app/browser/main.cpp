@@ -16,7 +16,7 @@
 #include "engine/content/content.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/scene_manager.h"
-#include "engine/ui/ui_system.h"
+#include "platform/runtime.h"
 
 namespace {
 
@@ -26,7 +26,9 @@ using dv::frontend::FrontEnd;
 // Where the data file puts the content, and where the saves' file system is mounted.
 constexpr const char* kContentDir = "/content";
 constexpr const char* kDataDir = "/data";
-constexpr double kPixelsPerCssPixel = 1.5;  // the most the view is drawn at by default
+// The most device pixels the canvas holds to a CSS pixel: a phone's screen has two or three, more
+// than its GPU can fill at a steady rate. The page's tests lift it to draw every device pixel.
+double mostPixelsPerCss = 1.5;
 
 struct Game {
   std::unique_ptr<Engine> engine;
@@ -50,15 +52,15 @@ void showOnPage(const std::string& message) {
       message.c_str());
 }
 
-// The canvas holds the set render scale's share of the device's pixels, and the browser stretches
-// it over the page; the automatic scale's lowering is the 3D view's. Set again whenever the page
-// or a script changes it.
+// The canvas holds the render scale's share of the device's pixels, at most 1.5 to a CSS pixel,
+// and the browser stretches it over the page; the automatic scale's lowering is the 3D view's.
+// Set again whenever the page or a script changes it.
 void fitCanvas() {
   double cssWidth = 0, cssHeight = 0;
   emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
-  float scale = game.engine->ui().renderScale();
-  game.frontEnd->surfaceScale = scale;
-  double pixels = emscripten_get_device_pixel_ratio() * scale;
+  double ratio = emscripten_get_device_pixel_ratio();
+  double pixels = std::min(ratio * dv::Screen::renderScale(), mostPixelsPerCss);
+  game.frontEnd->surfaceScale = static_cast<float>(pixels / ratio);
   int width = std::max(1, static_cast<int>(std::lround(cssWidth * pixels)));
   int height = std::max(1, static_cast<int>(std::lround(cssHeight * pixels)));
   int now = 0, nowHeight = 0;
@@ -104,12 +106,6 @@ bool start() {
     showOnPage("the game cannot draw here: " + why);
     return false;
   }
-  // A phone's screen has two or three device pixels to a CSS pixel, more than its GPU can fill
-  // at a steady rate: the game draws at about 1.5, and lower while frames are slow.
-  double ratio = emscripten_get_device_pixel_ratio();
-  engine.ui().setRenderScale(
-      ratio > kPixelsPerCssPixel ? static_cast<float>(kPixelsPerCssPixel / ratio) : 1.0f);
-  engine.ui().setRenderScaleAuto(true);
   return true;
 }
 
@@ -128,12 +124,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* dv_console(const char* line) {
   return answer.c_str();
 }
 
-// The view's render scale and its automatic mode, as Screen::setRenderScale and
-// Screen::setRenderScaleAuto set them: for the page's tests.
-extern "C" EMSCRIPTEN_KEEPALIVE void dv_render_scale(float scale, int automatic) {
+// The render scale and its automatic mode, as Screen::setRenderScale and
+// Screen::setRenderScaleAuto set them, and the canvas's most pixels to a CSS pixel: for the
+// page's tests.
+extern "C" EMSCRIPTEN_KEEPALIVE void dv_render_scale(float scale, int automatic,
+                                                     double pixelsPerCss) {
   if (!game.engine) return;
-  game.engine->ui().setRenderScale(scale);
-  game.engine->ui().setRenderScaleAuto(automatic != 0);
+  dv::Screen::setRenderScale(scale);
+  dv::Screen::setRenderScaleAuto(automatic != 0);
+  mostPixelsPerCss = pixelsPerCss;
 }
 
 int main() {

@@ -9,6 +9,7 @@
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
 #include "platform/fields.h"
+#include "platform/runtime.h"
 
 namespace dv::frontend {
 
@@ -24,6 +25,7 @@ constexpr float kScaleWindow = 1;  // seconds
 constexpr float kSlowRate = 30;    // frames a second
 constexpr float kQuickRate = 45;   // frames a second
 constexpr float kScaleStep = 0.1f;
+constexpr float kLeastScale = 0.5f;  // of the drawing surface's pixels
 constexpr float kSavesNoticeSeconds = 10;
 
 // The first object carrying a script of that type, or an empty handle.
@@ -55,8 +57,7 @@ FrontEnd::FrontEnd(Engine& engine, std::unique_ptr<Window> window)
     : engine_(engine),
       window_(std::move(window)),
       view_(std::make_unique<SceneView>()),
-      console_(engine, consoleOut_),
-      binder_(engine.input()) {
+      console_(engine, consoleOut_) {
   engine_.ui().setWindowOwnsScreen(true);
   engine_.setPresenter([this] { present(); });
   // A picture shows what the player sees: the game's own notices, not the developer's panels.
@@ -92,14 +93,18 @@ bool FrontEnd::step() {
   adaptRenderScale();
   takeSavesNotices();
   engine_.frame(frameSeconds_);
+  if (auto shake = engine_.input().takeRumble()) window_->rumble(shake->strength, shake->seconds);
+  followFullScreen();
   pace(start);
   return !quit_;
 }
 
+// The 3D view's share of the drawing surface: the set render scale (of the device's pixels) where
+// the surface holds every device pixel; in the automatic mode lower while frames are slow.
 void FrontEnd::adaptRenderScale() {
-  const UiSystem& ui = engine_.ui();
-  float most = ui.renderScale();
-  if (!ui.renderScaleAuto()) {
+  const Picture& picture = engine_.ui().picture();
+  float most = std::min(1.0f, picture.renderScale / surfaceScale);
+  if (!picture.renderScaleAuto) {
     renderScale_ = most;
     view_->sparesShadows = false;
   } else {
@@ -107,8 +112,8 @@ void FrontEnd::adaptRenderScale() {
     scaleSeconds_ += frameSeconds_;
     if (scaleSeconds_ >= kScaleWindow) stepRenderScale();
   }
-  renderScale_ = std::clamp(renderScale_, UiSystem::kLeastRenderScale, most);
-  view_->renderScale = std::min(1.0f, renderScale_ / surfaceScale);
+  renderScale_ = std::clamp(renderScale_, std::min(kLeastScale, most), most);
+  view_->renderScale = renderScale_;
 }
 
 // A slow second lowers the scale, and at its least leaves the sun's shadows out; a quick one
@@ -118,7 +123,7 @@ void FrontEnd::stepRenderScale() {
   scaleFrames_ = 0;
   scaleSeconds_ = 0;
   if (rate < kSlowRate) {
-    if (renderScale_ > UiSystem::kLeastRenderScale)
+    if (renderScale_ > kLeastScale)
       renderScale_ -= kScaleStep;
     else
       view_->sparesShadows = true;
@@ -139,6 +144,17 @@ void FrontEnd::present() {
               });
   engine_.audio().setListener(view_->eye(), view_->facing());
   window_->swap();
+}
+
+// The desktop window goes full screen when the rules ask for it and the player's option lets
+// it; F11 still flips it by hand.
+void FrontEnd::followFullScreen() {
+#ifdef __EMSCRIPTEN__
+  return;  // the page asks for full screen itself, at the first touch
+#endif
+  bool wanted = Screen::windowFullScreen() && Screen::fullScreen();
+  if (wanted != wantedFullScreen_ && wanted != window_->fullScreen()) window_->toggleFullScreen();
+  wantedFullScreen_ = wanted;
 }
 
 // Each notice shows once, for a while; a later one takes its place.
@@ -196,7 +212,7 @@ void FrontEnd::handle(const WindowEvent& e) {
       view_->painter().wheel(e.value);
       break;
     case K::Axis:
-      binder_.axis(e.name, e.value);
+      engine_.binder().axis(e.name, e.value);
       break;
   }
 }
@@ -208,10 +224,7 @@ void FrontEnd::key(const WindowEvent& e) {
       showBindings_ = !showBindings_;
       return;
     }
-    if (e.name == "F2") {
-      view_->shadows = !view_->shadows;
-      return;
-    }
+    if (e.name == "F2") return Screen::setShadows(!Screen::shadows());
     if (e.name == "F3") return toggleFrameTime();
     if (e.name == kConsoleKey) {
       panel_.open = !panel_.open;
@@ -226,8 +239,7 @@ void FrontEnd::key(const WindowEvent& e) {
     return;
   }
   if (e.repeat) return;
-  binder_.key(e.name, e.down);
-  engine_.dispatch([&] { e.down ? engine_.ui().keyDown(e.name) : engine_.ui().keyUp(e.name); });
+  engine_.pressKey(e.name, e.down);
 }
 
 void FrontEnd::editKey(const std::string& name) {
@@ -286,7 +298,7 @@ void FrontEnd::toggleFrameTime() {
 // Focus loss pauses through the scene's own pause (the city manager's Pause) when it has one,
 // else freezes time; either way nothing is left sounding.
 void FrontEnd::focusLost() {
-  binder_.releaseAll();
+  engine_.binder().releaseAll();
   if (focusPause_) return;
   FocusPause pause{.timeScale = engine_.clock().scale};
   if (SceneObject manager = withScript(engine_.world(), "Genel")) {
@@ -334,7 +346,7 @@ std::vector<std::string> FrontEnd::bindingLines() const {
     lines.push_back(std::string(b.source) + "  " + std::string(b.help) + " (" +
                     std::string(b.input) + ")");
   for (const auto& [key, element] : engine_.ui().keyedElements())
-    lines.push_back(key + "  " + element.path());
+    lines.push_back(std::string(engine_.bindings().pressedBy(key)) + "  " + element.path());
   return lines;
 }
 

@@ -46,8 +46,9 @@ class FrontEnd {
   // The notice about the saves on screen now, or empty.
   std::string savesNotice() const { return savesNoticeLeft_ > 0 ? savesNotice_ : std::string(); }
   SceneView& view() { return *view_; }
-  // The share of the device's pixels the drawing surface itself holds (the browser's canvas
-  // holds the set scale's); the 3D view makes up the rest, drawn smaller and stretched over it.
+  // The share of the device's pixels the drawing surface itself holds (the browser's canvas at
+  // most 1.5 a CSS pixel); the 3D view makes up the rest of the render scale, drawn smaller and
+  // stretched over it.
   float surfaceScale = 1;
 
  private:
@@ -66,6 +67,7 @@ class FrontEnd {
   void pace(double frameStart);
   void adaptRenderScale();
   void stepRenderScale();
+  void followFullScreen();
   void takeSavesNotices();
   void drawSavesNotice(engine::UiPainter& p) const;
 
@@ -74,17 +76,17 @@ class FrontEnd {
   std::unique_ptr<SceneView> view_;
   std::ostringstream consoleOut_;  // what console commands print
   console::Console console_;
-  engine::InputBinder binder_;
   engine::ConsolePanel panel_;
   std::vector<std::string> queued_;  // console lines, run between frames
   std::optional<engine::TextEdit> edit_;
   std::optional<FocusPause> focusPause_;
   std::set<int> adPointers_;  // touches that began on a showing interstitial
   bool showBindings_ = false;
+  bool wantedFullScreen_ = false;  // what the rules and the option last asked of the window
   bool quit_ = false;
   double lastFrame_ = 0;
   float frameSeconds_ = 0;
-  // The automatic render scale: the scale now, and the frames counted towards its next change.
+  // The 3D view's share of the surface now, and the frames counted towards its next change.
   float renderScale_ = 1;
   int scaleFrames_ = 0;
   float scaleSeconds_ = 0;

@@ -8,6 +8,7 @@
 #include "engine/gpu/png.h"
 #include "engine/render/visual_system.h"
 #include "engine/ui/ui_system.h"
+#include "platform/runtime.h"
 
 namespace dv::frontend {
 
@@ -46,7 +47,7 @@ void SceneView::drawWorld(Engine& engine, int width, int height, FrameView& fram
   frame = gatherFrame(engine.world(), engine.content().looks(), engine.visuals(),
                       {.width = w,
                        .height = h,
-                       .shadows = shadows && !sparesShadows,
+                       .shadows = Screen::shadows() && !sparesShadows,
                        .shadowTexels = renderer_.shadowMapTexels()},
                       stats_);
   renderer_.draw(frame, stats_);

@@ -30,11 +30,10 @@ class SceneView {
   // Where the last frame was seen from, and which way: the sound's listener.
   Vec3 eye() const { return eye_; }
   Quat facing() const { return facing_; }
-  bool shadows = true;
   // The share of the target's pixels the 3D view is drawn at, then stretched over it.
   float renderScale = 1;
   // The automatic render scale's last step down: the sun's shadows are left out, whatever
-  // `shadows` says, until frames are quick again.
+  // Screen::shadows says, until frames are quick again.
   bool sparesShadows = false;
 
  private:

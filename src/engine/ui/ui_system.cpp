@@ -46,10 +46,6 @@ void UiSystem::setScreenSize(Vec2 size) {
   if (size.x >= 1 && size.y >= 1) screen_ = size;
 }
 
-void UiSystem::setRenderScale(float scale) {
-  if (!std::isnan(scale)) renderScale_ = std::clamp(scale, kLeastRenderScale, 1.0f);
-}
-
 void UiSystem::requestResolution(Vec2 size) {
   if (!windowOwnsScreen_) setScreenSize(size);
 }
