@@ -27,6 +27,7 @@ struct Triangle {
   int positions = 3;             // the position accessor's count
   std::string bufferUri;         // a buffer in another file, when set
   std::string children = "[]";   // the node's children
+  std::string moreNodes;         // nodes after the first, each written ", {...}"
   bool normals = true;
 };
 
@@ -66,7 +67,8 @@ std::string triangleFile(const Triangle& t) {
                            : R"({"byteLength": 78, "uri": ")" + t.bufferUri + "\"}";
   std::string attributes = t.normals ? R"({"POSITION": 0, "NORMAL": 1})" : R"({"POSITION": 0})";
   std::string json = R"({"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}],
-    "nodes": [{"mesh": 0, "translation": [2, 0, 3], "children": )" + t.children + R"(}],
+    "nodes": [{"mesh": 0, "translation": [2, 0, 3], "children": )" + t.children + "}" +
+                     t.moreNodes + R"(],
     "meshes": [{"primitives": [{"attributes": )" + attributes + R"(, "indices": 2,
                                 "material": 0}]}],
     "materials": [{"name": ")" + t.material + R"("}],
@@ -173,13 +175,19 @@ struct BrokenModel {
 
 TEST_F(ModelFiles, EachFaultNamesTheFileAndField) {
   const std::string prim = "meshes[0].primitives[0]";
-  Triangle green, pastVertices, pastBuffer, external, cycle, noNormals;
+  Triangle green, pastVertices, pastBuffer, external, cycle, noNormals, fanOut;
   green.material = "Green";
   pastVertices.lastIndex = 7;
   pastBuffer.positions = 30;
   external.bufferUri = "../secret.bin";
   cycle.children = "[0]";
   noNormals.normals = false;
+  // Each node names the next twice: 2^40 placements from 41 nodes.
+  fanOut.children = "[1, 1]";
+  for (int k = 1; k <= 40; ++k)
+    fanOut.moreNodes += ", {\"children\": [" + std::to_string(k + 1) + ", " +
+                        std::to_string(k + 1) + "]}";
+  fanOut.moreNodes += ", {}";
   const std::vector<BrokenModel> cases = {
       {"material not in materials.json", {{"models/car.glb", triangleFile(green)}},
        "models/car.glb", prim + ".material", "no material is called 'Green'"},
@@ -193,6 +201,8 @@ TEST_F(ModelFiles, EachFaultNamesTheFileAndField) {
        "models/car.glb", "", "refers to no other file"},
       {"node that contains itself", {{"models/car.glb", triangleFile(cycle)}},
        "models/car.glb", "", "nested deeper than"},
+      {"nodes that share their children", {{"models/car.glb", triangleFile(fanOut)}},
+       "models/car.glb", "", "nodes placed"},
       {"not a model file", {{"models/car.glb", "hello"}}, "models/car.glb", "",
        "not a binary glTF 2.0 model"},
       {"empty model file", {{"models/car.glb", ""}}, "models/car.glb", "",
