@@ -9,10 +9,10 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "engine/content/failure.h"
 #include "engine/content/looks_file.h"
+#include "temp_folder.h"
 
 namespace dv::engine {
 namespace {
@@ -87,18 +87,12 @@ std::string triangleFile(const Triangle& t) {
 constexpr const char* kMaterials = R"({"Red": {"color": [1, 0, 0, 1]},
                                        "Blue": {"color": [0, 0, 1, 1]}})";
 
-class ModelFiles : public testing::Test {
+class ModelFiles : public testing_files::TempFolderTest {
  protected:
   void SetUp() override {
-    std::string pattern = testing::TempDir() + "models-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    TempFolderTest::SetUp();
     fs::create_directories(dir_ / "models");
     write("materials.json", kMaterials);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
   }
   void write(const std::string& file, const std::string& bytes) {
     std::ofstream(dir_ / file, std::ios::binary) << bytes;
@@ -113,7 +107,6 @@ class ModelFiles : public testing::Test {
     }
   }
 
-  fs::path dir_;
   Looks looks_;
 };
 
