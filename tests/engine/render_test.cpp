@@ -107,10 +107,11 @@ TEST_F(ShowcaseView, MeshesAreBatchedByMeshAndMaterialAndGlassSortsBackToFront) 
   // A model file draws one mesh per material, so the street's lamps, kerbs and windows are what
   // shares draws here.
   EXPECT_GT(stats.meshesDrawn, 2 * static_cast<int>(f.opaque.size())) << "batches share draws";
-  // The view's draw calls: one per batch, the shadow casters, the sky and the particles.
+  // The view's draw calls: one per batch, the shadow casters, the sky, the particles and the
+  // labels.
   NullRenderBackend().draw(f, stats);
   EXPECT_EQ(stats.drawCalls,
-            static_cast<int>(f.opaque.size() + f.transparent.size() + f.shadowCasters.size()) + 2);
+            static_cast<int>(f.opaque.size() + f.transparent.size() + f.shadowCasters.size()) + 3);
   EXPECT_LE(stats.drawCalls, 80);
   ASSERT_GE(f.transparent.size(), 2u);
   // Back to front in bands at most 1.5 times as deep as near: nothing drawn later lies beyond
