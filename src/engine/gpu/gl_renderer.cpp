@@ -96,8 +96,9 @@ GlRenderer::GlRenderer() : programs_(std::make_unique<Programs>()) {
   glGenBuffers(1, &labelBuffer_);
   glBindVertexArray(labelVao_);
   glBindBuffer(GL_ARRAY_BUFFER, labelBuffer_);
-  const std::pair<GLint, std::size_t> labelAttributes[] = {
-      {3, offsetof(LabelVertex, position)}, {2, offsetof(LabelVertex, u)}, {4, offsetof(LabelVertex, color)}};
+  const std::pair<GLint, std::size_t> labelAttributes[] = {{3, offsetof(LabelVertex, position)},
+                                                           {2, offsetof(LabelVertex, u)},
+                                                           {4, offsetof(LabelVertex, color)}};
   for (GLuint a = 0; a < 3; ++a) {
     glEnableVertexAttribArray(a);
     glVertexAttribPointer(a, labelAttributes[a].first, GL_FLOAT, GL_FALSE, sizeof(LabelVertex),
@@ -168,8 +169,8 @@ const GlRenderer::GpuMesh& GlRenderer::mesh(MeshKey key, const Looks* looks) {
   glGenBuffers(1, &m.indices);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(g->indices.size() * sizeof(std::uint32_t)), g->indices.data(),
-               GL_STATIC_DRAW);
+               static_cast<GLsizeiptr>(g->indices.size() * sizeof(std::uint32_t)),
+               g->indices.data(), GL_STATIC_DRAW);
   glBindVertexArray(0);
   return meshes_.emplace(key, m).first->second;
 }

@@ -1,6 +1,6 @@
 // The OpenGL backend of the renderer: meshes on the GPU, instanced draws per batch, the sun's
-// shadow map, the sky, glass, particles and the 3D labels' letters, drawn into the window or an offscreen target.
-// Needs a current OpenGL 3.3 core context for its whole life.
+// shadow map, the sky, glass, particles and the 3D labels' letters, drawn into the window or an
+// offscreen target. Needs a current OpenGL 3.3 core context for its whole life.
 #pragma once
 
 #include <map>

@@ -10,7 +10,11 @@ namespace {
 char32_t nextCodepoint(const std::string& s, std::size_t& i) {
   auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
   unsigned char lead = byte(i);
-  int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
+  int extra = lead < 0x80         ? 0
+              : (lead >> 5) == 6  ? 1
+              : (lead >> 4) == 14 ? 2
+              : (lead >> 3) == 30 ? 3
+                                  : -1;
   if (extra == 0) {
     ++i;
     return lead;
@@ -67,8 +71,8 @@ void layOutLabel(const LabelFont& font, const WorldLabel& label, std::vector<Lab
       const Glyph* g = font.find(c);
       if (!g) continue;
       auto corner = [&](float x, float y, float u, float v) {
-        Vec3 p = label.centre + label.right * ((pen + x) * perPixel) +
-                 label.up * (top - y * perPixel);
+        Vec3 p =
+            label.centre + label.right * ((pen + x) * perPixel) + label.up * (top - y * perPixel);
         return LabelVertex{p, u, v, label.color};
       };
       if (g->x1 > g->x0 && g->y1 > g->y0) {

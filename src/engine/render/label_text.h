@@ -12,7 +12,7 @@ namespace dv::engine {
 
 struct Glyph {
   char32_t codepoint = 0;
-  float advance = 0;                // pixels of the baked line height
+  float advance = 0;                     // pixels of the baked line height
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels from the pen, y down from the line's top
   float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // in the atlas
 };
