@@ -14,6 +14,8 @@ namespace dv::frontend {
 
 using namespace engine;
 
+SceneView::SceneView() { renderer_.setLabelFont(painter_.labelFont()); }
+
 void SceneView::draw(Engine& engine, int width, int height, float seconds, const TextEdit* edit,
                      const Panels& panels) {
   FrameView frame;
@@ -22,7 +24,6 @@ void SceneView::draw(Engine& engine, int width, int height, float seconds, const
   facing_ = lookRotation(frame.forward, frame.up);
   auto w = static_cast<float>(width), h = static_cast<float>(height);
   painter_.beginFrame({w, h}, seconds);
-  painter_.labels(frame.labels);
   painter_.uiTree(engine.world(), engine.ui(), edit);
   for (const OverlayLabel& l : engine.overlayLabels())
     painter_.overlayLabel(l.screenMin, l.size, l.text, l.style);
@@ -51,10 +52,7 @@ void SceneView::drawWorld(Engine& engine, int width, int height, FrameView& fram
                        .shadowTexels = renderer_.shadowMapTexels()},
                       stats_);
   renderer_.draw(frame, stats_);
-  if (renderScale >= 1) return;
-  scaled_->blitTo(target, width, height);
-  float up = static_cast<float>(width) / static_cast<float>(w);
-  for (ScreenLabel& l : frame.labels) l.centre = l.centre * up, l.pixels *= up;
+  if (renderScale < 1) scaled_->blitTo(target, width, height);
 }
 
 void SceneView::drawAds(const AdService::View& ads) {

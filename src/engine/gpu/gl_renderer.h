@@ -1,6 +1,6 @@
 // The OpenGL backend of the renderer: meshes on the GPU, instanced draws per batch, the sun's
-// shadow map, the sky, glass and particles, drawn into the window or an offscreen target.
-// Needs a current OpenGL 3.3 core context for its whole life.
+// shadow map, the sky, glass, particles and the 3D labels' letters, drawn into the window or an
+// offscreen target. Needs a current OpenGL 3.3 core context for its whole life.
 #pragma once
 
 #include <map>
@@ -19,6 +19,8 @@ class GlRenderer : public RenderBackend {
 
   // Draws into the bound framebuffer (the window's, or the offscreen target's).
   void draw(const FrameView& frame, RenderStats& stats) override;
+  // The letters the 3D labels are drawn with; without them labels are left out.
+  void setLabelFont(const LabelFont& font);
   // Clears to a colour only: the baseline the benchmarks measure frames against.
   void clearOnly(int width, int height);
   // Texels a side of the sun's shadow map, for the view's gathering.
@@ -40,6 +42,7 @@ class GlRenderer : public RenderBackend {
   void litUniforms(const FrameView& frame);
   void sky(const FrameView& frame);
   void particles(const FrameView& frame);
+  void labels(const FrameView& frame);
 
   std::unique_ptr<Programs> programs_;
   GLuint lit_ = 0;  // the lit program of this frame's lamp count
@@ -49,6 +52,9 @@ class GlRenderer : public RenderBackend {
   GLuint particleVao_ = 0, particleBuffer_ = 0;
   GLuint emptyVao_ = 0;
   GLsizei shadowMapSize_;
+  GLuint labelVao_ = 0, labelBuffer_ = 0, glyphs_ = 0;
+  LabelFont font_;  // its glyphs; the letters live on the GPU
+  std::vector<LabelVertex> labelVertices_;
   GLuint shadowFbo_ = 0, shadowMap_ = 0;
   // What the shadow map holds: the sun's view and every caster's mesh and place, flattened.
   std::vector<float> drawnShadows_;
