@@ -109,6 +109,7 @@ class Engine : public Running<Engine> {
 
  private:
   void fixedSteps();
+  void hearFromCamera();
   void overlayPass();
 
   EngineOptions options_;
