@@ -9,6 +9,7 @@
 #include "engine/content/content.h"
 #include "engine/render/gather.h"
 #include "engine/render/geometry.h"
+#include "engine/render/glow.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/visual_components.h"
 #include "engine/render/visual_system.h"
@@ -187,6 +188,27 @@ TEST_F(ShowcaseView, RoundShapesAFewPixelsAcrossAreCutCoarsely) {
   for (const Batch& b : frame().shadowCasters)
     if (b.mesh.shape == Shape::Cylinder) chimneyCasts = b.mesh.coarse;
   EXPECT_TRUE(chimneyCasts) << "a shadow under a metre across shows no facets";
+}
+
+// Halos come from the small lit meshes of the frame, in their hue, a little towards the eye.
+TEST(RenderFrame, LitLampsGetHalosDullMeshesAndLargeSignsNone) {
+  FrameView frame;
+  frame.eye = {0, 0, -10};
+  frame.materials = {{{0.5f, 0.5f, 0.5f, 1}, {0, 0, 0}},
+                     {{1, 0.1f, 0.1f, 1}, {4, 0.2f, 0.2f}},
+                     {{1, 1, 1, 1}, {0.3f, 0.3f, 0.3f}}};
+  auto at = [](Vec3 p, Vec3 size) { return modelMatrix(p, Quat::identity(), size); };
+  frame.opaque = {{{}, 0, {at({0, 0, 0}, {0.3f, 0.2f, 0.3f})}},
+                  {{}, 1, {at({1, 2, 0}, {0.3f, 0.2f, 0.3f}), at({5, 0, 0}, {6, 2, 0.2f})}},
+                  {{}, 2, {at({2, 0, 0}, {0.3f, 0.2f, 0.3f})}}};
+  gatherHalos(frame);
+  ASSERT_EQ(frame.halos.size(), 1u) << "the dull mesh, the large sign and the faint one have none";
+  const Particle& h = frame.halos[0];
+  EXPECT_NEAR(h.color.r, 1, 1e-5f);
+  EXPECT_NEAR(h.color.g, 0.05f, 1e-5f);
+  EXPECT_LT(h.position.z, 0) << "brought towards the eye";
+  EXPECT_NEAR(h.position.x, 1, 0.1f);
+  EXPECT_GT(h.size, 0.3f);
 }
 
 }  // namespace

@@ -308,6 +308,7 @@ void GlRenderer::draw(const FrameView& frame, RenderStats& stats) {
   drawBatches(frame.transparent, true, frame, offset);
   glDepthMask(GL_TRUE);
   particles(frame);
+  glow_.draw(frame);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);

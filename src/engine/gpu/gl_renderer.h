@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/gpu/gl.h"
+#include "engine/gpu/glow_pass.h"
 #include "engine/render/render_backend.h"
 
 namespace dv::engine {
@@ -45,6 +46,7 @@ class GlRenderer : public RenderBackend {
   GLuint particleVao_ = 0, particleBuffer_ = 0;
   GLuint emptyVao_ = 0;
   GLuint shadowFbo_ = 0, shadowMap_ = 0;
+  GlowPass glow_;
 };
 
 // An offscreen colour and depth target, for screenshots without a window and for benchmarks.

@@ -78,6 +78,7 @@ struct FrameView {
   std::vector<Batch> shadowCasters;  // for the shadow map, one draw each
   std::vector<Batch> transparent;    // back to front; neighbours sharing mesh and material merged
   std::vector<Particle> particles;   // one draw for all
+  std::vector<Particle> halos;       // the lamps' glow, one draw for all (linear colour, strength)
   std::vector<ScreenLabel> labels;   // drawn over the view with the UI's font
 };
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/core/world.h"
+#include "engine/render/glow.h"
 #include "engine/render/looks.h"
 #include "engine/render/particles.h"
 #include "engine/render/visual_components.h"
@@ -440,6 +441,7 @@ FrameView gatherFrame(World& world, const Looks& looks, const VisualSystem& visu
   if (frame.shadows) frame.shadowViewProjection = sunViewProjection(frame);
   meshes(world, shown, looks, frame, stats);
   emitParticles(world, visuals, frame);
+  if (options.glow) gatherHalos(frame);
   labels(world, shown, frame);
   return frame;
 }
