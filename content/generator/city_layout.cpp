@@ -261,6 +261,15 @@ Json streetLamp(int n, Vec at, double yaw) {
   component(l, body(60));
   component(l, boxCollider({0.5, 7.4, 0.5}, false, {0, 3.7, 0}));
   script(l, {{"type", "SokakLambasi"}});
+  // Its pool of light on the road, at night.
+  Json glow = object("Isik", {0, 6.9, 1.85});
+  component(glow, {{"type", "Light"},
+                   {"kind", "point"},
+                   {"color", colour(1, 0.85, 0.6)},
+                   {"intensity", 2.2},
+                   {"range", 16},
+                   {"night", true}});
+  child(l, std::move(glow));
   return l;
 }
 
@@ -474,10 +483,12 @@ Json station(const Rules& r, int i, int j) {
   return block;
 }
 
-// The sky, ambient light and haze that go with a sun.
+// The sky, ambient light and haze that go with a sun; at night the lamps are lit and the moon
+// casts no shadow.
 struct Sky {
   Json sky, ambient, fog;
   double fogStart, fogEnd;  // m
+  bool night = false;
 };
 
 // A look's sun, carrying the look's sky: the first active one gives the scene's.
@@ -488,14 +499,15 @@ Json sun(const std::string& name, Vec eulers, Json colourValue, double intensity
                 {"kind", "sun"},
                 {"color", colourValue},
                 {"intensity", intensity},
-                {"shadows", true}});
+                {"shadows", !sky.night}});
   component(s, {{"type", "Environment"},
                 {"sky", sky.sky},
                 {"ambient", sky.ambient},
                 {"fog", true},
                 {"fogColor", sky.fog},
                 {"fogStart", sky.fogStart},
-                {"fogEnd", sky.fogEnd}});
+                {"fogEnd", sky.fogEnd},
+                {"lampsLit", sky.night}});
   return s;
 }
 
@@ -511,6 +523,11 @@ Json looks(const Rules& r, Random& random) {
   Json day = sun("obje1", {50, 30, 0}, colour(1, 0.96, 0.88), 1.1, daySky);
   Json dusk = sun("obje5", {14, 250, 0}, colour(1, 0.62, 0.38), 0.8, duskSky);
   dusk["active"] = false;
+  // The free drive's night: a pale moon high in a dark sky; the lamps do the rest.
+  const Sky nightSky{colour(0.03, 0.05, 0.11), colour(0.09, 0.1, 0.16), colour(0.05, 0.07, 0.12),
+                     120, 900, true};
+  Json night = sun("Gece", {60, 140, 0}, colour(0.55, 0.65, 0.9), 0.25, nightSky);
+  night["active"] = false;
   // A row of parked cars or cones from `first`, one after another along z.
   auto props = [&](const std::string& name, bool active, const std::string& what, Vec first,
                    int count, double yaw) {
@@ -540,6 +557,7 @@ Json looks(const Rules& r, Random& random) {
   child(setup, props("obje8", false, "traffic_taxi", {g.xs[14] + kerb, road, s.z + 90}, 4, 0));
   child(setup, props("obje9", true, "traffic_cone",
                      {s.x + g.roadWidth / 2 + 2, pavement, s.z - 120}, 4, 0));
+  child(setup, std::move(night));
   return setup;
 }
 

@@ -67,6 +67,8 @@ inline constexpr std::array all = {
     LevelSelect,    LevelsNew,
     LevelSec,       Coins,
 };
+// Kept beside the game's own table: the free drive's time of day (0 day, 1 dusk, 2 night).
+inline constexpr StoredKey Zaman{"Zaman"};
 }  // namespace keys
 
 // Play modes stored in "StartGO".

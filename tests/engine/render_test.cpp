@@ -106,10 +106,12 @@ TEST_F(ShowcaseView, MeshesAreBatchedByMeshAndMaterialAndGlassSortsBackToFront) 
   for (const Batch& b : f.transparent) instances += b.models.size();
   EXPECT_EQ(instances, static_cast<std::size_t>(stats.meshesDrawn));
   EXPECT_GT(stats.meshesDrawn, 3 * static_cast<int>(f.opaque.size())) << "batches share draws";
-  // The view's draw calls: one per batch, the shadow casters, the sky and the particles.
+  // The view's draw calls: one per batch, the shadow casters, the sky, the particles and the
+  // lamps' halos.
   NullRenderBackend().draw(f, stats);
+  ASSERT_FALSE(f.halos.empty()) << "the showcase's lamps glow";
   EXPECT_EQ(stats.drawCalls,
-            static_cast<int>(f.opaque.size() + f.transparent.size() + f.shadowCasters.size()) + 2);
+            static_cast<int>(f.opaque.size() + f.transparent.size() + f.shadowCasters.size()) + 3);
   EXPECT_LE(stats.drawCalls, 80);
   ASSERT_GE(f.transparent.size(), 2u);
   // Back to front in bands at most 1.5 times as deep as near: nothing drawn later lies beyond

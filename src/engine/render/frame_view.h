@@ -67,6 +67,7 @@ struct FrameView {
   bool fog = false;
   Color fogColor{0.7f, 0.75f, 0.8f, 1};
   float fogStart = 80, fogEnd = 600;  // metres
+  bool lampsLit = false;              // night: materials glow as at night, night lights shine
   bool sun = false;
   Vec3 sunDirection{0, -1, 0};  // the way the light travels, world frame
   Vec3 sunColor{1, 1, 1};       // times intensity

@@ -15,12 +15,12 @@ void add(const Batch& b, const MaterialLook& look, FrameView& frame) {
   float strength = brightest(look.emissive);
   // The lamp's hue at full brightness, a stronger lamp a denser halo.
   Vec3 hue = look.emissive / strength;
-  float alpha = std::min(1.0f, 0.5f + strength / 6);
+  float alpha = std::min(0.9f, 0.3f + strength / 8);
   for (const Mat4& m : b.models) {
     float longest = std::max({column(m, 0).length(), column(m, 1).length(), column(m, 2).length()});
     if (longest > kLargestLamp) continue;
     Vec3 centre = column(m, 3);
-    float size = std::clamp(longest * 5, 0.7f, 4.0f);
+    float size = std::clamp(longest * 3, 0.5f, 2.5f);
     // Brought towards the eye so that the lamp's own surface and what it is set in do not cut
     // the halo, never past half the way.
     Vec3 toEye = frame.eye - centre;

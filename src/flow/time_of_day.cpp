@@ -1,0 +1,39 @@
+#include "flow/time_of_day.h"
+
+#include "flow/vocabulary.h"
+#include "lang/language.h"
+#include "platform/settings_store.h"
+
+namespace dv::flow {
+
+DayTime storedDayTime() {
+  int stored = settings().getInt(keys::Zaman.name);
+  return stored == 1 ? DayTime::Dusk : stored == 2 ? DayTime::Night : DayTime::Day;
+}
+
+void TimeOfDay::onBegin() {
+  freeDrive_ = settings().getInt(keys::StartGO.name) < 2;
+  choice.setActive(freeDrive_);
+  if (settings().getInt(keys::dilSec.name) == lang::kStoredTurkish)
+    lang::writeCaptions(kDayTimeCaptions, labels, lang::Tongue::Turkish);
+  if (freeDrive_) show(storedDayTime());
+}
+
+void TimeOfDay::choose(DayTime time) {
+  if (!freeDrive_) return;
+  settings().setInt(keys::Zaman.name, static_cast<int>(time));
+  show(time);
+}
+
+// The day's sun stands whenever the others do not, so the city is never left without one.
+void TimeOfDay::show(DayTime time) {
+  duskSun.setActive(time == DayTime::Dusk);
+  nightSun.setActive(time == DayTime::Night);
+  daySun.setActive(time == DayTime::Day);
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    buttons[i].setColor(static_cast<std::size_t>(time) == i ? kChosen : kOther);
+}
+
+DV_SCRIPT(TimeOfDay);
+
+}  // namespace dv::flow
