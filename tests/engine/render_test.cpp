@@ -10,6 +10,7 @@
 #include "engine/render/gather.h"
 #include "engine/render/geometry.h"
 #include "engine/render/glow.h"
+#include "engine/render/image_quality.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/visual_components.h"
 #include "engine/render/visual_system.h"
@@ -211,6 +212,30 @@ TEST(RenderFrame, LitLampsGetHalosDullMeshesAndLargeSignsNone) {
   EXPECT_LT(h.position.z, 0) << "brought towards the eye";
   EXPECT_NEAR(h.position.x, 1, 0.1f);
   EXPECT_GT(h.size, 0.3f);
+}
+
+// The browser's quality falls a step after two seconds of slow frames, and only then.
+TEST(RenderFrame, QualityFallsAStepAtATimeWhileFramesRunSlow) {
+  struct Case {
+    const char* what;
+    float frameSeconds;
+    float seconds;
+    ImageQuality after;
+  };
+  const Case cases[] = {
+      {"60 fps for a minute", 1 / 60.0f, 60, ImageQuality::High},
+      {"30 fps for a second", 1 / 30.0f, 1, ImageQuality::High},
+      {"30 fps for three seconds", 1 / 30.0f, 3, ImageQuality::Medium},
+      {"30 fps for five seconds", 1 / 30.0f, 5, ImageQuality::Low},
+      {"10 fps for a minute", 0.1f, 60, ImageQuality::Low},
+  };
+  for (const Case& c : cases) {
+    QualityGovernor g;
+    for (float t = 0; t < c.seconds; t += c.frameSeconds) g.observe(c.frameSeconds);
+    EXPECT_EQ(g.quality(), c.after) << c.what;
+  }
+  EXPECT_EQ(settingsOf(ImageQuality::High).samples, 4);
+  EXPECT_FALSE(settingsOf(ImageQuality::Low).glow);
 }
 
 }  // namespace
