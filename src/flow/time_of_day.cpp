@@ -12,7 +12,8 @@ DayTime storedDayTime() {
 }
 
 void TimeOfDay::onBegin() {
-  freeDrive_ = settings().getInt(keys::StartGO.name) < 2;
+  // Only a scene that gives the suns offers the choice (the mission ladder's keeps its day).
+  freeDrive_ = settings().getInt(keys::StartGO.name) < 2 && daySun;
   choice.setActive(freeDrive_);
   if (settings().getInt(keys::dilSec.name) == lang::kStoredTurkish)
     lang::writeCaptions(kDayTimeCaptions, labels, lang::Tongue::Turkish);

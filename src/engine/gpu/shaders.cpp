@@ -214,7 +214,8 @@ void main() {
   vec3 sky = uSky;
   vec3 horizon = mix(sky, vec3(1.0), 0.35);
   vec3 c = mix(horizon, sky * 0.8, clamp(dir.y * 1.6, 0.0, 1.0));
-  if (uFog == 1) c = mix(c, uFogColor, clamp(1.0 - dir.y * 4.0, 0.0, 1.0) * 0.8);
+  // Whole haze at the horizon, as the fog is whole on the farthest ground: no seam between them.
+  if (uFog == 1) c = mix(c, uFogColor, clamp(1.0 - dir.y * 4.0, 0.0, 1.0));
   fragColor = toSrgb(c, 1.0);
 }
 )";
