@@ -1,6 +1,7 @@
 #include "engine/gpu/image_pass.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/gpu/shaders.h"
 
@@ -47,10 +48,20 @@ void main() {
 }
 )";
 
+// A rasteriser on the CPU: there every sample is shaded and stored by the CPU.
+bool softwareGl() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  std::string_view renderer = name ? name : "";
+  for (std::string_view software : {"llvmpipe", "softpipe", "SwiftShader"})
+    if (renderer.find(software) != std::string_view::npos) return true;
+  return false;
+}
+
 }  // namespace
 
 ImagePass::ImagePass() : smooth_(buildProgram(kFullScreenVertex, kSmoothFragment)) {
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+  if (softwareGl()) maxSamples_ = 0;
   glGenVertexArrays(1, &emptyVao_);
 }
 

@@ -1,6 +1,7 @@
 // Clean edges for the 3D view: it is drawn into a multisampled target and resolved onto the
 // frame's target where the GL gives multisampling, else drawn into a texture that a post-process
-// pass smooths along its edges on the way out (WebGL without multisampled renderbuffers).
+// pass smooths along its edges on the way out (WebGL without multisampled renderbuffers, and
+// software GL, where multisampling costs as much as the whole frame again).
 #pragma once
 
 #include "engine/gpu/gl.h"
@@ -14,7 +15,8 @@ class ImagePass {
   ImagePass(const ImagePass&) = delete;
   ImagePass& operator=(const ImagePass&) = delete;
 
-  // The most samples the GL gives a renderbuffer; below 2 the post-process pass stands in.
+  // The most samples this GL gives a renderbuffer at a fair cost; below 2 the post-process pass
+  // stands in.
   int maxSamples() const { return maxSamples_; }
   // Binds where the 3D view is drawn: `samples` above 1 multisamples (as far as the GL goes),
   // 1 smooths afterwards, 0 draws straight into `target`.
