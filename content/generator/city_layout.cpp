@@ -266,8 +266,8 @@ Json streetLamp(int n, Vec at, double yaw) {
   component(glow, {{"type", "Light"},
                    {"kind", "point"},
                    {"color", colour(1, 0.85, 0.6)},
-                   {"intensity", 2.2},
-                   {"range", 16},
+                   {"intensity", 10},
+                   {"range", 20},
                    {"night", true}});
   child(l, std::move(glow));
   return l;

@@ -26,6 +26,9 @@ void add(const Batch& b, const MaterialLook& look, FrameView& frame) {
     Vec3 toEye = frame.eye - centre;
     float distance = toEye.length();
     if (distance < 1e-3f) continue;
+    // Seen from close by (the dashboard's arrows from the driver's seat) a halo stays a halo,
+    // not a glare over the screen.
+    size = std::min(size, kNearestHaloAngle * distance);
     Vec3 at = centre + toEye * (std::min(size * 0.5f, distance * 0.5f) / distance);
     frame.halos.push_back({at, size, {hue.x, hue.y, hue.z, alpha}});
   }

@@ -11,6 +11,8 @@ namespace dv::engine {
 inline constexpr float kHaloFromEmissive = 0.8f;
 // Meshes larger than this (metres, their longest side) are signs and gates, not lamps.
 inline constexpr float kLargestLamp = 1.6f;
+// A halo is at most this wide for each metre between it and the eye (about 9 degrees).
+inline constexpr float kNearestHaloAngle = 0.15f;
 
 // Fills frame.halos from the frame's batches.
 void gatherHalos(FrameView& frame);
