@@ -18,7 +18,7 @@ void main() {
 }
 )";
 
-// Edges found by the luma of the four neighbours and blended along them: a few taps where a
+// Edges found by the luma of the four neighbours and blended along them: five taps where a
 // full FXAA would cost software GL and small phones too much.
 const char* const kSmoothFragment = R"(
 in vec2 vUv;
@@ -38,13 +38,11 @@ void main() {
     fragColor = vec4(m, 1.0);
     return;
   }
-  // Across the edge: blend with the neighbours along it, half a texel either side.
-  vec2 dir = vec2(-((ln + ls) - 2.0 * lm), (le + lw) - 2.0 * lm);
-  dir = abs(dir.x) > abs(dir.y) ? vec2(sign(dir.x), 0.0) : vec2(0.0, sign(dir.y));
-  vec2 along = vec2(dir.y, dir.x) * uTexel * 0.5;
-  vec3 a = texture(uImage, vUv + along).rgb;
-  vec3 b = texture(uImage, vUv - along).rgb;
-  fragColor = vec4(mix(m, 0.5 * (a + b), 0.6), 1.0);
+  // Blended with its two neighbours along the edge: a step across the columns (a steep edge)
+  // takes the pixels above and below, one across the rows those left and right.
+  bool steep = abs(le + lw - 2.0 * lm) > abs(ln + ls - 2.0 * lm);
+  vec3 along = steep ? 0.5 * (n + s) : 0.5 * (e + w);
+  fragColor = vec4(mix(m, along, 0.5), 1.0);
 }
 )";
 
