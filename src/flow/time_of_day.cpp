@@ -1,7 +1,6 @@
 #include "flow/time_of_day.h"
 
 #include "flow/vocabulary.h"
-#include "lang/language.h"
 #include "platform/settings_store.h"
 
 namespace dv::flow {
@@ -13,10 +12,9 @@ DayTime storedDayTime() {
 
 void TimeOfDay::onBegin() {
   // Only a scene that gives the suns offers the choice (the mission ladder's keeps its day).
-  freeDrive_ = settings().getInt(keys::StartGO.name) < 2 && daySun;
+  freeDrive_ = settings().getInt(keys::StartGO.name) < startgo::CheckpointRun && daySun;
   choice.setActive(freeDrive_);
-  if (settings().getInt(keys::dilSec.name) == lang::kStoredTurkish)
-    lang::writeCaptions(kDayTimeCaptions, labels, lang::Tongue::Turkish);
+  if (auto tongue = storedTongue()) lang::writeCaptions(kDayTimeCaptions, labels, *tongue);
   if (freeDrive_) show(storedDayTime());
 }
 
