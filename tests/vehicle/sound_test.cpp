@@ -15,6 +15,7 @@
 #include "platform/runtime.h"
 #include "platform/vehicle.h"
 #include "vehicle/car_sound.h"
+#include "vehicle/vehicle_controller.h"
 
 namespace dv {
 namespace {
@@ -134,6 +135,32 @@ TEST_F(Heard, SoundSwitchAndPauseSilenceEverything) {
   EXPECT_EQ(rms(muted), 0);
   EXPECT_EQ(rms(paused), 0);
   EXPECT_GT(rms(record("again.wav", 1)), 0.01f);
+}
+
+// The car's own sources: the tyres while it brakes hard from speed, the door as the driver
+// gets out and back in.
+TEST_F(Heard, TyresSquealUnderHardBrakingAndTheDoorShutsOnBoarding) {
+  SoundSource tyres = city.any(testing::City::carPath(1) + "/Sesler").sound(1);
+  SoundSource door = city.any(testing::City::carPath(1) + "/Sesler").sound(3);
+  Input::set("throttle", 1);
+  city.seconds(4);
+  EXPECT_FALSE(tyres.isPlaying()) << "speeding up in a straight line";
+  Input::set("throttle", 0);
+  Input::set("brake", 1);
+  city.seconds(0.4f);
+  EXPECT_TRUE(tyres.isPlaying()) << "braking hard at " << Vehicle(car).forwardSpeed() << " m/s";
+  city.seconds(6);
+  Input::set("brake", 0);
+  EXPECT_FALSE(tyres.isPlaying()) << "at a stand";
+  EXPECT_FALSE(door.isPlaying());
+  auto& controller = *car.script<vehicle::VehicleController>();
+  controller.canControl = false;
+  city.frames(1);
+  EXPECT_TRUE(door.isPlaying()) << "out";
+  city.seconds(1);
+  controller.canControl = true;
+  city.frames(1);
+  EXPECT_TRUE(door.isPlaying()) << "in again";
 }
 
 TEST(CarSoundRules, EngineNoteAndLoudness) {
