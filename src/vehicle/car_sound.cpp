@@ -59,9 +59,14 @@ void CarSound::onFrame() {
   lastForward_ = forward;
   lastSpeed_ = speed;
 
+  // A standing car's note does not change: the device is told only of a change one can hear.
   EngineNote note = engineNote(speed, input.throttle, topSpeed);
-  engine.setPitch(note.pitch);
-  engine.setVolume(note.volume);
+  if (std::fabs(note.pitch - heard_.pitch) > 0.005f ||
+      std::fabs(note.volume - heard_.volume) > 0.005f) {
+    engine.setPitch(note.pitch);
+    engine.setVolume(note.volume);
+    heard_ = note;
+  }
   if (squeal_ < kSqueal) {
     if (tyres.isPlaying()) tyres.stop();
     return;

@@ -49,7 +49,8 @@ class CarSound : public SceneScript {
   Vec3 lastPosition_;
   Vec3 lastForward_;
   float lastSpeed_ = 0;
-  float squeal_ = 0;  // smoothed, so one rough frame does not chirp
+  float squeal_ = 0;        // smoothed, so one rough frame does not chirp
+  EngineNote heard_{0, 0};  // the note the engine's source was last given
   bool driverIn_ = true;
 };
 
