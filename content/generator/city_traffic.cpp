@@ -90,9 +90,9 @@ Json car(const Json& entry, const std::vector<Vec>& route, Random& random) {
   child(c, std::move(zone));
   Json horn = object("Korna");
   component(horn, {{"type", "SoundSource"}, {"clip", "horn"}, {"spatial", true}});
-  // Its engine runs while the car is in play; the tyres squeal when it stops hard.
+  // Its engine runs while the car is in play. No tyres: its routine stops at the lights are
+  // sharp enough to squeal at every junction.
   component(horn, {{"type", "SoundSource"}, {"clip", "engine"}, {"loop", true}, {"spatial", true}});
-  component(horn, {{"type", "SoundSource"}, {"clip", "tyres"}, {"loop", true}, {"spatial", true}});
   child(c, std::move(horn));
   std::string self = "./" + group + "/" + name;
   script(c, {{"type", "Waypoints"},
@@ -103,7 +103,6 @@ Json car(const Json& entry, const std::vector<Vec>& route, Random& random) {
              {"horn", self + "/Korna"}});
   script(c, {{"type", "CarSound"},
              {"engine", {{"path", self + "/Korna"}, {"slot", 1}}},
-             {"tyres", {{"path", self + "/Korna"}, {"slot", 2}}},
              {"topSpeed", 14}});
   return c;
 }
