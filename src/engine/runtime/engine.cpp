@@ -64,6 +64,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(op
   scenes_ = std::make_unique<SceneManager>(*this);
   ads_ = std::make_unique<AdService>();
   application_ = std::make_unique<ApplicationService>(options_.launchUrls);
+  runLaunchSteps();
 }
 
 Engine::~Engine() {

@@ -134,4 +134,7 @@ class Engine : public Running<Engine> {
   RecordingOverlay overlay_;
 };
 
+// Runs the game's launch steps (Launch in platform/runtime.h); each engine does it once it is up.
+void runLaunchSteps();
+
 }  // namespace dv::engine
