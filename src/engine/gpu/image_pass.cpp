@@ -112,16 +112,32 @@ void ImagePass::begin(GLuint target, int width, int height, int samples) {
     return;
   }
   resize(width, height, mode_ > 1 ? mode_ : 0);
+  // A target the resolve cannot reach (WebGL's canvas without alpha takes no RGBA8 resolve) is
+  // found by a first resolve before anything is drawn, and the post-process pass stands in.
+  // Asked once, as asking stalls the GL.
+  if (mode_ > 1 && !blitTried_) {
+    blitTried_ = true;
+    glGetError();
+    resolve(target);
+    if (glGetError() != GL_NO_ERROR) {
+      maxSamples_ = 0;
+      mode_ = 1;
+      resize(width, height, 0);
+    }
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+}
+
+void ImagePass::resolve(GLuint target) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void ImagePass::end(GLuint target) {
   if (mode_ == 0) return;
   if (mode_ > 1) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    resolve(target);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     return;
   }

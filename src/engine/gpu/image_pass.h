@@ -27,10 +27,12 @@ class ImagePass {
  private:
   void resize(int width, int height, int samples);
   void release();
+  void resolve(GLuint target);
 
   int maxSamples_ = 0;
   int width_ = 0, height_ = 0, samples_ = 0;  // of the targets as made
   int mode_ = 0;                              // this frame: 0 none, 1 smoothing, >1 samples
+  bool blitTried_ = false;                    // whether a resolve onto the target has been seen
   GLuint fbo_ = 0, colour_ = 0, depth_ = 0, texture_ = 0;
   GLuint smooth_ = 0, emptyVao_ = 0;
 };
