@@ -5,6 +5,7 @@
 #include "engine/gpu/png.h"
 #include "engine/render/visual_system.h"
 #include "engine/ui/ui_system.h"
+#include "platform/runtime.h"
 
 namespace dv::frontend {
 
@@ -16,7 +17,7 @@ void SceneView::draw(Engine& engine, int width, int height, float seconds, const
   ImageSettings image = settingsOf(quality.quality());
   FrameView frame = gatherFrame(
       engine.world(), engine.content().looks(), engine.visuals(),
-      {.width = width, .height = height, .shadows = shadows, .glow = image.glow}, stats_);
+      {.width = width, .height = height, .shadows = Screen::shadows(), .glow = image.glow}, stats_);
   renderer_.setSmoothing(image.samples);
   renderer_.setSoftShadows(image.softShadows);
   renderer_.draw(frame, stats_);

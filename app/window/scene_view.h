@@ -30,7 +30,6 @@ class SceneView {
   // Where the last frame was seen from, and which way: the sound's listener.
   Vec3 eye() const { return eye_; }
   Quat facing() const { return facing_; }
-  bool shadows = true;
   // Anti-aliasing, glow and soft shadows; the browser lowers them by itself while frames run slow.
   engine::QualityGovernor quality;
 #ifdef __EMSCRIPTEN__

@@ -12,11 +12,14 @@
 namespace dv::engine {
 
 namespace {
-Voice voiceOf(const SoundSourceComponent& s) {
-  return {s.clip,  s.volume,  s.loop,
-          s.pitch, s.spatial, s.spatial ? s.owner().position() : Vec3::zero()};
-}
+constexpr std::string_view kMusicClip = "music";  // the one clip the music gain is for
 }  // namespace
+
+Voice AudioSystem::voiceOf(const SoundSourceComponent& s) const {
+  float gain = s.clip == kMusicClip ? music_ : effects_;
+  return {s.clip,  s.volume * gain, s.loop,
+          s.pitch, s.spatial,       s.spatial ? s.owner().position() : Vec3::zero()};
+}
 
 AudioSystem::AudioSystem(Clock& clock, std::unique_ptr<AudioBackend> backend)
     : clock_(clock), backend_(std::move(backend)) {}
@@ -34,7 +37,7 @@ void AudioSystem::update(float unscaledSeconds) {
     s->voice_ = 0;
     return true;
   });
-  float volume = effectiveVolume();
+  float volume = effectiveVolume() * master_;
   tell([&](AudioBackend& b) { b.update(volume); });
   if (recording_) recordFrame(unscaledSeconds);
 }
@@ -59,7 +62,7 @@ std::string AudioSystem::record(const std::string& file, float seconds) {
         s->loop ? 0 : std::max(0.0, double(clipLength(s->clip).value_or(0)) - s->remaining_);
     recording_->mixer.startAt(s->voice_, voiceOf(*s), into);
   }
-  recording_->mixer.update(effectiveVolume());
+  recording_->mixer.update(effectiveVolume() * master_);
   recording_->mixer.setListener(listener_, facing_);
   return {};
 }
@@ -83,6 +86,14 @@ std::string AudioSystem::finishRecording() {
 }
 
 void AudioSystem::setVolume(float volume) { clock_.audioVolume = clamp01(volume); }
+
+void AudioSystem::setMix(float master, float effects, float music) {
+  master_ = clamp01(master);
+  effects_ = clamp01(effects);
+  music_ = clamp01(music);
+  for (SoundSourceComponent* s : playing_)
+    tell([&](AudioBackend& b) { b.change(s->voice_, voiceOf(*s)); });
+}
 
 void AudioSystem::play(SoundSourceComponent& source) {
   stop(source);
@@ -152,6 +163,10 @@ bool Audio::muted() {
 
 void Audio::setMuted(bool muted) {
   if (auto* audio = engine::AudioSystem::current()) audio->setMuted(muted);
+}
+
+void Audio::setMix(float master, float effects, float music) {
+  if (auto* audio = engine::AudioSystem::current()) audio->setMix(master, effects, music);
 }
 
 }  // namespace dv

@@ -9,12 +9,15 @@
 // - Changing the clip stops the source. A clip that is not known (engine/audio/clips.h) does not
 //   play; content naming one is refused at load.
 // - A spatial source is heard from its object's world position, followed every frame; the
-//   listener is where the window's drawing camera is (headless: the origin).
+//   listener is where the drawing camera is, headless too.
 // - The global volume (0 to 1) and the mute belong to the engine's clock and survive scene
 //   loads; voices are heard at the volume, or at 0 while muted.
 // - A recording hears what the device would play, mixed in software (also on the null backend),
 //   for the next `seconds` of unscaled time; it is written as a WAV file once full, or when a
 //   new recording starts or the engine ends, with what it holds.
+// - The player's mix (master, effects, music gains) is heard on top of all that and changes
+//   neither the volume nor the mute; the "music" clip takes the music gain, every other clip the
+//   effects gain.
 #pragma once
 
 #include <memory>
@@ -48,6 +51,8 @@ class AudioSystem : public Running<AudioSystem> {
   void setMuted(bool muted) { clock_.audioMuted = muted; }
   // What every voice is heard at: the volume, or 0 while muted.
   float effectiveVolume() const { return muted() ? 0 : volume(); }
+  // Each clamped to 0..1; playing voices take it at once.
+  void setMix(float master, float effects, float music);
   // The window sets it from the drawing camera each frame.
   void setListener(Vec3 position, Quat rotation);
 
@@ -81,6 +86,7 @@ class AudioSystem : public Running<AudioSystem> {
   };
   void recordFrame(float unscaledSeconds);
   std::string finishRecording();
+  Voice voiceOf(const SoundSourceComponent& source) const;
 
   Clock& clock_;
   std::unique_ptr<AudioBackend> backend_;
@@ -89,6 +95,7 @@ class AudioSystem : public Running<AudioSystem> {
   std::unique_ptr<Recording> recording_;
   Vec3 listener_;
   Quat facing_ = Quat::identity();
+  float master_ = 1, effects_ = 1, music_ = 1;
 };
 
 void registerAudioComponents();
