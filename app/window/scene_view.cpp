@@ -18,6 +18,7 @@ SceneView::SceneView() { renderer_.setLabelFont(painter_.labelFont()); }
 
 void SceneView::draw(Engine& engine, int width, int height, float seconds, const TextEdit* edit,
                      const Panels& panels) {
+  if (lowerWhenSlow) quality.observe(seconds);
   FrameView frame;
   drawWorld(engine, width, height, frame);
   eye_ = frame.eye;
@@ -45,12 +46,16 @@ void SceneView::drawWorld(Engine& engine, int width, int height, FrameView& fram
     target = OffscreenTarget::bound();
     scaled_->bind();
   }
+  ImageSettings image = settingsOf(quality.quality());
   frame = gatherFrame(engine.world(), engine.content().looks(), engine.visuals(),
                       {.width = w,
                        .height = h,
                        .shadows = Screen::shadows() && !sparesShadows,
+                       .glow = image.glow,
                        .shadowTexels = renderer_.shadowMapTexels()},
                       stats_);
+  renderer_.setSmoothing(image.samples);
+  renderer_.setSoftShadows(image.softShadows);
   renderer_.draw(frame, stats_);
   if (renderScale < 1) scaled_->blitTo(target, width, height);
 }

@@ -8,6 +8,7 @@
 
 #include "engine/gpu/gl_renderer.h"
 #include "engine/render/gather.h"
+#include "engine/render/image_quality.h"
 #include "engine/runtime/engine.h"
 #include "engine/services/ad_service.h"
 #include "engine/uidraw/painter.h"
@@ -37,6 +38,13 @@ class SceneView {
   // The automatic render scale's last step down: the sun's shadows are left out, whatever
   // Screen::shadows says, until frames are quick again.
   bool sparesShadows = false;
+  // Anti-aliasing, glow and soft shadows; the browser lowers them by itself while frames run slow.
+  engine::QualityGovernor quality;
+#ifdef __EMSCRIPTEN__
+  bool lowerWhenSlow = true;
+#else
+  bool lowerWhenSlow = false;
+#endif
 
  private:
   void drawAds(const engine::AdService::View& ads);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/gpu/gl.h"
+#include "engine/gpu/glow_pass.h"
+#include "engine/gpu/image_pass.h"
 #include "engine/render/render_backend.h"
 
 namespace dv::engine {
@@ -25,6 +27,12 @@ class GlRenderer : public RenderBackend {
   void clearOnly(int width, int height);
   // Texels a side of the sun's shadow map, for the view's gathering.
   int shadowMapTexels() const { return shadowMapSize_; }
+  // Anti-aliasing of the 3D view: samples of multisampling (as far as the GL gives, else the
+  // post-process pass), 1 the post-process pass alone, 0 none.
+  void setSmoothing(int samples) { samples_ = samples; }
+  int smoothing() const { return samples_; }
+  // Shadow edges filtered over two texels of the map, at four lookups a fragment.
+  void setSoftShadows(bool soft) { softShadows_ = soft; }
 
  private:
   struct GpuMesh {
@@ -58,6 +66,10 @@ class GlRenderer : public RenderBackend {
   GLuint shadowFbo_ = 0, shadowMap_ = 0;
   // What the shadow map holds: the sun's view and every caster's mesh and place, flattened.
   std::vector<float> drawnShadows_;
+  GlowPass glow_;
+  ImagePass image_;
+  int samples_ = 4;
+  bool softShadows_ = true;
 };
 
 // An offscreen colour and depth target, for screenshots without a window and for benchmarks.
