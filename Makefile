@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 DEVRIYE := build/release/app/devriye
 
-.PHONY: setup build play test bench soak fuzz web web-test check-content models format clean
+.PHONY: setup build play test bench soak fuzz web web-test web-serve check-content models format clean
 
 setup:
 	@./scripts/setup
@@ -38,7 +38,8 @@ fuzz:
 	@cmake --build --preset fuzz -j $(JOBS) --target content_fuzz console_fuzz store_fuzz
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) tests/fuzz/run
 
-# The browser game: build/web/ holds the page, its loader, the .wasm and the data file.
+# The browser game: build/web/ holds the page, its loader, the .wasm and the data file, each with
+# its gzipped twin for servers that send files compressed as they are.
 WEB_BUILD := build/web-build
 web:
 	@./scripts/setup web
@@ -49,11 +50,16 @@ web:
 	@rm -rf build/web && mkdir -p build/web
 	@cp $(WEB_BUILD)/app/index.html $(WEB_BUILD)/app/index.js $(WEB_BUILD)/app/index.wasm \
 	  $(WEB_BUILD)/app/index.data build/web/
-	@echo "web: build/web is ready; serve it with any static web server"
+	@gzip -9 -k build/web/index.html build/web/index.js build/web/index.wasm build/web/index.data
+	@echo "web: build/web is ready; serve it with any static web server, or make web-serve"
 
 # Not part of `make test`: the browser game in headless Chromium, played with touches.
 web-test: web
 	@node --test tests/web/browser.test.mjs
+
+# The browser game on the LAN (port 8000, or PORT=...), compressed, for a phone to open.
+web-serve: web
+	@node scripts/web-serve.mjs
 
 check-content: build
 	@$(DEVRIYE) --headless --check-content

@@ -1,6 +1,6 @@
-// The shipped city: one frame with every script and physics (goal 1 ms), the window's gathering
-// of its view, loading it from the garage (goal 0.3 s), and generating it from its rules. Counter
-// x_goal is the time over its goal.
+// The shipped city: one frame with every script and physics (goal 1 ms) and its share of an
+// awake city's, the window's gathering of its view, loading it from the garage (goal 0.3 s), and
+// generating it from its rules. Counter x_goal is the time over its goal.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -8,6 +8,8 @@
 
 #include "city.h"
 #include "engine/content/content.h"
+#include "engine/physics/physics_components.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/gather.h"
 #include "engine/runtime/engine.h"
 #include "flow/vocabulary.h"
@@ -21,6 +23,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kFrameGoal = 0.001;  // s: a sixteenth of a 60 fps frame
 constexpr double kLoadGoal = 0.3;     // s from the garage to the city
+constexpr int kAwakeFrames = 3000;    // the awake city's frames, timed before the city's own
+constexpr float kRestSeconds = 3;     // the lamps and props settle and fall asleep
 
 engine::Engine openContent() {
   return engine::Engine({.contentDir = DV_SOURCE_DIR "/content", .memoryStore = true});
@@ -34,17 +38,47 @@ void placePoliceCar() {
   car.setPosition(findWithTag(flow::tags::SpawnPoint).position());
 }
 
-void CityFrame(benchmark::State& state) {
-  engine::Engine engine = openContent();
+// The city with the car standing at the spawn point, traffic round it awake and under way.
+bool openCity(engine::Engine& engine, bool sleeping) {
   settings().setInt(flow::keys::KontrollerFirst.name, 1);
-  if (!engine.loadBuildList() || !engine.loadScene("Oyun")) return state.SkipWithError("no city");
+  if (!engine.loadBuildList() || !engine.loadScene("Oyun")) return false;
+  engine.physics().setSleeping(sleeping);
   placePoliceCar();
-  engine.runSeconds(2);  // traffic round the start awake and under way
+  engine.runSeconds(kRestSeconds);
+  return true;
+}
+
+double secondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The same city with every body awake, as the engine ran it before bodies slept: a frame's time.
+double awakeFrameSeconds() {
+  engine::Engine engine = openContent();
+  if (!openCity(engine, false)) return 0;
+  auto start = Clock::now();
+  for (int i = 0; i < kAwakeFrames; ++i) engine.frame();
+  return secondsSince(start) / kAwakeFrames;
+}
+
+void CityFrame(benchmark::State& state) {
+  double awake = awakeFrameSeconds();
+  engine::Engine engine = openContent();
+  if (!openCity(engine, true)) return state.SkipWithError("no city");
   auto start = Clock::now();
   for (auto _ : state) engine.frame();
-  double perFrame = std::chrono::duration<double>(Clock::now() - start).count() /
-                    static_cast<double>(state.iterations());
+  double perFrame = secondsSince(start) / static_cast<double>(state.iterations());
   state.counters["x_goal"] = perFrame / kFrameGoal;
+  state.counters["x_awake"] = awake > 0 ? perFrame / awake : 0;
+  int dynamic = 0, asleep = 0;
+  engine.world().forEachObject([&](SceneObject o) {
+    auto* b = engine.world().component<engine::BodyComponent>(o, engine::ComponentKind::Body);
+    if (!b || !b->dynamic() || !o.activeInHierarchy()) return;
+    ++dynamic;
+    asleep += b->asleep();
+  });
+  state.counters["dynamic_bodies"] = dynamic;
+  state.counters["asleep"] = asleep;
 }
 
 // What the window does with the city before any GL call: the view from behind the police car

@@ -153,7 +153,7 @@ BENCHMARK(StaticFrame)->Name("Frame/static")->Apply(sizes);
 BENCHMARK(StaticFrame)
     ->Name("Frame/static")
     ->Arg(100000)
-    ->Iterations(60)
+    ->Iterations(120)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(StaticGrowth)->Name("Frame/static/growth")->Iterations(1);

@@ -16,6 +16,11 @@
 #include "engine/render/visual_components.h"
 #include "engine/render/visual_system.h"
 #include "engine/window/window.h"
+#include "flow/vocabulary.h"
+#include "platform/input.h"
+#include "platform/runtime.h"
+#include "platform/scene_object.h"
+#include "platform/settings_store.h"
 
 namespace dv::engine {
 namespace {
@@ -136,8 +141,12 @@ void CityView(benchmark::State& state) {
   double gathering = 0;
   auto frame = [&] {
     auto gatherStart = Clock::now();
-    FrameView view = gatherFrame(engine.world(), engine.content().looks(), engine.visuals(),
-                                 {kWidth, kHeight, shadows}, stats);
+    FrameView view =
+        gatherFrame(engine.world(), engine.content().looks(), engine.visuals(),
+                    {.width = kWidth,
+                     .height = kHeight,
+                     .shadows = shadows,
+                     .shadowTexels = gl().renderer->shadowMapTexels()}, stats);
     gathering += std::chrono::duration<double>(Clock::now() - gatherStart).count();
     gl().renderer->draw(view, stats);
     gl().finish();
@@ -167,6 +176,69 @@ void ShowcaseView(benchmark::State& state) {
   for (auto _ : state) frame();
   report(state, std::chrono::duration<double>(Clock::now() - start).count(),
          view.stats().drawCalls);
+}
+
+// The shipped city from the driving camera, HUD and all, the first police car driving off from
+// the spawn point: its steady frames, shadows on or off.
+struct RealCity {
+  Engine engine{{.contentDir = kContent, .memoryStore = true}};
+  frontend::SceneView view;
+  bool open(bool shadows) {
+    settings().setInt(flow::keys::KontrollerFirst.name, 1);
+    if (!engine.loadBuildList() || !engine.loadScene("Oyun")) return false;
+    SceneObject car = findObject("Cars/test").findChild("PoliceCar1");
+    car.setActive(true);
+    car.setPosition(findWithTag(flow::tags::SpawnPoint).position());
+    Screen::setShadows(shadows);
+    engine.runSeconds(1);
+    Input::set("throttle", 0.5f);
+    return true;
+  }
+  double frame() {
+    auto start = Clock::now();
+    engine.frame();
+    view.draw(engine, kWidth, kHeight, 1.0f / 60, nullptr);
+    gl().finish();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  }
+};
+
+constexpr double kDriveSeconds = 20;
+constexpr double kLongestFrameGoal = 0.033;  // s
+
+void RealCityView(benchmark::State& state) {
+  if (!gl().window) return state.SkipWithError(("no display: " + gl().why).c_str());
+  RealCity city;
+  if (!city.open(state.range(0) != 0)) return state.SkipWithError("the city does not load");
+  warmUp([&] { city.frame(); });
+  double seconds = 0;
+  for (auto _ : state) seconds += city.frame();
+  report(state, seconds, city.view.stats().drawCalls);
+  Input::set("throttle", 0);
+}
+
+// Twenty seconds of the drive, frame after frame: the longest frame and its share of 33 ms, and
+// how many frames took longer than that.
+void RealCityDrive(benchmark::State& state) {
+  if (!gl().window) return state.SkipWithError(("no display: " + gl().why).c_str());
+  for (auto _ : state) {
+    RealCity city;
+    if (!city.open(true)) return state.SkipWithError("the city does not load");
+    warmUp([&] { city.frame(); });
+    double longest = 0, total = 0;
+    int frames = 0, over = 0;
+    for (; frames < kDriveSeconds * 60; ++frames) {
+      double f = city.frame();
+      longest = std::max(longest, f);
+      total += f;
+      over += f > kLongestFrameGoal;
+    }
+    state.counters["longest_ms"] = longest * 1000;
+    state.counters["frames_over_goal"] = over;
+    state.counters["x_goal"] = longest / kLongestFrameGoal;
+    state.counters["fps"] = frames / total;
+    Input::set("throttle", 0);
+  }
 }
 
 // The shipped city from the driving camera, HUD included, as a free drive begins: by day or by
@@ -215,6 +287,13 @@ BENCHMARK(CityView)
     ->Args({10000, 1})
     ->Args({10000, 0})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(RealCityView)
+    ->Name("Render/real_city")
+    ->ArgName("shadows")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(RealCityDrive)->Name("Render/real_city/drive")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(ShippedCity)
     ->Name("Render/shippedCity")
     ->ArgNames({"time", "quality"})

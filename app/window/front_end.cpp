@@ -1,5 +1,7 @@
 #include "app/window/front_end.h"
 
+#include <algorithm>
+
 #include "app/window/saves_notices.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
@@ -17,6 +19,13 @@ namespace {
 
 constexpr const char* kConsoleKey = "`";
 constexpr float kMaxFrame = 0.1f;  // seconds, as the engine clamps it
+// The automatic render scale looks at the frame rate over each second: below the first rate it
+// draws fewer pixels, above the second more again, a step at a time.
+constexpr float kScaleWindow = 1;  // seconds
+constexpr float kSlowRate = 30;    // frames a second
+constexpr float kQuickRate = 45;   // frames a second
+constexpr float kScaleStep = 0.1f;
+constexpr float kLeastScale = 0.5f;  // of the drawing surface's pixels
 constexpr float kSavesNoticeSeconds = 10;
 
 // The first object carrying a script of that type, or an empty handle.
@@ -81,12 +90,49 @@ bool FrontEnd::step() {
       {static_cast<float>(window_->width()), static_cast<float>(window_->height())});
   frameSeconds_ = std::min(kMaxFrame, static_cast<float>(start - lastFrame_));
   lastFrame_ = start;
+  adaptRenderScale();
   takeSavesNotices();
   engine_.frame(frameSeconds_);
   if (auto shake = engine_.input().takeRumble()) window_->rumble(shake->strength, shake->seconds);
   followFullScreen();
   pace(start);
   return !quit_;
+}
+
+// The 3D view's share of the drawing surface: the set render scale (of the device's pixels) where
+// the surface holds every device pixel; in the automatic mode lower while frames are slow.
+void FrontEnd::adaptRenderScale() {
+  const Picture& picture = engine_.ui().picture();
+  float most = std::min(1.0f, picture.renderScale / surfaceScale);
+  if (!picture.renderScaleAuto) {
+    renderScale_ = most;
+    view_->sparesShadows = false;
+  } else {
+    ++scaleFrames_;
+    scaleSeconds_ += frameSeconds_;
+    if (scaleSeconds_ >= kScaleWindow) stepRenderScale();
+  }
+  renderScale_ = std::clamp(renderScale_, std::min(kLeastScale, most), most);
+  view_->renderScale = renderScale_;
+}
+
+// A slow second lowers the scale, and at its least leaves the sun's shadows out; a quick one
+// brings the shadows back first, then raises the scale.
+void FrontEnd::stepRenderScale() {
+  float rate = static_cast<float>(scaleFrames_) / scaleSeconds_;
+  scaleFrames_ = 0;
+  scaleSeconds_ = 0;
+  if (rate < kSlowRate) {
+    if (renderScale_ > kLeastScale)
+      renderScale_ -= kScaleStep;
+    else
+      view_->sparesShadows = true;
+  } else if (rate > kQuickRate) {
+    if (view_->sparesShadows)
+      view_->sparesShadows = false;
+    else
+      renderScale_ += kScaleStep;
+  }
 }
 
 void FrontEnd::present() {

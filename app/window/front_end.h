@@ -46,6 +46,10 @@ class FrontEnd {
   // The notice about the saves on screen now, or empty.
   std::string savesNotice() const { return savesNoticeLeft_ > 0 ? savesNotice_ : std::string(); }
   SceneView& view() { return *view_; }
+  // The share of the device's pixels the drawing surface itself holds (the browser's canvas at
+  // most 1.5 a CSS pixel); the 3D view makes up the rest of the render scale, drawn smaller and
+  // stretched over it.
+  float surfaceScale = 1;
 
  private:
   void present();
@@ -61,6 +65,8 @@ class FrontEnd {
   void runConsoleLines();
   std::vector<std::string> bindingLines() const;
   void pace(double frameStart);
+  void adaptRenderScale();
+  void stepRenderScale();
   void followFullScreen();
   void takeSavesNotices();
   void drawSavesNotice(engine::UiPainter& p) const;
@@ -80,6 +86,10 @@ class FrontEnd {
   bool quit_ = false;
   double lastFrame_ = 0;
   float frameSeconds_ = 0;
+  // The 3D view's share of the surface now, and the frames counted towards its next change.
+  float renderScale_ = 1;
+  int scaleFrames_ = 0;
+  float scaleSeconds_ = 0;
   std::string savesNotice_;    // the latest, in the language of the moment it came
   float savesNoticeLeft_ = 0;  // seconds it stays on screen
 };

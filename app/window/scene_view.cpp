@@ -1,5 +1,8 @@
 #include "app/window/scene_view.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/content/content.h"
 #include "engine/core/world.h"
 #include "engine/gpu/png.h"
@@ -16,13 +19,8 @@ SceneView::SceneView() { renderer_.setLabelFont(painter_.labelFont()); }
 void SceneView::draw(Engine& engine, int width, int height, float seconds, const TextEdit* edit,
                      const Panels& panels) {
   if (lowerWhenSlow) quality.observe(seconds);
-  ImageSettings image = settingsOf(quality.quality());
-  FrameView frame = gatherFrame(
-      engine.world(), engine.content().looks(), engine.visuals(),
-      {.width = width, .height = height, .shadows = Screen::shadows(), .glow = image.glow}, stats_);
-  renderer_.setSmoothing(image.samples);
-  renderer_.setSoftShadows(image.softShadows);
-  renderer_.draw(frame, stats_);
+  FrameView frame;
+  drawWorld(engine, width, height, frame);
   eye_ = frame.eye;
   facing_ = lookRotation(frame.forward, frame.up);
   auto w = static_cast<float>(width), h = static_cast<float>(height);
@@ -34,6 +32,32 @@ void SceneView::draw(Engine& engine, int width, int height, float seconds, const
   if (auto progress = engine.loadProgress()) painter_.loading(*progress);
   if (panels) panels(painter_);
   painter_.endFrame();
+}
+
+// Below scale 1 the view is drawn into a smaller target and stretched over the whole one.
+void SceneView::drawWorld(Engine& engine, int width, int height, FrameView& frame) {
+  int w = width, h = height;
+  unsigned target = 0;
+  if (renderScale < 1) {
+    w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * renderScale)));
+    h = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * renderScale)));
+    if (!scaled_ || scaled_->width() != w || scaled_->height() != h)
+      scaled_ = std::make_unique<OffscreenTarget>(w, h);
+    target = OffscreenTarget::bound();
+    scaled_->bind();
+  }
+  ImageSettings image = settingsOf(quality.quality());
+  frame = gatherFrame(engine.world(), engine.content().looks(), engine.visuals(),
+                      {.width = w,
+                       .height = h,
+                       .shadows = Screen::shadows() && !sparesShadows,
+                       .glow = image.glow,
+                       .shadowTexels = renderer_.shadowMapTexels()},
+                      stats_);
+  renderer_.setSmoothing(image.samples);
+  renderer_.setSoftShadows(image.softShadows);
+  renderer_.draw(frame, stats_);
+  if (renderScale < 1) scaled_->blitTo(target, width, height);
 }
 
 void SceneView::drawAds(const AdService::View& ads) {

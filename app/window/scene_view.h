@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/gpu/gl_renderer.h"
 #include "engine/render/gather.h"
@@ -32,6 +33,11 @@ class SceneView {
   // Where the last frame was seen from, and which way: the sound's listener.
   Vec3 eye() const { return eye_; }
   Quat facing() const { return facing_; }
+  // The share of the target's pixels the 3D view is drawn at, then stretched over it.
+  float renderScale = 1;
+  // The automatic render scale's last step down: the sun's shadows are left out, whatever
+  // Screen::shadows says, until frames are quick again.
+  bool sparesShadows = false;
   // Anti-aliasing, glow and soft shadows; the browser lowers them by itself while frames run slow.
   engine::QualityGovernor quality;
 #ifdef __EMSCRIPTEN__
@@ -42,8 +48,10 @@ class SceneView {
 
  private:
   void drawAds(const engine::AdService::View& ads);
+  void drawWorld(engine::Engine& engine, int width, int height, engine::FrameView& frame);
 
   engine::GlRenderer renderer_;
+  std::unique_ptr<engine::OffscreenTarget> scaled_;  // the 3D view's target below scale 1
   engine::UiPainter painter_;
   engine::RenderStats stats_;
   Vec3 eye_;

@@ -24,7 +24,14 @@ inline constexpr Option EffectsVolume{"optionsEffectsVolume", 100, 0, 100};
 inline constexpr Option MusicVolume{"optionsMusicVolume", 100, 0, 100};
 // Picture: the 3D view's share of the device's pixels (%), and on (1) / off (0) switches.
 inline constexpr Option RenderScale{"optionsRenderScale", 100, 50, 100};
-inline constexpr Option RenderScaleAuto{"optionsRenderScaleAuto", 0, 0, 1};
+// In the browser, most often on a phone whose GPU cannot fill its screen, the scale lowers
+// itself unless the player says otherwise.
+#ifdef __EMSCRIPTEN__
+inline constexpr int kAutoScaleByDefault = 1;
+#else
+inline constexpr int kAutoScaleByDefault = 0;
+#endif
+inline constexpr Option RenderScaleAuto{"optionsRenderScaleAuto", kAutoScaleByDefault, 0, 1};
 inline constexpr Option Shadows{"optionsShadows", 1, 0, 1};
 inline constexpr Option FrameRate{"optionsFrameRate", 0, 0, 1};
 inline constexpr Option FullScreen{"optionsFullScreen", 0, 0, 1};

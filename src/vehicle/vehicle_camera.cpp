@@ -1,6 +1,7 @@
 #include "vehicle/vehicle_camera.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/runtime.h"
 #include "platform/vehicle.h"
@@ -61,15 +62,24 @@ Vec3 VehicleCamera::lookPoint() const {
   return playerCar.object().position() + Vec3::up() * kLookHeight;
 }
 
-// A ray from the car to the camera's place: a building on it pulls the camera in before it.
-Vec3 VehicleCamera::clearOfBuildings(Vec3 wanted) const {
+// A ray from the car to the camera's place: a building on it pulls the camera in before it. The
+// ray is cast again only when an end has moved or a while has passed.
+Vec3 VehicleCamera::clearOfBuildings(Vec3 wanted) {
   Vec3 from = lookPoint();
   Vec3 d = wanted - from;
   float length = d.length();
-  RayHit hit;
-  if (length <= 0 || !PhysicsQuery::raycast(from, d, length, hit, playerCar.object()))
-    return wanted;
-  return from + d.normalized() * std::max(0.0f, hit.distance - kWallGap);
+  if (length <= 0) return wanted;
+  double now = Time::now();
+  bool moved = (from - checkedFrom_).length() > kRecheckDistance ||
+               (wanted - checkedTo_).length() > kRecheckDistance;
+  if (checkedAt_ < 0 || moved || now - checkedAt_ >= kRecheckSeconds || now < checkedAt_) {
+    RayHit hit;
+    bool blocked = PhysicsQuery::raycast(from, d, length, hit, playerCar.object());
+    blockedAt_ = blocked ? hit.distance : std::numeric_limits<float>::infinity();
+    checkedFrom_ = from, checkedTo_ = wanted, checkedAt_ = now;
+  }
+  if (blockedAt_ > length) return wanted;
+  return from + d.normalized() * std::max(0.0f, blockedAt_ - kWallGap);
 }
 
 // Exponential smoothing in frame time: frames that saw two physics steps and frames that saw

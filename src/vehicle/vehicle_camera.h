@@ -17,6 +17,10 @@ class VehicleCamera : public SceneScript {
   static constexpr float kThirdCarHeight = 2.8f;    // metres above it
   static constexpr float kLookHeight = 0.6f;        // metres above the car's origin it looks at
   static constexpr float kWallGap = 0.3f;           // metres kept in front of a building
+  // The building check is cast again once the car or the camera's place has moved this far, or
+  // this long after the last cast, for whatever came between them meanwhile.
+  static constexpr float kRecheckDistance = 0.05f;  // metres
+  static constexpr float kRecheckSeconds = 0.25f;
 
   SceneObject oyuncu;
   float TPSDistance = 6;      // metres behind the car
@@ -41,8 +45,14 @@ class VehicleCamera : public SceneScript {
   void chooseCar();
   Vec3 wantedPosition() const;
   Vec3 lookPoint() const;
-  Vec3 clearOfBuildings(Vec3 wanted) const;
+  Vec3 clearOfBuildings(Vec3 wanted);
   void snap();
+
+  // The last building check: the ray's two ends, how far along a building stood (none: beyond
+  // the end), and the time of the cast.
+  Vec3 checkedFrom_, checkedTo_;
+  float blockedAt_ = 0;
+  double checkedAt_ = -1;
 };
 
 }  // namespace dv::vehicle

@@ -57,6 +57,14 @@ Journal visit(const std::string& other, int stays) {
   return j;
 }
 
+// The entries of a journal about one other object.
+Journal about(const Journal& j, const std::string& other) {
+  Journal mine;
+  for (const std::string& e : j)
+    if (e.ends_with(":" + other)) mine.push_back(e);
+  return mine;
+}
+
 class PhysicsTest : public testing::Test {
  protected:
   PhysicsTest() {
@@ -615,8 +623,8 @@ TEST_F(PhysicsTest, KinematicSwitchHoldsStillAndReleasesWithoutStaleVelocity) {
   EXPECT_LT(crate.position().y, held.y);
 }
 
-// Bodies never fall asleep, so a push after a long rest still moves them; a script that moves a
-// dynamic body places it there.
+// A push after a long rest (the body asleep) still moves it; a script that moves a dynamic body
+// places it there.
 TEST_F(PhysicsTest, ScriptsPushAndPlaceDynamicBodiesEvenAfterARest) {
   box(object("Ground"), {10, 1, 10});
   SceneObject crate = object("Crate", {0, 1, 0});
@@ -626,6 +634,7 @@ TEST_F(PhysicsTest, ScriptsPushAndPlaceDynamicBodiesEvenAfterARest) {
 
   frames(240);
   ASSERT_NEAR(crate.position().y, 1.0f, 0.02f);
+  ASSERT_TRUE(world().component<BodyComponent>(crate, ComponentKind::Body)->asleep());
   crate.body().setVelocity({0, 5, 0});
   frames(1);
   EXPECT_GT(crate.position().y, 1.05f);
@@ -633,6 +642,111 @@ TEST_F(PhysicsTest, ScriptsPushAndPlaceDynamicBodiesEvenAfterARest) {
   frames(1);
   EXPECT_NEAR(crate.position().x, 10.0f, 1e-4f);
   EXPECT_NEAR(crate.position().y, 3.0f, 0.1f);
+}
+
+// --- sleep -----------------------------------------------------------------------------------
+
+// A street lamp: a tall dynamic post standing on the road, left long enough to fall asleep.
+class Sleep : public PhysicsTest {
+ protected:
+  SceneObject lamp;
+  void standLamp() {
+    box(object("Road"), {40, 1, 40});
+    lamp = object("Lamp", {0, 2.5f, 0});
+    box(lamp, {0.3f, 4, 0.3f});
+    add<BodyComponent>(lamp, 20.0f);
+    probe(lamp);
+  }
+  bool lampAsleep() {
+    return world().component<BodyComponent>(lamp, ComponentKind::Body)->asleep();
+  }
+};
+
+enum class Pusher { Dynamic, Kinematic, Bodiless };
+
+struct KnockCase {
+  const char* name;
+  Pusher pusher;
+};
+
+class Knock : public Sleep, public testing::WithParamInterface<KnockCase> {};
+
+// Whatever drives into the sleeping lamp wakes it and knocks it away, hitting it once.
+TEST_P(Knock, ASleepingLampFallsWhenSomethingDrivesIntoIt) {
+  const KnockCase& c = GetParam();
+  standLamp();
+  SceneObject car = object("Car", {-4, 1.5f, 0});
+  box(car, {1.5f, 1, 1.5f});
+  if (c.pusher != Pusher::Bodiless)
+    add<BodyComponent>(car, 500.0f, c.pusher == Pusher::Kinematic).useGravity = false;
+  world().startScene();
+  frames(240);
+  ASSERT_TRUE(lampAsleep());
+  heard.clear();
+
+  for (int i = 1; i <= 60; ++i) {
+    if (c.pusher == Pusher::Dynamic)
+      car.body().setVelocity({8, 0, 0});
+    else
+      car.setPosition({-4 + 0.15f * static_cast<float>(i), 1.5f, 0});
+    frames(1);
+  }
+  frames(60);
+  EXPECT_GT((lamp.position() - Vec3{0, 2.5f, 0}).length(), 1.0f);  // knocked off its place
+  EXPECT_EQ(about(heard["Lamp"], "Car"), Journal{"hit:Car"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, Knock,
+                         testing::Values(KnockCase{"DynamicCar", Pusher::Dynamic},
+                                         KnockCase{"KinematicCar", Pusher::Kinematic},
+                                         KnockCase{"BodilessBlock", Pusher::Bodiless}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A sleeping lamp inside a still zone hears its stay every step; zones that move over it or away
+// from it begin and end as they would for an awake one.
+TEST_F(Sleep, ASleepingBodyHearsItsZonesEveryStep) {
+  standLamp();
+  SceneObject still = object("Still", {0, 2.5f, 0});
+  box(still, {2, 2, 2}, true);
+  SceneObject passing = object("Passing", {-5, 2.5f, 0});
+  box(passing, {1, 1, 1}, true);
+  add<BodyComponent>(passing, 1.0f, true);
+  world().startScene();
+  frames(240);
+  ASSERT_TRUE(lampAsleep());
+  heard.clear();
+
+  for (int i = 1; i <= 33; ++i) {  // inside from x = -0.5 to 0.4, four steps
+    passing.setPosition({-5 + 0.3f * static_cast<float>(i), 2.5f, 0});
+    frames(1);
+  }
+  EXPECT_EQ(about(heard["Lamp"], "Passing"), visit("Passing", 4));
+  EXPECT_EQ(about(heard["Lamp"], "Still"), Journal(33, "stay:Still"));
+  EXPECT_TRUE(lampAsleep());
+
+  heard.clear();
+  still.setPosition({10, 2.5f, 0});
+  frames(1);
+  still.setPosition({0, 2.5f, 0});
+  frames(2);
+  EXPECT_EQ(heard["Lamp"], (Journal{"exit:Still", "enter:Still", "stay:Still", "stay:Still"}));
+}
+
+// What a sleeping body rests on may leave; it falls then rather than float.
+TEST_F(Sleep, ASleepingBodyFallsWhenItsSupportLeaves) {
+  SceneObject shelf = object("Shelf", {0, 0, 0});
+  box(shelf, {4, 1, 4});
+  box(object("Floor", {0, -5, 0}), {10, 1, 10});
+  SceneObject crate = object("Crate", {0, 1, 0});
+  box(crate, {1, 1, 1});
+  add<BodyComponent>(crate);
+  world().startScene();
+  frames(240);
+  ASSERT_TRUE(world().component<BodyComponent>(crate, ComponentKind::Body)->asleep());
+
+  shelf.setActive(false);
+  frames(60);
+  EXPECT_LT(crate.position().y, -3.0f);
 }
 
 TEST_F(PhysicsTest, KinematicVelocityIsTheMotionOfItsLastStep) {

@@ -243,6 +243,28 @@ TEST(DrivingCameraTest, StaysBehindWithoutJitterAndOutOfBuildings) {
       << "a building stands between the car and its camera";
 }
 
+// The building check is not cast every frame, yet no frame shows a building between the car and
+// its camera: not while the car backs towards a wall, nor once it stands there.
+TEST(DrivingCameraTest, NoFrameShowsABuildingBetweenTheCarAndItsCamera) {
+  City c;
+  c.frames(60);
+  SceneObject cam = c.any("Main Camera");
+  SceneObject car = c.any(City::carPath(1));
+  SceneObject wall = c.any("Block/Bina0");
+  Vec3 back = car.position() - car.forward() * 9;
+  wall.setPosition({back.x, 6, back.z - 9.5f * car.forward().z});
+  Input::set("brake", 1);  // backs the car towards the wall once it stands
+  for (int i = 0; i < 240; ++i) {
+    if (i == 150) Input::set("brake", 0);
+    c.frames(1);
+    Vec3 look = car.position() + Vec3::up() * vehicle::VehicleCamera::kLookHeight;
+    Vec3 toCam = cam.position() - look;
+    RayHit hit;
+    ASSERT_FALSE(PhysicsQuery::raycast(look, toCam, toCam.length(), hit, car))
+        << "frame " << i << ": a building stands between the car and its camera";
+  }
+}
+
 TEST(WheelPlacementTest, SecondCarByLocalPositionOthersByWorld) {
   for (int whichCar : {0, 1, 3}) {
     SCOPED_TRACE(whichCar);

@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { existsSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { GamePage, kPhone, launchChromium } from "./game_page.mjs";
-import { serve } from "./serve.mjs";
+import { serve } from "../../web/serve.mjs";
 
 const root = fileURLToPath(new URL("../../build/web/", import.meta.url));
 if (!existsSync(root + "index.html")) throw new Error("no build/web: run make web first");
@@ -25,6 +25,9 @@ async function visit(t, viewport) {
   t.after(() => context.close());
   return GamePage.open(context, server.url, viewport);
 }
+
+// What a touch handler must not make the browser say: it cancels only what it may.
+const touchWarnings = (game) => game.log.filter((l) => l.includes("Ignored attempt to cancel"));
 
 test("the garage loads and draws its showroom and buttons", async (t) => {
   const game = await visit(t);
@@ -84,7 +87,42 @@ test("touches play the garage and a city run: Play, the control choice, throttle
   await game.touch("touchEnd", []);
   assert.ok(headingChange(rolling, turning) > 0, "the right arrow turns it right");
   assert.ok(distance(rolling, turning) > 0.5, "still driving");
+  assert.deepEqual(touchWarnings(game), []);
   assert.deepEqual(game.errors, []);
+});
+
+// The city on a phone's screen of three device pixels to a CSS pixel: its frame rate drawn at
+// every device pixel (scale 1, held), and at the game's own scale for the screen, which goes
+// lower by itself while frames are slow.
+test("the phone-sized city view: its frame rate at full resolution and at the game's scale", async (t) => {
+  const game = await visit(t, { ...kPhone, deviceScaleFactor: 3 });
+  await game.expect("set KontrollerFirst 1");
+  await game.expect("load Oyun");
+  await game.waitForScene("Oyun");
+  await game.frames(30);
+  const rateAt = async (scale, automatic, pixelsPerCss) => {
+    await game.page.evaluate((s, a, p) => Module.ccall("dv_render_scale", null,
+      ["number", "number", "number"], [s, a, p]), scale, automatic, pixelsPerCss);
+    await game.frames(10);
+    return game.frameRate(4);
+  };
+  const full = await rateAt(1, 0, 3);
+  await rateAt(1, 1, 1.5);  // the game's own: the scale settles
+  const scaled = await rateAt(1, 1, 1.5);
+  t.diagnostic(`phone city frame rate: ${full.toFixed(1)} per second at every device pixel, ` +
+               `${scaled.toFixed(1)} at the game's scale (${(scaled / full).toFixed(2)} x)`);
+  assert.deepEqual(game.errors, []);
+});
+
+test("the server sends each file compressed when the browser takes it", async () => {
+  for (const file of ["index.html", "index.js", "index.wasm", "index.data"]) {
+    const plain = await fetch(server.url + file, { headers: { "accept-encoding": "identity" } });
+    const packed = await fetch(server.url + file, { headers: { "accept-encoding": "gzip" } });
+    assert.equal(packed.headers.get("content-encoding"), "gzip", file);
+    assert.equal(plain.headers.get("content-encoding"), null, file);
+    assert.deepEqual(Buffer.from(await packed.arrayBuffer()), Buffer.from(await plain.arrayBuffer()),
+                     `${file} unpacks to the file itself`);
+  }
 });
 
 test("on a phone the checkpoint run says what it asks, and a touch folds the corner map away and back", async (t) => {

@@ -198,6 +198,58 @@ TEST_F(WindowTest, TheShowcaseShowsItsSkyRedBoxLampsAndText) {
   EXPECT_LE(front->view().stats().drawCalls, 80);
 }
 
+// Drawn at half the window's pixels, the 3D view still fills the window, stretched, and the UI
+// over it keeps every pixel. The scale stays within its range.
+TEST_F(WindowTest, AtHalfTheRenderScaleTheViewFillsTheWindowAndTheTextStaysSharp) {
+  if (!open(source / "content", "Showcase")) GTEST_SKIP() << "no window here: " << why;
+  Screen::setRenderScale(0.2f);
+  EXPECT_FLOAT_EQ(Screen::renderScale(), 0.5f);
+  steps(1);
+  EXPECT_FLOAT_EQ(front->view().renderScale, 0.5f);
+  Image image = shot();
+  Rgb sky = at(image, {1270, 12});
+  EXPECT_GT(sky.b, sky.r + 0.15f) << "the sky reaches the far corner";
+  Rgb box = at(image, onScreen("RedBox"));
+  EXPECT_GT(box.r, 0.5f);
+  EXPECT_LT(box.g, 0.2f);
+  auto title = engine->ui().screenRect(engine->world().findAny("Canvas/Panel/Title"));
+  ASSERT_TRUE(title);
+  int white = 0;
+  for (float y = title->min.y; y < title->min.y + title->size.y; ++y)
+    for (float x = title->min.x; x < title->min.x + title->size.x; ++x)
+      white += std::min({at(image, {x, y}).r, at(image, {x, y}).g, at(image, {x, y}).b}) > 0.9f;
+  EXPECT_GT(white, 200);
+  Screen::setRenderScale(3);
+  EXPECT_FLOAT_EQ(Screen::renderScale(), 1.0f);
+}
+
+// In the automatic mode slow frames (under 30 a second) lower the view's scale, a step each
+// second, down to its least and then without the sun's shadows; quick ones bring the shadows back
+// and raise the scale again, never beyond the scale set.
+TEST_F(WindowTest, TheAutomaticRenderScaleFollowsTheFrameRate) {
+  if (!open(source / "content", "Showcase")) GTEST_SKIP() << "no window here: " << why;
+  Screen::setRenderScale(0.9f);
+  Screen::setRenderScaleAuto(true);
+  auto run = [&](float seconds, Uint32 sleepMs) {
+    for (double end = engine::Window::now() + seconds; engine::Window::now() < end;) {
+      SDL_Delay(sleepMs);
+      steps(1);
+    }
+  };
+  run(2.5f, 45);
+  float lowered = front->view().renderScale;
+  EXPECT_LT(lowered, 0.85f);
+  EXPECT_GE(lowered, 0.5f);
+  EXPECT_FALSE(front->view().sparesShadows);
+  run(3.5f, 45);
+  EXPECT_FLOAT_EQ(front->view().renderScale, 0.5f);
+  EXPECT_TRUE(front->view().sparesShadows) << "at the least scale the shadows go";
+  run(2.5f, 0);
+  EXPECT_FALSE(front->view().sparesShadows);
+  EXPECT_GT(front->view().renderScale, 0.5f);
+  EXPECT_LE(front->view().renderScale, 0.9f);
+}
+
 // A box in front of the right half of a sign: its letters show left of the box and not over it,
 // and once the box stands behind the sign, on both sides.
 TEST_F(WindowTest, WhatStandsInFrontOfALabelHidesItsLetters) {

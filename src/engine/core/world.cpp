@@ -267,8 +267,11 @@ void World::beginPending() {
 template <class Call>
 void World::pass(ScriptPass which, Call call) {
   const auto& list = passes_[static_cast<std::size_t>(which)];
-  // Scripts that go live during the pass wait for the next one.
+  // Scripts that go live during the pass wait for the next one. A pass over more scripts than the
+  // caches hold asks for each script a few calls before it runs, so its memory is there in time.
+  constexpr std::size_t kAhead = 16;
   for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+    if (i + kAhead < n) __builtin_prefetch(list[i + kAhead]);
     SceneScript* s = list[i];
     if (s && SA::begun(*s)) call(*s);
   }

@@ -3,7 +3,9 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/gpu/shaders.h"
 
@@ -11,8 +13,12 @@ namespace dv::engine {
 
 namespace {
 
-constexpr GLsizei kShadowMapSize = 2048;  // texels a side
-constexpr GLuint kModelAttribute = 2;     // four vec4 columns from here
+// Texels a side of the shadow map; software GL (Mesa's llvmpipe, SwiftShader) fills every texel on
+// the CPU, a phone's GPU has little to spare, and a smaller map over the street round the car
+// still looks sharp.
+constexpr GLsizei kShadowMapSize = 2048;
+constexpr GLsizei kSoftwareShadowMapSize = 1024;
+constexpr GLuint kModelAttribute = 2;  // four vec4 columns from here
 // Software GL works out the vertices of a draw on the calling thread and rasterises only once
 // the commands are flushed: flushing after about this many vertices lets its threads draw the
 // first part of a frame while the rest is being sent.
@@ -20,6 +26,19 @@ constexpr std::size_t kFlushAfterVertices = 36000;
 constexpr int kMaxLights = 8;
 
 GLint at(GLuint program, const char* name) { return glGetUniformLocation(program, name); }
+
+// Software GL, or the browser (a phone, most likely; WebGL hides the renderer's name).
+bool smallShadowMap() {
+#ifdef __EMSCRIPTEN__
+  return true;
+#else
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  std::string_view renderer = name ? name : "";
+  for (std::string_view cpu : {"llvmpipe", "softpipe", "SwiftShader"})
+    if (renderer.find(cpu) != std::string_view::npos) return true;
+  return false;
+#endif
+}
 
 void setMat4(GLuint program, const char* name, const Mat4& m) {
   glUniformMatrix4fv(at(program, name), 1, GL_FALSE, m.m.data());
@@ -77,7 +96,9 @@ struct GlRenderer::Programs {
   }
 };
 
-GlRenderer::GlRenderer() : programs_(std::make_unique<Programs>()) {
+GlRenderer::GlRenderer()
+    : programs_(std::make_unique<Programs>()),
+      shadowMapSize_(smallShadowMap() ? kSoftwareShadowMapSize : kShadowMapSize) {
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &emptyVao_);
   glGenVertexArrays(1, &particleVao_);
@@ -109,7 +130,7 @@ GlRenderer::GlRenderer() : programs_(std::make_unique<Programs>()) {
 
   glGenTextures(1, &shadowMap_);
   glBindTexture(GL_TEXTURE_2D, shadowMap_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, kShadowMapSize, kShadowMapSize, 0,
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, shadowMapSize_, shadowMapSize_, 0,
                GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -225,9 +246,29 @@ void GlRenderer::drawBatches(const std::vector<Batch>& batches, bool withMateria
   glBindVertexArray(0);
 }
 
+// The map is drawn again only when the sun's view box or a caster has changed since it was last
+// drawn: a car standing in the street shows the same shadows frame after frame.
+bool GlRenderer::shadowsChanged(const FrameView& frame) {
+  std::vector<float> now(frame.shadowViewProjection.m.begin(), frame.shadowViewProjection.m.end());
+  for (const Batch& b : frame.shadowCasters) {
+    now.push_back(static_cast<float>(b.mesh.shape));
+    now.push_back(b.mesh.aspectTenths + (b.mesh.coarse ? 0.5f : 0.0f));
+    now.push_back(static_cast<float>(b.models.size()));
+    for (const Mat4& m : b.models) now.insert(now.end(), m.m.begin(), m.m.end());
+  }
+  bool changed = now.size() != drawnShadows_.size() ||
+                 std::memcmp(now.data(), drawnShadows_.data(), now.size() * sizeof(float)) != 0;
+  if (changed) drawnShadows_.swap(now);
+  return changed;
+}
+
 void GlRenderer::shadowPass(const FrameView& frame, std::size_t& offset) {
+  if (!shadowsChanged(frame)) {
+    for (const Batch& b : frame.shadowCasters) offset += b.models.size();
+    return;
+  }
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo_);
-  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glViewport(0, 0, shadowMapSize_, shadowMapSize_);
   glClear(GL_DEPTH_BUFFER_BIT);
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   glUseProgram(programs_->depth);
@@ -419,6 +460,19 @@ OffscreenTarget::~OffscreenTarget() {
 
 void OffscreenTarget::bind() const { glBindFramebuffer(GL_FRAMEBUFFER, fbo_); }
 void OffscreenTarget::unbind() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
+
+unsigned OffscreenTarget::bound() {
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  return static_cast<unsigned>(target);
+}
+
+void OffscreenTarget::blitTo(unsigned framebuffer, int width, int height) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
 
 Image readPixels(int width, int height) {
   Image image{width, height,

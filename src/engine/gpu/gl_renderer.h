@@ -25,6 +25,8 @@ class GlRenderer : public RenderBackend {
   void setLabelFont(const LabelFont& font);
   // Clears to a colour only: the baseline the benchmarks measure frames against.
   void clearOnly(int width, int height);
+  // Texels a side of the sun's shadow map, for the view's gathering.
+  int shadowMapTexels() const { return shadowMapSize_; }
   // Anti-aliasing of the 3D view: samples of multisampling (as far as the GL gives, else the
   // post-process pass), 1 the post-process pass alone, 0 none.
   void setSmoothing(int samples) { samples_ = samples; }
@@ -43,6 +45,7 @@ class GlRenderer : public RenderBackend {
   void uploadInstances(const FrameView& frame);
   void drawBatches(const std::vector<Batch>& batches, bool withMaterials, const FrameView& frame,
                    std::size_t& instanceOffset);
+  bool shadowsChanged(const FrameView& frame);
   void shadowPass(const FrameView& frame, std::size_t& instanceOffset);
   void litUniforms(const FrameView& frame);
   void sky(const FrameView& frame);
@@ -56,10 +59,13 @@ class GlRenderer : public RenderBackend {
   std::size_t unflushed_ = 0;  // vertices drawn since the last flush
   GLuint particleVao_ = 0, particleBuffer_ = 0;
   GLuint emptyVao_ = 0;
+  GLsizei shadowMapSize_;
   GLuint labelVao_ = 0, labelBuffer_ = 0, glyphs_ = 0;
   LabelFont font_;  // its glyphs; the letters live on the GPU
   std::vector<LabelVertex> labelVertices_;
   GLuint shadowFbo_ = 0, shadowMap_ = 0;
+  // What the shadow map holds: the sun's view and every caster's mesh and place, flattened.
+  std::vector<float> drawnShadows_;
   GlowPass glow_;
   ImagePass image_;
   int samples_ = 4;
@@ -76,6 +82,11 @@ class OffscreenTarget {
   void bind() const;
   // Back to the window's framebuffer.
   static void unbind();
+  // The framebuffer being drawn into now, to come back to.
+  static unsigned bound();
+  // Stretches the colour onto that framebuffer's whole width and height, smoothly, and draws
+  // into it again.
+  void blitTo(unsigned framebuffer, int width, int height) const;
   int width() const { return width_; }
   int height() const { return height_; }
 

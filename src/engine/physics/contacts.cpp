@@ -1,5 +1,8 @@
 #include "engine/physics/contacts.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/physics/records.h"
 
 namespace dv::engine {
@@ -21,22 +24,6 @@ std::uint64_t sideKey(const ColliderRecord& c, bool zone) {
   return std::uint64_t{named.index()} << 32 | wholeObject;
 }
 
-// Merges two key-ordered maps, calling `both`, `onlyOld` or `onlyNew` for each key in order.
-template <class Map, class Both, class Old, class New>
-void merge(const Map& older, const Map& newer, Both both, Old onlyOld, New onlyNew) {
-  auto o = older.begin(), n = newer.begin();
-  while (o != older.end() || n != newer.end()) {
-    if (n == newer.end() || (o != older.end() && o->first < n->first)) {
-      onlyOld(o++->second);
-    } else if (o == older.end() || n->first < o->first) {
-      onlyNew(n++->second);
-    } else {
-      both(n->second);
-      ++o, ++n;
-    }
-  }
-}
-
 }  // namespace
 
 void ContactTracker::touch(const ColliderRecord& a, const ColliderRecord& b, float distance,
@@ -44,66 +31,86 @@ void ContactTracker::touch(const ColliderRecord& a, const ColliderRecord& b, flo
   bool swap = b.key < a.key;
   const ColliderRecord& lo = swap ? b : a;
   const ColliderRecord& hi = swap ? a : b;
-  auto [it, fresh] = gathering_.try_emplace(Key{lo.key, hi.key});
-  if (fresh) it->second = {sideOf(lo), sideOf(hi), lo.trigger || hi.trigger, false, 0, &lo, &hi};
-  it->second.met = it->second.met || distance <= 0 || impulse > 0;
-  it->second.impulse += impulse;
-}
-
-std::map<ContactTracker::Key, ContactTracker::Pair> ContactTracker::folded() const {
-  std::map<Key, Pair> sides;
-  for (const auto& [key, p] : gathering_) {
-    std::uint64_t ka = sideKey(*p.colliderA, p.zone), kb = sideKey(*p.colliderB, p.zone);
-    bool swap = kb < ka;
-    auto [it, fresh] = sides.try_emplace(swap ? Key{kb, ka} : Key{ka, kb});
-    Pair& s = it->second;
-    if (fresh) {
-      s = p;
-      if (swap) std::swap(s.a, s.b);
-      s.members.clear();
-    } else {
-      s.met = s.met || p.met;
-      s.impulse += p.impulse;
-    }
-    s.members.push_back(key);
+  auto [it, fresh] = colliders_.try_emplace(Key{lo.key, hi.key});
+  ColliderPair& p = it->second;
+  if (fresh) p.zone = lo.trigger || hi.trigger;
+  if (!p.gathered) {
+    p.gathered = true, p.met = false, p.apart = false, p.impulse = 0;
+    p.colliderA = &lo, p.colliderB = &hi;
+    gathered_.push_back(&p);
   }
-  return sides;
+  p.met = p.met || distance <= 0 || impulse > 0;
+  p.impulse += impulse;
 }
 
+// Adds a collider pair of this step to the pair of its sides.
+void ContactTracker::fold(const Key& key, const ColliderPair& p) {
+  std::uint64_t ka = sideKey(*p.colliderA, p.zone), kb = sideKey(*p.colliderB, p.zone);
+  bool swap = kb < ka;
+  Pair& s = sides_[swap ? Key{kb, ka} : Key{ka, kb}];
+  if (!s.gathered) {
+    s.a = sideOf(swap ? *p.colliderB : *p.colliderA);
+    s.b = sideOf(swap ? *p.colliderA : *p.colliderB);
+    s.zone = p.zone;
+    s.gathered = true, s.met = false, s.impulse = 0;
+    s.members.clear();
+  }
+  s.met = s.met || p.met;
+  s.impulse += p.impulse;
+  s.members.push_back(key);
+}
+
+// In the sides' key order: stays of the zones that go on, exits of those that end, hits and
+// entries of the pairs that begin.
 void ContactTracker::endStep(std::vector<PairEvent>& out) {
   using K = PairEvent::Kind;
+  for (auto it = colliders_.begin(); it != colliders_.end();) {
+    ColliderPair& p = it->second;
+    if (p.gathered && !p.apart) fold(it->first, p);
+    bool kept = p.gathered;
+    p.gathered = false;
+    it = kept ? std::next(it) : colliders_.erase(it);
+  }
+  gathered_.clear();
   auto emit = [&out](K kind, const Pair& p) { out.push_back({kind, p.a, p.b, p.impulse}); };
-  std::map<Key, Pair> step = folded();
-  gathering_.clear();
-  std::erase_if(step,
-                [this](const auto& kv) { return !kv.second.met && !touching_.contains(kv.first); });
-  merge(
-      touching_, step,
-      [&](const Pair& p) {
-        if (p.zone) emit(K::Stay, p);
-      },
-      [&](const Pair& p) {
-        if (p.zone) emit(K::Exit, p);
-      },
-      [&](const Pair& p) {
-        if (!p.zone) return emit(K::Hit, p);
-        emit(K::Enter, p);
-        emit(K::Stay, p);
-      });
-  touching_.swap(step);
+  for (auto it = sides_.begin(); it != sides_.end();) {
+    Pair& p = it->second;
+    bool on = p.gathered && (p.met || p.touching);
+    if (p.touching && !on && p.zone) emit(K::Exit, p);
+    if (!p.touching && on) {
+      if (p.zone) emit(K::Enter, p);
+      emit(p.zone ? K::Stay : K::Hit, p);
+    } else if (on && p.zone) {
+      emit(K::Stay, p);
+    }
+    p.touching = on;
+    bool kept = p.gathered;
+    p.gathered = false;
+    it = kept ? std::next(it) : sides_.erase(it);
+  }
 }
 
 void ContactTracker::endPairsOf(std::uint64_t colliderKey, std::vector<PairEvent>& out) {
-  for (auto it = touching_.begin(); it != touching_.end();) {
-    std::erase_if(it->second.members, [colliderKey](const Key& k) {
-      return k.first == colliderKey || k.second == colliderKey;
-    });
+  auto involves = [colliderKey](const Key& k) {
+    return k.first == colliderKey || k.second == colliderKey;
+  };
+  for (auto it = colliders_.begin(); it != colliders_.end();) {
+    if (!involves(it->first)) {
+      ++it;
+      continue;
+    }
+    std::erase(gathered_, &it->second);
+    it = colliders_.erase(it);
+  }
+  for (auto it = sides_.begin(); it != sides_.end();) {
+    std::erase_if(it->second.members, involves);
     if (!it->second.members.empty()) {
       ++it;
       continue;
     }
-    if (it->second.zone) out.push_back({PairEvent::Kind::Exit, it->second.a, it->second.b, 0});
-    it = touching_.erase(it);
+    if (it->second.zone && it->second.touching)
+      out.push_back({PairEvent::Kind::Exit, it->second.a, it->second.b, 0});
+    it = sides_.erase(it);
   }
 }
 

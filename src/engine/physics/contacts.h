@@ -9,6 +9,8 @@
 // Internal.
 #pragma once
 
+#include <LinearMath/btTransform.h>
+
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -33,16 +35,24 @@ struct PairEvent {
   float impulse = 0;
 };
 
+// The last exact test of a zone pair: where both shapes stood and what it found, so a pair
+// neither side of which has moved is not tested again.
+struct ZoneCheck {
+  const void* shapeA = nullptr;
+  const void* shapeB = nullptr;
+  btTransform placeA, placeB;
+  bool apart = false;
+};
+
 class ContactTracker {
  public:
   // Records one contact point of the step being gathered.
   void touch(const ColliderRecord& a, const ColliderRecord& b, float distance, float impulse);
-  // Drops the zone pairs gathered this step whose shapes `apart` finds no longer overlapping.
+  // Marks the zone pairs gathered this step whose shapes `apart` finds no longer overlapping.
   template <class Apart>
   void dropApartZones(Apart apart) {
-    std::erase_if(gathering_, [&](const auto& kv) {
-      return kv.second.zone && apart(*kv.second.colliderA, *kv.second.colliderB);
-    });
+    for (ColliderPair* p : gathered_)
+      if (p->zone) p->apart = apart(*p->colliderA, *p->colliderB, p->check);
   }
   // Compares the step just gathered with the one before and emits its events.
   void endStep(std::vector<PairEvent>& out);
@@ -52,19 +62,33 @@ class ContactTracker {
 
  private:
   using Key = std::pair<std::uint64_t, std::uint64_t>;
-  struct Pair {
-    PairSide a, b;
+  // Two colliders Bullet keeps points for, touching or not. Kept from step to step, as are the
+  // pairs of sides, so a step allocates only for pairs that are new to Bullet.
+  struct ColliderPair {
     bool zone = false;
-    bool met = false;  // some point of this step is a real contact
+    bool gathered = false;  // some point of it came this step
+    bool met = false;       // some point of this step is a real contact
+    bool apart = false;     // a zone whose shapes no longer overlap
     float impulse = 0;
     const ColliderRecord* colliderA = nullptr;  // valid while the step is gathered
     const ColliderRecord* colliderB = nullptr;
-    std::vector<Key> members;  // the collider pairs behind a pair of sides
+    ZoneCheck check;
   };
-  // The pairs of this step by side: the collider pairs folded per body.
-  std::map<Key, Pair> folded() const;
+  // Two sides as the hooks name them, and the collider pairs behind them this step.
+  struct Pair {
+    PairSide a, b;
+    bool zone = false;
+    bool touching = false;  // begun, and not yet ended
+    bool gathered = false;
+    bool met = false;
+    float impulse = 0;
+    std::vector<Key> members;
+  };
+  void fold(const Key& key, const ColliderPair& p);
 
-  std::map<Key, Pair> touching_, gathering_;
+  std::map<Key, ColliderPair> colliders_;
+  std::vector<ColliderPair*> gathered_;
+  std::map<Key, Pair> sides_;
 };
 
 // Calls the hooks of one event on both sides' scripts.

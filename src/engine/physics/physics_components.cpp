@@ -85,6 +85,9 @@ void BodyComponent::onDeactivated() {
   if (record_) scene_->remove(*this);
 }
 
+// A sleeping body that a script pushes wakes first: Bullet moves only awake bodies.
+void BodyComponent::wake() { record_->rigid->activate(true); }
+
 // An inactive body reads still and takes no pushes. Angular velocities are in radians per second.
 Vec3 BodyComponent::velocity() const {
   if (!record_) return {};
@@ -93,7 +96,7 @@ Vec3 BodyComponent::velocity() const {
 }
 
 void BodyComponent::setVelocity(Vec3 v) {
-  if (record_ && dynamic()) record_->rigid->setLinearVelocity(toBt(v));
+  if (record_ && dynamic()) wake(), record_->rigid->setLinearVelocity(toBt(v));
 }
 
 Vec3 BodyComponent::angularVelocity() const {
@@ -101,7 +104,7 @@ Vec3 BodyComponent::angularVelocity() const {
 }
 
 void BodyComponent::setAngularVelocity(Vec3 v) {
-  if (record_ && dynamic()) record_->rigid->setAngularVelocity(toBt(v));
+  if (record_ && dynamic()) wake(), record_->rigid->setAngularVelocity(toBt(v));
 }
 
 // Both ways the body starts from rest: held where it is, or released with no stale velocity.
@@ -113,11 +116,15 @@ void BodyComponent::setKinematic(bool on) {
 }
 
 void BodyComponent::addForce(Vec3 force) {
-  if (record_ && dynamic()) record_->rigid->applyCentralForce(toBt(force));
+  if (record_ && dynamic()) wake(), record_->rigid->applyCentralForce(toBt(force));
 }
 
 void BodyComponent::addImpulse(Vec3 impulse) {
-  if (record_ && dynamic()) record_->rigid->applyCentralImpulse(toBt(impulse));
+  if (record_ && dynamic()) wake(), record_->rigid->applyCentralImpulse(toBt(impulse));
+}
+
+bool BodyComponent::asleep() const {
+  return record_ && record_->inWorld && record_->rigid->getActivationState() == ISLAND_SLEEPING;
 }
 
 std::optional<ComponentProblem> BoxCollider::problem() const {

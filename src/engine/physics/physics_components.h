@@ -149,6 +149,8 @@ class BodyComponent : public Component {
   void setKinematic(bool on);
   void addForce(Vec3 force);
   void addImpulse(Vec3 impulse);
+  // At rest and left out of the step until something wakes it.
+  bool asleep() const;
 
   static void describe(Describe<BodyComponent, Component>& d) {
     d.field("mass", &BodyComponent::mass)
@@ -160,6 +162,7 @@ class BodyComponent : public Component {
 
  private:
   friend class PhysicsScene;
+  void wake();
   PhysicsScene* scene_ = nullptr;
   BodyRecord* record_ = nullptr;
   bool frozenByRule_ = false;  // content's kinematic bodies are not

@@ -36,6 +36,23 @@ bool PhysicsScene::Dispatcher::needsCollision(const btCollisionObject* a,
   return a->checkCollideWith(b) && b->checkCollideWith(a);
 }
 
+// A pair Bullet has met before, of two objects that have not moved since, still has the points
+// it had: a sleeping lamp on the road or a building inside a still zone costs no narrow phase.
+void PhysicsScene::Dispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& d,
+                                            const btDispatcherInfo& info) {
+  auto& self = static_cast<Dispatcher&>(d);
+  auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (pair.m_algorithm && self.still(*a) && self.still(*b)) return;
+  defaultNearCallback(pair, d, info);
+}
+
+bool PhysicsScene::Dispatcher::still(const btCollisionObject& o) const {
+  if (o.getUserIndex() == step) return false;
+  const btRigidBody* rigid = btRigidBody::upcast(&o);
+  return !rigid || rigid->isStaticOrKinematicObject() || !rigid->isActive();
+}
+
 bool PhysicsScene::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,
                                                        btBroadphaseProxy* b) const {
   return interacts(participantOf(*static_cast<btCollisionObject*>(a->m_clientObject)),
@@ -48,6 +65,7 @@ PhysicsScene::PhysicsScene(World& world) : world_(world) {
   dynamics_.setForceUpdateAllAabbs(false);
   broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
   tuneBroadphase(broadphase_);
+  dispatcher_.setNearCallback(&Dispatcher::nearCallback);
 }
 
 PhysicsScene::~PhysicsScene() {
@@ -156,7 +174,7 @@ Vec3 PhysicsScene::kinematicVelocity(const BodyRecord& b) const {
 void PhysicsScene::dropLeavingBodies() {
   for (auto& b : bodies_) {
     if (!b->leaving) continue;
-    if (b->inWorld) dynamics_.removeRigidBody(b->rigid.get());
+    if (b->inWorld) removeRigid(*b->rigid);
     for (ColliderRecord* m : std::vector(b->members)) {
       detach(*m);
       m->resolve = true;
@@ -262,9 +280,9 @@ void PhysicsScene::standAlone(ColliderRecord& c, const Pose& pose) {
   c.loose->setCollisionShape(c.shape.get());
   c.loose->setWorldTransform(colliderTransform(pose, c.component->center));
   c.loose->setUserPointer(&c);
-  if (c.trigger)
-    c.loose->setCollisionFlags(c.loose->getCollisionFlags() |
-                               btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  // Static to Bullet, so a body resting on it forms an island of its own and may sleep.
+  c.loose->setCollisionFlags(c.loose->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT |
+                             (c.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
   entering_.push_back(&c);
 }
 
@@ -284,6 +302,7 @@ void PhysicsScene::admitLoose() {
   for (ColliderRecord* c : entering_) {
     enterBroadphase(*c->loose);
     c->loose->forceActivationState(ISLAND_SLEEPING);
+    c->loose->setUserIndex(dispatcher_.step);
   }
   entering_.clear();
 }
@@ -303,6 +322,7 @@ void PhysicsScene::enterBroadphase(btCollisionObject& o) {
 void PhysicsScene::leaveBroadphase(btCollisionObject& o) {
   btBroadphaseProxy* proxy = o.getBroadphaseHandle();
   if (!proxy) return;
+  wakeTouching(o);
   broadphase_.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &dispatcher_);
   broadphase_.destroyProxy(proxy, &dispatcher_);
   o.setBroadphaseHandle(nullptr);
@@ -314,7 +334,7 @@ void PhysicsScene::leaveBroadphase(btCollisionObject& o) {
 // reshape it.
 void PhysicsScene::rebuild(BodyRecord& b) {
   btRigidBody& rigid = *b.rigid;
-  if (b.inWorld) dynamics_.removeRigidBody(&rigid);
+  if (b.inWorld) removeRigid(rigid);
   b.inWorld = false;
   const Pose& pose = world_.worldPose(b.object);
   btTransform frame = toBt(pose.position, pose.rotation);
@@ -341,9 +361,32 @@ void PhysicsScene::rebuild(BodyRecord& b) {
   // A kinematic body without solids has nothing to do in Bullet: its triggers stand alone.
   if (!b.dynamic && b.solids.empty()) return;
   dynamics_.addRigidBody(&rigid);
-  // Bodies never sleep, so no overlap with a moved trigger is missed.
-  rigid.forceActivationState(DISABLE_DEACTIVATION);
+  rigid.forceActivationState(sleeping_ ? ACTIVE_TAG : DISABLE_DEACTIVATION);
+  rigid.setDeactivationTime(0);
+  rigid.setUserIndex(dispatcher_.step);
   b.inWorld = true;
+}
+
+// A body that leaves Bullet wakes what rests on it, so nothing sleeps in the air.
+void PhysicsScene::removeRigid(btRigidBody& rigid) {
+  wakeTouching(rigid);
+  dynamics_.removeRigidBody(&rigid);
+}
+
+void PhysicsScene::wakeTouching(const btCollisionObject& o) {
+  for (int i = 0, n = dispatcher_.getNumManifolds(); i < n; ++i) {
+    btPersistentManifold* m = dispatcher_.getManifoldByIndexInternal(i);
+    const btCollisionObject* other = m->getBody0() == &o   ? m->getBody1()
+                                     : m->getBody1() == &o ? m->getBody0()
+                                                           : nullptr;
+    if (other) const_cast<btCollisionObject*>(other)->activate();
+  }
+}
+
+void PhysicsScene::setSleeping(bool on) {
+  sleeping_ = on;
+  for (auto& b : bodies_) b->rebuild = true;
+  dirty_ = true;
 }
 
 void PhysicsScene::setMotion(BodyRecord& b) {

@@ -35,6 +35,8 @@ class PhysicsScene {
 
   void step(float seconds);
   void settle();
+  // Bodies at rest sleep (the default) or every body stays awake, as the benchmarks' baseline.
+  void setSleeping(bool on);
   // The vehicle package's way in: actions ride on the dynamics world, on a body's Bullet body.
   btDiscreteDynamicsWorld& dynamics() { return dynamics_; }
   // The Bullet body of a dynamic body while it takes part in the simulation, or null.
@@ -48,6 +50,12 @@ class PhysicsScene {
   struct Dispatcher : btCollisionDispatcher {
     using btCollisionDispatcher::btCollisionDispatcher;
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+    static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& d,
+                             const btDispatcherInfo& info);
+    // Whether the object stayed where it was this step: not placed or pushed in it (objects
+    // carry the step of their last move as Bullet's user index), and no awake dynamic body.
+    bool still(const btCollisionObject& o) const;
+    int step = 0;  // the step being taken
   };
   struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
@@ -74,6 +82,9 @@ class PhysicsScene {
   void enterBroadphase(btCollisionObject& o);
   void leaveBroadphase(btCollisionObject& o);
   void rebuild(BodyRecord& b);
+  void removeRigid(btRigidBody& rigid);
+  void wakeTouching(const btCollisionObject& o);
+  void wakeTouchedByMovers();
   void listMoving();
   void setMotion(BodyRecord& b);
 
@@ -84,7 +95,7 @@ class PhysicsScene {
   void stopBody(BodyRecord& b);
   void gatherContacts();
   btTransform placeOf(const ColliderRecord& c) const;
-  bool apart(const ColliderRecord& a, const ColliderRecord& b) const;
+  bool apart(const ColliderRecord& a, const ColliderRecord& b, ZoneCheck& check) const;
   void deliver();
 
   World& world_;
@@ -107,6 +118,7 @@ class PhysicsScene {
   std::vector<PairEvent> events_;
   bool dirty_ = false;
   bool delivering_ = false;
+  bool sleeping_ = true;
 };
 
 }  // namespace dv::engine

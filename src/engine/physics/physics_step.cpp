@@ -1,4 +1,3 @@
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
@@ -14,6 +13,7 @@ namespace dv::engine {
 
 // One fixed step: transforms in, one Bullet step, dynamic poses out, then the events it raised.
 void PhysicsScene::step(float seconds) {
+  dispatcher_.step = static_cast<int>(++steps_);
   sync();
   pushPoses(seconds);
   dynamics_.stepSimulation(seconds, 0);
@@ -38,7 +38,6 @@ void PhysicsScene::settle() {
 // pushed. A dynamic body moved by a script is placed there and keeps its velocity. A kinematic
 // body's velocity is the one its transform implies over the last step.
 void PhysicsScene::pushPoses(float seconds) {
-  ++steps_;
   world_.takeMoved(moved_);
   for (std::uint32_t index : moved_) {
     if (index >= placed_.size()) continue;
@@ -67,6 +66,8 @@ void PhysicsScene::pushBody(BodyRecord& b, const Pose& p, float seconds) {
   if (b.inWorld) {
     b.written = toBt(p.position, p.rotation);
     b.rigid->setWorldTransform(b.written);
+    b.rigid->setUserIndex(dispatcher_.step);
+    b.rigid->activate(true);
   } else {
     b.written.setOrigin(toBt(p.position));
   }
@@ -77,6 +78,7 @@ void PhysicsScene::pushBody(BodyRecord& b, const Pose& p, float seconds) {
 // its frame and its bounds' size, shifted to the new place, as Bullet would have found them.
 void PhysicsScene::pushLoose(ColliderRecord& c, const Pose& p) {
   c.poseVersion = world_.poseVersion(c.object.index());
+  c.loose->setUserIndex(dispatcher_.step);
   if (p.scale != c.scale) {
     leaveBroadphase(*c.loose);
     c.scale = p.scale;
@@ -126,6 +128,8 @@ void PhysicsScene::pullPoses() {
     }
     world_.setWorldPosition(b->object, fromBt(t.getOrigin()));
     world_.setWorldRotation(b->object, fromBt(t.getRotation()));
+    // Its pairs were met before it moved: the next step meets them again, asleep or not.
+    b->rigid->setUserIndex(dispatcher_.step + 1);
     b->written = t;
     b->poseVersion = world_.poseVersion(b->object.index());
   }
@@ -145,7 +149,21 @@ void PhysicsScene::stopBody(BodyRecord& b) {
             << "' where it was: its pose stopped being a number\n";
 }
 
+// Bullet wakes a sleeping body that an awake or kinematic one touches, not one that a moved
+// collider without a body reaches: that wakes it here, for the next step.
+void PhysicsScene::wakeTouchedByMovers() {
+  for (int i = 0, n = dispatcher_.getNumManifolds(); i < n; ++i) {
+    btPersistentManifold* m = dispatcher_.getManifoldByIndexInternal(i);
+    auto* a = const_cast<btCollisionObject*>(m->getBody0());
+    auto* b = const_cast<btCollisionObject*>(m->getBody1());
+    if (m->getNumContacts() == 0 || !a->hasContactResponse() || !b->hasContactResponse()) continue;
+    if (a->getUserIndex() == dispatcher_.step) b->activate();
+    if (b->getUserIndex() == dispatcher_.step) a->activate();
+  }
+}
+
 void PhysicsScene::gatherContacts() {
+  if (sleeping_) wakeTouchedByMovers();
   for (int i = 0, n = dispatcher_.getNumManifolds(); i < n; ++i) {
     const btPersistentManifold* m = dispatcher_.getManifoldByIndexInternal(i);
     for (int p = 0; p < m->getNumContacts(); ++p) {
@@ -156,8 +174,8 @@ void PhysicsScene::gatherContacts() {
         contacts_.touch(*a, *b, pt.getDistance(), pt.getAppliedImpulse());
     }
   }
-  contacts_.dropApartZones(
-      [this](const ColliderRecord& a, const ColliderRecord& b) { return apart(a, b); });
+  contacts_.dropApartZones([this](const ColliderRecord& a, const ColliderRecord& b,
+                                  ZoneCheck& check) { return apart(a, b, check); });
   contacts_.endStep(events_);
 }
 
@@ -170,19 +188,31 @@ btTransform PhysicsScene::placeOf(const ColliderRecord& c) const {
 }
 
 // The shapes' own distance, not the points Bullet keeps: a pair whose bounds still overlap in
-// the broadphase may hold points from steps before.
-bool PhysicsScene::apart(const ColliderRecord& a, const ColliderRecord& b) const {
+// the broadphase may hold points from steps before. The exact test runs only when a side has
+// moved since the last one, and only when the shapes' own bounds overlap.
+bool PhysicsScene::apart(const ColliderRecord& a, const ColliderRecord& b, ZoneCheck& check) const {
+  btTransform placeA = placeOf(a), placeB = placeOf(b);
+  if (check.shapeA == a.shape.get() && check.shapeB == b.shape.get() && check.placeA == placeA &&
+      check.placeB == placeB)
+    return check.apart;
+  check = {a.shape.get(), b.shape.get(), placeA, placeB, true};
+  btVector3 loA, hiA, loB, hiB;
+  a.shape->getAabb(placeA, loA, hiA);
+  b.shape->getAabb(placeB, loB, hiB);
+  if (!TestAabbAgainstAabb2(loA, hiA, loB, hiB)) return true;
   auto* shapeA = static_cast<const btConvexShape*>(a.shape.get());
   auto* shapeB = static_cast<const btConvexShape*>(b.shape.get());
+  // Only whether they overlap counts, never how deep: no penetration solver, and a test that
+  // finds them overlapping gives no point.
   btVoronoiSimplexSolver simplex;
-  btGjkEpaPenetrationDepthSolver depth;
-  btGjkPairDetector gjk(shapeA, shapeB, &simplex, &depth);
+  btGjkPairDetector gjk(shapeA, shapeB, &simplex, nullptr);
   btGjkPairDetector::ClosestPointInput in;
-  in.m_transformA = placeOf(a);
-  in.m_transformB = placeOf(b);
+  in.m_transformA = placeA;
+  in.m_transformB = placeB;
   btPointCollector out;
   gjk.getClosestPoints(in, out, nullptr);
-  return out.m_hasResult && out.m_distance > 0;
+  check.apart = out.m_hasResult && out.m_distance > 0;
+  return check.apart;
 }
 
 // Hooks may add, remove or move objects; what they change reaches Bullet at the next sync, and

@@ -14,6 +14,8 @@ void PhysicsWorld::step(float seconds) { scene_->step(seconds); }
 
 void PhysicsWorld::settle() { scene_->settle(); }
 
+void PhysicsWorld::setSleeping(bool on) { scene_->setSleeping(on); }
+
 bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, RayHit& out,
                            bool hitTriggers) {
   return scene_->raycast(origin, direction, maxDistance, out, hitTriggers);

@@ -6,7 +6,11 @@
 //   colliders of one body never report each other. A Body is dynamic with mass > 0, kinematic
 //   when so switched (it follows its transform, and holds still from the switch on; switched
 //   back it starts from rest), and colliders with no body are static. Inactive objects and
-//   disabled colliders take no part. Bodies never sleep.
+//   disabled colliders take no part.
+// - Sleep: a dynamic body at rest for a while sleeps and costs nothing a step. It wakes when an
+//   awake body, a kinematic one or a moved collider touches it, when a script moves, pushes or
+//   switches it, and when what it rests on leaves. A sleeping body still hears its zones (every
+//   step's stay included) and its hits. A car of the vehicle package never sleeps.
 // - Zones: a trigger and another collider, at least one of the two with a body. onZoneEnter in
 //   the step the shapes begin to touch, onZoneStay in every step they do (the first included),
 //   onZoneExit when they stop, or when either collider is destroyed, deactivated, disabled or
@@ -49,6 +53,8 @@ class PhysicsWorld : public Running<PhysicsWorld> {
   // Brings a freshly loaded scene into Bullet and builds its static tree, so that work falls in
   // the load rather than in the first frames.
   void settle();
+  // Bodies at rest sleep (the default); off, every body stays awake, as the benchmarks' baseline.
+  void setSleeping(bool on);
   // The nearest collider along the ray; triggers only when asked.
   bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RayHit& out,
                bool hitTriggers = false);

@@ -83,6 +83,8 @@ class CarAction : public btActionInterface {
 
   void updateAction(btCollisionWorld* world, btScalar dt) override {
     if (!bind(*world)) return;
+    // The wheels push the chassis from inside the step, which wakes no body: it never sleeps.
+    chassis_->activate(true);
     steer(dt);
     drive(dt);
     vehicle_->updateVehicle(dt);

@@ -17,9 +17,9 @@ namespace dv::engine {
 
 namespace {
 
-constexpr float kShadowReach = 90;       // metres of the view the sun's shadows cover
+// Metres of the view the sun's shadows cover: the street round the car, where a shadow shows.
+constexpr float kShadowReach = 60;
 constexpr float kShadowDepth = 400;      // metres of the sun's view box along its rays
-constexpr int kShadowMapTexels = 2048;   // as the GPU backend allocates it
 constexpr std::size_t kMaxLights = 8;    // nearest lamps that light surfaces
 constexpr Vec3 kFallbackEye{0, 2, -10};  // metres, when no camera draws
 // Parts smaller than this (trims, lenses, badges) cast no shadow worth its cost.
@@ -315,13 +315,13 @@ void environment(const VisualSystem& visuals, FrameView& frame) {
 
 // The sun's view box, centred ahead of the camera and moved in whole texels so that shadows
 // stay still while the camera moves.
-Mat4 sunViewProjection(const FrameView& frame) {
+Mat4 sunViewProjection(const FrameView& frame, int texels) {
   Quat toSun = lookRotation(frame.sunDirection,
                             std::fabs(frame.sunDirection.y) > 0.99f ? Vec3::forward() : Vec3::up());
   Vec3 centre = frame.eye + frame.forward * (kShadowReach * 0.4f);
   Quat inv = toSun.conjugate();
   Vec3 local = inv * centre;
-  float texel = 2 * kShadowReach * 0.6f / kShadowMapTexels;
+  float texel = 2 * kShadowReach * 0.6f / static_cast<float>(texels);
   local.x = std::floor(local.x / texel) * texel;
   local.y = std::floor(local.y / texel) * texel;
   centre = toSun * local;
@@ -456,7 +456,7 @@ FrameView gatherFrame(World& world, const Looks& looks, const VisualSystem& visu
   environment(visuals, frame);
   Shown shown = shownBy(world);
   lights(world, shown, options, frame);
-  if (frame.shadows) frame.shadowViewProjection = sunViewProjection(frame);
+  if (frame.shadows) frame.shadowViewProjection = sunViewProjection(frame, options.shadowTexels);
   meshes(world, shown, looks, frame, stats);
   emitParticles(world, visuals, frame);
   if (options.glow) gatherHalos(frame);

@@ -15,6 +15,7 @@ struct ViewOptions {
   int width = 1280, height = 720;  // pixels
   bool shadows = true;             // the sun's shadow map, when the sun casts
   bool glow = true;                // halos round the lit lamps
+  int shadowTexels = 2048;         // a side of the backend's shadow map, which the view snaps to
 };
 
 FrameView gatherFrame(World& world, const Looks& looks, const VisualSystem& visuals,
