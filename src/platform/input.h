@@ -2,6 +2,7 @@
 // keyboard, controller and touch controls write and the console sets; scripts read them here.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,8 @@ struct Controls {
     std::string element;      // the on-screen button a row of a keyed button presses; else empty
   };
   static std::vector<Binding> bindings();
+  // How many rows bindings() gives, without making them.
+  static std::size_t bindingCount();
   // Row `row` takes `source`; returns the row that gave it up in a swap, else -1. Nothing changes
   // for a fixed row or a source of the other device.
   static int rebind(int row, std::string_view source);

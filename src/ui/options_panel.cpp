@@ -242,9 +242,10 @@ void showRow(SceneObject o, const Row* r, const std::string& value) {
   Tongue t = tongue();
   bool fixed = r->look == Look::Binding &&
                !Controls::bindings()[static_cast<std::size_t>(r->binding)].rebindable;
-  std::string label = r->look == Look::Binding
-                          ? actionName(Controls::bindings()[static_cast<std::size_t>(r->binding)], t)
-                          : std::string(r->label.in(t));
+  std::string label =
+      r->look == Look::Binding
+          ? actionName(Controls::bindings()[static_cast<std::size_t>(r->binding)], t)
+          : std::string(r->label.in(t));
   o.findChild("Label").text().setText(fixed ? label + " " + std::string(kFixed.in(t)) : label);
   o.findChild("Value").text().setText(value);
   bool bar = r->look == Look::Percent || r->look == Look::Degrees;
@@ -284,10 +285,10 @@ void OptionsPanel::onFrame() {
 // On-screen buttons keyed in content join the bindings as they come on screen; the stored keys
 // of the new ones apply at once.
 void OptionsPanel::followButtons() {
-  std::size_t rows = Controls::bindings().size();
+  std::size_t rows = Controls::bindingCount();
   if (rows == bindingRows_) return;
   flow::applyBindings();
-  bindingRows_ = Controls::bindings().size();
+  bindingRows_ = Controls::bindingCount();
 }
 
 // The keys the panel holds while it is open, each as its button would do.
@@ -298,12 +299,12 @@ void OptionsPanel::navigate() {
     void (OptionsPanel::*act)();
   };
   static constexpr MenuKey kMenuKeys[] = {
-      {"Up", &OptionsPanel::FocusUp},        {"Pad Up", &OptionsPanel::FocusUp},
-      {"Down", &OptionsPanel::FocusDown},    {"Pad Down", &OptionsPanel::FocusDown},
-      {"Left", &OptionsPanel::FocusLeft},    {"Pad Left", &OptionsPanel::FocusLeft},
-      {"Right", &OptionsPanel::FocusRight},  {"Pad Right", &OptionsPanel::FocusRight},
-      {"Return", &OptionsPanel::Confirm},    {"Keypad Enter", &OptionsPanel::Confirm},
-      {"Pad A", &OptionsPanel::Confirm},     {"Escape", &OptionsPanel::Close},
+      {"Up", &OptionsPanel::FocusUp},       {"Pad Up", &OptionsPanel::FocusUp},
+      {"Down", &OptionsPanel::FocusDown},   {"Pad Down", &OptionsPanel::FocusDown},
+      {"Left", &OptionsPanel::FocusLeft},   {"Pad Left", &OptionsPanel::FocusLeft},
+      {"Right", &OptionsPanel::FocusRight}, {"Pad Right", &OptionsPanel::FocusRight},
+      {"Return", &OptionsPanel::Confirm},   {"Keypad Enter", &OptionsPanel::Confirm},
+      {"Pad A", &OptionsPanel::Confirm},    {"Escape", &OptionsPanel::Close},
       {"Pad B", &OptionsPanel::Close},
   };
   for (const std::string& key : Controls::takeMenuKeys())

@@ -17,13 +17,10 @@ namespace dv {
 
 using engine::Engine;
 
-// The on-screen buttons keyed in the scene join the rows as they are met.
 std::vector<Controls::Binding> Controls::bindings() {
   using engine::BindingTable;
   BindingTable* t = engine::table();
   if (!t) return {};
-  for (const auto& [key, element] : Engine::current().ui().keyedElements())
-    t->addButton(key, element.path());
   std::vector<Binding> out;
   for (const engine::InputBinding& r : t->rows()) {
     std::string input(r.input.empty() ? "button" : r.input);
@@ -32,6 +29,11 @@ std::vector<Controls::Binding> Controls::bindings() {
                    r.element});
   }
   return out;
+}
+
+std::size_t Controls::bindingCount() {
+  auto* t = engine::table();
+  return t ? t->rows().size() : 0;
 }
 
 int Controls::rebind(int row, std::string_view source) {

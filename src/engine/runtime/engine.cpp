@@ -125,6 +125,11 @@ std::optional<float> Engine::loadProgress() const { return scenes_->asyncProgres
 
 const std::vector<std::string>& Engine::contentErrors() const { return scenes_->errors(); }
 
+void Engine::meetKeyedButtons() {
+  for (const auto& [key, element] : ui_->sceneKeyedElements())
+    bindings_.addButton(key, element.path());
+}
+
 void Engine::frame() { frame(options_.dt); }
 
 bool Engine::pressKey(std::string_view name, bool down) {

@@ -114,6 +114,9 @@ class Engine : public Running<Engine> {
   VisualSystem& visuals() { return *visuals_; }
   VirtualInput& input() { return input_; }
   BindingTable& bindings() { return bindings_; }
+  // The loaded scene's keyed on-screen buttons join the bindings, shown or not, so the options
+  // can rebind a button before it first comes on screen; once a load, never in a frame.
+  void meetKeyedButtons();
   InputBinder& binder() { return binder_; }
   // A key or pad button as the keyboard or controller gives it: a waiting capture takes a press;
   // else the inputs bound to it and the UI elements keyed to it get it. True when one did.

@@ -43,6 +43,7 @@ bool SceneManager::loadNow(std::string_view name) {
   activeIndex_ = engine_.content().buildList().indexOf(name);
   engine_.quietMoment();
   engine_.content().instantiate(*doc, world);
+  engine_.meetKeyedButtons();
   world.startScene();
   engine_.physics().settle();
   inFrame_ = !outermost;

@@ -173,6 +173,14 @@ std::vector<std::pair<std::string, SceneObject>> UiSystem::keyedElements() const
   return out;
 }
 
+std::vector<std::pair<std::string, SceneObject>> UiSystem::sceneKeyedElements() const {
+  std::vector<std::pair<std::string, SceneObject>> out;
+  world_.forEachObject([&](SceneObject o) {
+    if (const std::string* key = keyOf(world_, o)) out.emplace_back(*key, o);
+  });
+  return out;
+}
+
 bool UiSystem::keyDown(std::string_view key) {
   if (keyPresses_.contains(key)) return true;  // a key held down repeats
   SceneObject target;

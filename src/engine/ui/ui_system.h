@@ -100,6 +100,8 @@ class UiSystem : public Running<UiSystem> {
   bool isPressed(SceneObject element) const;
   // The active elements that a key presses, with their keys, in draw order.
   std::vector<std::pair<std::string, SceneObject>> keyedElements() const;
+  // Every element of the scene that a key presses, active or not, in document order.
+  std::vector<std::pair<std::string, SceneObject>> sceneKeyedElements() const;
   // The active UI elements in draw order, bottom first. Valid until the next call.
   const std::vector<SceneObject>& drawOrder() const;
 
