@@ -619,6 +619,7 @@ Json buildCity(const Rules& r, Random& random) {
   child(city, looks(r, random));
   child(city, spawnPoint(r));
   child(city, cityEdge(r));
+  child(city, streets(r));
   return city;
 }
 

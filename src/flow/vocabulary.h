@@ -67,6 +67,8 @@ inline constexpr std::array all = {
     LevelSelect,    LevelsNew,
     LevelSec,       Coins,
 };
+// Kept beside the table's keys: the coins of the best patrol shift of free drive.
+inline constexpr StoredKey EnIyiVardiya{"EnIyiVardiya"};
 }  // namespace keys
 
 // Play modes stored in "StartGO".
@@ -112,6 +114,7 @@ inline constexpr std::string_view Bina = "Bina";
 inline constexpr std::string_view BotCarEnable = "BotCarEnable";
 inline constexpr std::string_view SpawnPoint = "SpawnPoint";
 inline constexpr std::string_view MainCamera = "MainCamera";  // the camera the officer walks by
+inline constexpr std::string_view CalloutMarker = "CalloutMarker";  // where the radio's call is
 inline constexpr std::array all = {Player,        Oyuncu, BotCar,       Human,      TrafikDur,
                                    TutuklananCar, Bina,   BotCarEnable, SpawnPoint, MainCamera};
 }  // namespace tags
@@ -148,9 +151,10 @@ inline constexpr std::string_view SignalLoop = "signal";  // a turn signal ticki
 inline constexpr std::string_view Crash = "crash";
 inline constexpr std::string_view Success = "success";
 inline constexpr std::string_view Coins = "coins";  // a purchase in the garage
+inline constexpr std::string_view RadioCall = "radiocall";  // a callout coming over the radio
 inline constexpr std::string_view kAll[] = {
     SirenWail,  SirenYelp, EngineHum, Music,   Horn,  Whistle, Buzzer, Handcuffs,
-    ButtonClick, SignalTick, SignalLoop, Crash, Success, Coins};
+    ButtonClick, SignalTick, SignalLoop, Crash, Success, Coins, RadioCall};
 }  // namespace sounds
 
 // --- the police car rig ----------------------------------------------------------------------

@@ -24,6 +24,7 @@ constexpr ClipInfo kClips[] = {
     {"crash", 1.2f, false, 0.9f, synth::crash},
     {"success", 1.2f, false, 0.6f, synth::successJingle},
     {"coins", 0.6f, false, 0.6f, synth::successJingle},  // a purchase: the jingle, cut short
+    {"radiocall", 0.9f, false, 0.6f, synth::radioCall},
 };
 
 const ClipInfo* find(std::string_view name) {

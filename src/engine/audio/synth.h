@@ -20,5 +20,6 @@ void buttonClick(std::span<float> out);
 void signalTick(std::span<float> out);
 void crash(std::span<float> out);
 void successJingle(std::span<float> out);
+void radioCall(std::span<float> out);
 
 }  // namespace dv::engine::synth
