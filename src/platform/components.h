@@ -170,6 +170,8 @@ class Camera : public ComponentHandle {
   float fieldOfView() const;
   void setFieldOfView(float degrees);
   float depth() const;
+  // The camera the view is drawn through this frame, or an empty handle when none draws.
+  static Camera drawing();
 };
 
 class Light : public ComponentHandle {

@@ -3,7 +3,7 @@ import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { existsSync } from "node:fs";
 import { fileURLToPath } from "node:url";
-import { GamePage, launchChromium } from "./game_page.mjs";
+import { GamePage, kPhone, launchChromium } from "./game_page.mjs";
 import { serve } from "./serve.mjs";
 
 const root = fileURLToPath(new URL("../../build/web/", import.meta.url));
@@ -20,10 +20,10 @@ after(async () => {
 });
 
 // Each test is a new visitor with its own IndexedDB, gone at the test's end.
-async function visit(t) {
+async function visit(t, viewport) {
   const context = await browser.createBrowserContext();
   t.after(() => context.close());
-  return GamePage.open(context, server.url);
+  return GamePage.open(context, server.url, viewport);
 }
 
 test("the garage loads and draws its showroom and buttons", async (t) => {
@@ -33,7 +33,8 @@ test("the garage loads and draws its showroom and buttons", async (t) => {
   const play = await game.pointOf("Canvas/ModeButtons/Play");
   const exit = await game.pointOf("Canvas/TopRight/Exit");
   const [playButton, exitButton, car, floor] = await game.pixels(
-    [[play.x, play.y], [exit.x - 40, exit.y], [640, 340], [640, 700]]);
+    // The car's door, under the livery's band.
+    [[play.x, play.y], [exit.x - 40, exit.y], [640, 385], [640, 700]]);
   const isYellow = ([r, g, b]) => r > 200 && g > 150 && b < r - 80;
   const isRed = ([r, g, b]) => r > 150 && g < 80 && b < 80;
   assert.ok(isYellow(playButton), `Play is drawn yellow: ${playButton}`);
@@ -83,6 +84,22 @@ test("touches play the garage and a city run: Play, the control choice, throttle
   await game.touch("touchEnd", []);
   assert.ok(headingChange(rolling, turning) > 0, "the right arrow turns it right");
   assert.ok(distance(rolling, turning) > 0.5, "still driving");
+  assert.deepEqual(game.errors, []);
+});
+
+test("on a phone the checkpoint run says what it asks, and a touch folds the corner map away and back", async (t) => {
+  const game = await visit(t, kPhone);
+  await game.expect("set KontrollerFirst 1");
+  await game.expect("set StartGO 2");
+  await game.tap("Canvas/ModeButtons/Play");
+  await game.waitForScene("Oyun");
+  await game.expect('expect text Hud/UI/Objective/Text "Checkpoint run — Level 1"');
+  await game.expect("expect active Hud/Guide/Arrow");
+  await game.expect("expect active Hud/UI/Map");
+  await game.tap("Hud/UI/MapButton");
+  await game.expect("expect inactive Hud/UI/Map");
+  await game.tap("Hud/UI/MapButton");
+  await game.expect("expect active Hud/UI/Map");
   assert.deepEqual(game.errors, []);
 });
 

@@ -3,6 +3,8 @@
 import puppeteer from "puppeteer-core";
 
 const kViewport = { width: 1280, height: 720, hasTouch: true, isMobile: false };
+// A phone held in landscape, in CSS pixels.
+export const kPhone = { width: 844, height: 390, hasTouch: true, isMobile: true };
 
 export async function launchChromium() {
   return puppeteer.launch({
@@ -14,9 +16,9 @@ export async function launchChromium() {
 }
 
 export class GamePage {
-  static async open(context, url) {
+  static async open(context, url, viewport = kViewport) {
     const page = await context.newPage();
-    await page.setViewport(kViewport);
+    await page.setViewport(viewport);
     const game = new GamePage(page, await page.createCDPSession());
     page.on("pageerror", (e) => game.errors.push(String(e)));
     page.on("console", (m) => game.log.push(m.text()));

@@ -2,6 +2,7 @@
 #include "engine/core/world.h"
 #include "engine/render/looks.h"
 #include "engine/render/visual_components.h"
+#include "engine/render/visual_system.h"
 #include "platform/components.h"
 #include "platform/runtime.h"
 
@@ -50,6 +51,11 @@ void Camera::setFieldOfView(float degrees) {
   write(*this, &CameraComponent::fieldOfView, clamp(degrees, 1.0f, 179.0f));
 }
 float Camera::depth() const { return read(*this, &CameraComponent::depth, 0.0f); }
+Camera Camera::drawing() {
+  const VisualSystem* visuals = VisualSystem::current();
+  const CameraComponent* c = visuals ? visuals->drawingCamera() : nullptr;
+  return c ? Camera(c->owner(), 0) : Camera();
+}
 
 bool Light::exists() const { return part<LightComponent>(*this) != nullptr; }
 bool Light::enabled() const { return read(*this, &LightComponent::enabled, false); }

@@ -56,5 +56,6 @@ const std::string& Config::text(std::string_view name) {
 }
 
 SettingsStore& settings() { return Engine::current().store(); }
+bool settingsUnread() { return Engine::current().savesUnread(); }
 
 }  // namespace dv
