@@ -32,11 +32,11 @@ Json streets(const Rules& r) {
   Json list = object("Streets");
   std::size_t next = 0;
   for (std::size_t i = 0; i < g.xs.size(); ++i)
-    child(list, street("AlongZ" + std::to_string(i), rows[next++], {g.xs[i], g.ground, g.zs.front()},
-                       {g.xs[i], g.ground, g.zs.back()}));
+    child(list, street("AlongZ" + std::to_string(i), rows[next++],
+                       {g.xs[i], g.ground, g.zs.front()}, {g.xs[i], g.ground, g.zs.back()}));
   for (std::size_t j = 0; j < g.zs.size(); ++j)
-    child(list, street("AlongX" + std::to_string(j), rows[next++], {g.xs.front(), g.ground, g.zs[j]},
-                       {g.xs.back(), g.ground, g.zs[j]}));
+    child(list, street("AlongX" + std::to_string(j), rows[next++],
+                       {g.xs.front(), g.ground, g.zs[j]}, {g.xs.back(), g.ground, g.zs[j]}));
   return list;
 }
 

@@ -153,11 +153,11 @@ inline constexpr std::string_view SignalTick = "tick";
 inline constexpr std::string_view SignalLoop = "signal";  // a turn signal ticking, looped
 inline constexpr std::string_view Crash = "crash";
 inline constexpr std::string_view Success = "success";
-inline constexpr std::string_view Coins = "coins";  // a purchase in the garage
+inline constexpr std::string_view Coins = "coins";          // a purchase in the garage
 inline constexpr std::string_view RadioCall = "radiocall";  // a callout coming over the radio
 inline constexpr std::string_view kAll[] = {
-    SirenWail,  SirenYelp, EngineHum, Music,   Horn,  Whistle, Buzzer, Handcuffs,
-    ButtonClick, SignalTick, SignalLoop, Crash, Success, Coins, RadioCall};
+    SirenWail,   SirenYelp,  EngineHum,  Music, Horn,    Whistle, Buzzer,   Handcuffs,
+    ButtonClick, SignalTick, SignalLoop, Crash, Success, Coins,   RadioCall};
 }  // namespace sounds
 
 // --- the police car rig ----------------------------------------------------------------------

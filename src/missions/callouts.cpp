@@ -14,12 +14,13 @@
 namespace dv::missions {
 
 namespace {
-constexpr float kMarkerHeight = 7;          // m above the call
+constexpr float kMarkerHeight = 7;  // m above the call
 // Reference pixels from the screen's centre: clear of the banner, the equipment row and pedals.
-constexpr float kPointerReach[2] = {1000, 320};
-constexpr float kHazardBeat = 0.5f;         // s each half of the hazard lights' blink
-constexpr float kLetGoReach = 12;           // m: the speeder has left the police car's side
-constexpr float kSuspectTopSpeed = 18;      // m/s, a criminal car's pace, below the police car's
+constexpr struct { float side, up, down; } kPointerReach{1000, 320, 270};
+constexpr float kInView = 0.5f;         // rad either side of ahead: the marker itself shows
+constexpr float kHazardBeat = 0.5f;     // s each half of the hazard lights' blink
+constexpr float kLetGoReach = 12;       // m: the speeder has left the police car's side
+constexpr float kSuspectTopSpeed = 18;  // m/s, a criminal car's pace, below the police car's
 // Where the two wrecked cars stand, from the junction's centre, and how they face.
 constexpr struct {
   Vec3 offset;
@@ -53,6 +54,7 @@ void Callouts::onBegin() {
   freeDrive_ = settings().getInt(flow::keys::StartGO.name) == flow::startgo::FreeDrive;
   SceneObject list = findObject("City/Streets");
   for (std::size_t i = 0; i < list.childCount(); ++i) streets_.push_back(list.child(i));
+  camera_ = findWithTag(flow::tags::MainCamera);
   clear();
   caption.object().setActive(false);
   reward.setActive(false);
@@ -91,7 +93,6 @@ void Callouts::begin(CalloutKind k) {
   secured = 0;
   announce(k);
   marker.setActive(true);
-  pointer.setActive(true);
   follow();
 }
 
@@ -111,17 +112,21 @@ void Callouts::clear() {
 
 bool Callouts::setUp(CalloutKind k) {
   switch (k) {
-    case CalloutKind::Speeder: return sendSpeeder();
-    case CalloutKind::Suspect: return sendSuspect();
-    case CalloutKind::Accident: return stageAccident();
-    case CalloutKind::None: break;
+    case CalloutKind::Speeder:
+      return sendSpeeder();
+    case CalloutKind::Suspect:
+      return sendSuspect();
+    case CalloutKind::Accident:
+      return stageAccident();
+    case CalloutKind::None:
+      break;
   }
   return false;
 }
 
 Callouts::Route Callouts::drawRoute() const {
-  const flow::TrafficCar& c =
-      flow::kTrafficCars[static_cast<std::size_t>(Random::range(0, int(flow::kTrafficCars.size())))];
+  const flow::TrafficCar& c = flow::kTrafficCars[static_cast<std::size_t>(
+      Random::range(0, int(flow::kTrafficCars.size())))];
   SceneObject group = findObject("BotCars").findChild(c.group);
   SceneObject rota = group.findChild("Rota");
   Route r;
@@ -202,7 +207,8 @@ bool Callouts::stageAccident() {
 int Callouts::nearestStreet(Vec3 at) const {
   const world::Street* best = nullptr;
   for (SceneObject s : streets_)
-    if (const auto* st = s.script<world::Street>(); st && (!best || st->distanceTo(at) < best->distanceTo(at)))
+    if (const auto* st = s.script<world::Street>();
+        st && (!best || st->distanceTo(at) < best->distanceTo(at)))
       best = st;
   return best ? best->ad : -1;
 }
@@ -210,7 +216,8 @@ int Callouts::nearestStreet(Vec3 at) const {
 void Callouts::announce(CalloutKind k) {
   std::string where;
   for (SceneObject s : streets_)
-    if (const auto* st = s.script<world::Street>(); st && st->ad == street) where = st->name(tongue());
+    if (const auto* st = s.script<world::Street>(); st && st->ad == street)
+      where = st->name(tongue());
   caption.setText(fill(ruleOf(k).announcement.in(tongue()), {where}));
   caption.object().setActive(true);
   reward.setActive(false);
@@ -219,13 +226,16 @@ void Callouts::announce(CalloutKind k) {
 
 bool Callouts::completedNow() {
   switch (static_cast<CalloutKind>(kind)) {
-    case CalloutKind::Speeder: return speederChecked();
+    case CalloutKind::Speeder:
+      return speederChecked();
     case CalloutKind::Suspect: {
       const auto* car = suspect.script<FleeingSuspect>();
       return car && car->caught();
     }
-    case CalloutKind::Accident: return sceneSecured();
-    case CalloutKind::None: break;
+    case CalloutKind::Accident:
+      return sceneSecured();
+    case CalloutKind::None:
+      break;
   }
   return false;
 }
@@ -260,8 +270,9 @@ bool Callouts::sceneSecured() {
   bool lit = equipment && equipment->siren;
   bool near = police && distance(police.position(), place) <= kSceneReach;
   secured = lit && near ? secured + Time::delta() : 0;
-  if (near) caption.setText(fill(kCalloutCaptions.securing.in(tongue()),
-                                 {std::to_string(static_cast<int>(secured))}));
+  if (near)
+    caption.setText(
+        fill(kCalloutCaptions.securing.in(tongue()), {std::to_string(static_cast<int>(secured))}));
   return secured >= kSceneHold;
 }
 
@@ -312,8 +323,10 @@ SceneObject Callouts::targetCar() const {
       for (SceneObject s : speeder)
         if (s && s.activeSelf()) return s;
       return {};
-    case CalloutKind::Suspect: return suspect;
-    default: return {};
+    case CalloutKind::Suspect:
+      return suspect;
+    default:
+      return {};
   }
 }
 
@@ -324,18 +337,19 @@ void Callouts::follow() {
 }
 
 // The pointer sits on the screen's edge in the call's direction, seen from the camera (ahead is
-// the top edge), and says how far it is.
+// the top edge), and says how far it is; while the call lies ahead its marker is in view instead.
 void Callouts::placePointer() {
-  SceneObject eye = findWithTag(flow::tags::MainCamera);
-  if (!eye) eye = genel ? genel->carGenel : SceneObject{};
+  SceneObject eye = camera_.activeInHierarchy() ? camera_ : genel ? genel->carGenel : SceneObject{};
   if (!eye) return;
   Vec3 to = place - eye.position(), ahead = eye.forward();
   to.y = ahead.y = 0;
   float across = dot(to, cross(Vec3::up(), ahead)), along = dot(to, ahead);
   float angle = std::atan2(across, along);
+  pointer.setActive(std::abs(angle) > kInView);
   Vec2 dir{std::sin(angle), std::cos(angle)};
-  float scale = std::min(kPointerReach[0] / std::max(std::abs(dir.x), 1e-4f),
-                         kPointerReach[1] / std::max(std::abs(dir.y), 1e-4f));
+  float upOrDown = dir.y > 0 ? kPointerReach.up : kPointerReach.down;
+  float scale = std::min(kPointerReach.side / std::max(std::abs(dir.x), 1e-4f),
+                         upOrDown / std::max(std::abs(dir.y), 1e-4f));
   pointer.rect().setAnchoredPosition({dir.x * scale, -dir.y * scale});  // y down
   distanceText.setText(std::to_string(static_cast<int>(to.length())) + " m");
 }

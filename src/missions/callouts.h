@@ -29,8 +29,9 @@ struct CalloutRule {
 inline constexpr std::array<CalloutRule, 3> kCalloutRules = {{
     {CalloutKind::Speeder, 250, {"{} üzerinde hız yapan araç", "Speeding car on {}"}},
     {CalloutKind::Suspect, 500, {"Kaçan şüpheli: {} yakınında", "Fleeing suspect near {}"}},
-    {CalloutKind::Accident, 200, {"Kaza: olay yerini güvenceye al ({})",
-                                  "Accident: secure the scene ({})"}},
+    {CalloutKind::Accident,
+     200,
+     {"Kaza: olay yerini güvenceye al ({})", "Accident: secure the scene ({})"}},
 }};
 
 // The other lines a shift shows, in the order of the fields that show them.
@@ -46,40 +47,40 @@ inline constexpr CalloutCaptions kCalloutCaptions{};
 
 class Callouts : public SceneScript {
  public:
-  static constexpr float kShortestWait = 60;    // s of game time between calls
-  static constexpr float kLongestWait = 180;    // s
-  static constexpr float kCallLength = 180;     // s before a call left alone expires
+  static constexpr float kShortestWait = 60;     // s of game time between calls
+  static constexpr float kLongestWait = 180;     // s
+  static constexpr float kCallLength = 180;      // s before a call left alone expires
   static constexpr float kSpeederFactor = 1.5f;  // times the route's own traffic speed
-  static constexpr float kSceneReach = 15;      // m from the accident that secures it
-  static constexpr float kSceneHold = 20;       // s with the light bar on to secure it
-  static constexpr float kPullOverReach = 9;    // m: the speeder is beside the police car
-  static constexpr float kSuspectHits = 2;      // hits that catch a fleeing suspect
-  static constexpr float kNoticeSeconds = 4;    // s a result stays on the screen
+  static constexpr float kSceneReach = 15;       // m from the accident that secures it
+  static constexpr float kSceneHold = 20;        // s with the light bar on to secure it
+  static constexpr float kPullOverReach = 9;     // m: the speeder is beside the police car
+  static constexpr float kSuspectHits = 2;       // hits that catch a fleeing suspect
+  static constexpr float kNoticeSeconds = 4;     // s a result stays on the screen
 
-  int kind = 0;         // the call under way, a CalloutKind
-  float nextCall = 0;   // s of game time until the next call
-  float timeLeft = 0;   // s before the call under way expires
-  float secured = 0;    // s the accident scene has been held so far
-  int answered = 0;     // calls completed this shift
-  int earned = 0;       // coins this shift's calls paid
-  Vec3 place;           // where the call is; the marker and a minimap read it
-  int street = -1;      // the row of the street names table the call is on
-  SoundSource radio;    // the call coming in
+  int kind = 0;        // the call under way, a CalloutKind
+  float nextCall = 0;  // s of game time until the next call
+  float timeLeft = 0;  // s before the call under way expires
+  float secured = 0;   // s the accident scene has been held so far
+  int answered = 0;    // calls completed this shift
+  int earned = 0;      // coins this shift's calls paid
+  Vec3 place;          // where the call is; the marker and a minimap read it
+  int street = -1;     // the row of the street names table the call is on
+  SoundSource radio;   // the call coming in
   ScriptRef<flow::Genel> genel;
   ScriptRef<vehicle::AracGenel> equipment;
   ScriptRef<TutuklanmaGenel> stop;
   std::array<SceneObject, 3> speeder{};  // Speeder1 .. Speeder3: an arrest takes one away
   SceneObject suspect;
   SceneObject accident;
-  SceneObject hud;       // the call's lines and pointer, hidden under the pause panel
-  SceneObject marker;    // the world-space marker, tagged "CalloutMarker"
-  SceneObject pointer;   // the screen-edge pointer
-  UiText distanceText;   // m to the call, on the pointer
-  UiText caption;        // the radio's line
-  SceneObject reward;    // the reward panel
+  SceneObject hud;      // the call's lines and pointer, hidden under the pause panel
+  SceneObject marker;   // the world-space marker, tagged "CalloutMarker"
+  SceneObject pointer;  // the screen-edge pointer
+  UiText distanceText;  // m to the call, on the pointer
+  UiText caption;       // the radio's line
+  SceneObject reward;   // the reward panel
   UiText rewardLabel;
   UiText rewardAmount;
-  UiText tally;          // on the pause panel
+  UiText tally;  // on the pause panel
 
   void onBegin() override;
   void onFrame() override;
@@ -150,6 +151,7 @@ class Callouts : public SceneScript {
   int nearestStreet(Vec3 at) const;
 
   bool freeDrive_ = false;
+  SceneObject camera_;     // the pointer's point of view, found once
   float hazardClock_ = 0;  // s, the accident's hazard lights' beat
   std::vector<SceneObject> streets_;
 };

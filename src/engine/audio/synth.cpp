@@ -227,9 +227,9 @@ void radioCall(std::span<float> out) {
   for (std::size_t i = 0; i < out.size(); ++i) {
     double t = timeOf(i);
     bool squelch = t < 0.12 || t > length - 0.1;
-    double tone = (t > 0.2 && t < 0.38) ? std::sin(kTau * 1400 * t)
+    double tone = (t > 0.2 && t < 0.38)    ? std::sin(kTau * 1400 * t)
                   : (t > 0.45 && t < 0.63) ? std::sin(kTau * 1050 * t)
-                                          : 0;
+                                           : 0;
     double sample = squelch ? 0.5 * noise.next() : 0.7 * tone + 0.04 * noise.next();
     out[i] = static_cast<float>(gate(t, length, 0.005, 0.03) * sample);
   }
