@@ -139,3 +139,37 @@ test("a damaged store in IndexedDB is set aside and the game starts afresh", asy
   assert.ok(!files.includes("settings.db.damaged-2"), `and never again: ${files}`);
   assert.deepEqual(game.errors, []);
 });
+
+// A phone held sideways: every button of the options panel takes a finger 22 CSS pixels from its
+// centre, so each is at least 44 pixels tall, and the bar follows a dragging finger.
+test("the options panel works by touch on a phone's screen", async (t) => {
+  const game = await visit(t, { width: 844, height: 390, hasTouch: true, isMobile: true });
+  await game.tap("Canvas/TopRight/OptionsButton");
+  await game.expect("expect active Canvas/Options/Panel");
+  const edgeTap = async (path) => {
+    const at = await game.pointOf(path);
+    await game.touch("touchStart", [{ x: at.x, y: at.y + 22 }]);
+    await game.frames(2);
+    await game.touch("touchEnd", []);
+    await game.frames(2);
+  };
+  await edgeTap("Canvas/Options/Panel/Row1/Minus");
+  await game.expect("expect key optionsMasterVolume 90");
+  await edgeTap("Canvas/Options/Panel/Tab2");
+  await game.expect("expect text Canvas/Options/Panel/Row3/Label \"Shadows\"");
+  await edgeTap("Canvas/Options/Panel/Row3/Minus");
+  await game.expect("expect key optionsShadows 0");
+  await edgeTap("Canvas/Options/Panel/Tab1");
+  const bar = await game.pointOf("Canvas/Options/Panel/Row3/Bar");
+  await game.touch("touchStart", [{ x: bar.x, y: bar.y }]);
+  await game.frames(2);
+  await game.touch("touchMove", [{ x: bar.x - 40, y: bar.y }]);
+  await game.frames(2);
+  await game.touch("touchEnd", []);
+  await game.frames(2);
+  // From the bar's middle (50 %) 40 pixels left on a bar of 500 / 1440 of 390 pixels: 20 %.
+  await game.expect("expect key optionsMusicVolume 20");
+  await edgeTap("Canvas/Options/Panel/Back");
+  await game.expect("expect inactive Canvas/Options/Panel");
+  assert.deepEqual(game.errors, []);
+});
