@@ -134,7 +134,9 @@ Callouts::Route Callouts::drawRoute() const {
   if (r.points.empty()) return r;
   r.from = Random::range(0, int(r.points.size()));
   const auto* traffic = group.findChild(c.name).script<world::Waypoints>();
-  r.maxSpeed = traffic ? traffic->maxSpeed : world::Waypoints{}.maxSpeed;
+  // A car the stop is holding reads 0 and a released one 8: never below the released pace.
+  r.maxSpeed = std::max(traffic ? traffic->maxSpeed : world::Waypoints{}.maxSpeed,
+                        world::Waypoints::kReleasedSpeed);
   return r;
 }
 
