@@ -15,8 +15,8 @@ constexpr float kBakedPixels = 48;  // glyphs are baked at this line height and 
 // the lira, and the symbol blocks the buttons draw their icons from (arrows, ≡, ⌂, ▶ ◀, ★ ⚑,
 // ✕ ✖).
 constexpr ImWchar kRanges[] = {
-    0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x205E, 0x20BA, 0x20BA, 0x2190, 0x21FF,
-    0x2261, 0x2261, 0x2302, 0x2302, 0x25A0, 0x27BF, 0,
+    0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x205E, 0x20BA, 0x20BA, 0x2190,
+    0x21FF, 0x2261, 0x2261, 0x2302, 0x2302, 0x25A0, 0x27BF, 0,
 };
 
 }  // namespace
@@ -35,6 +35,20 @@ ImFont* addGameFont(ImFontAtlas& atlas, std::string& why) {
   ImFont* font = atlas.AddFontFromFileTTF(fontFile().c_str(), kBakedPixels, &config, kRanges);
   if (!font) why = "the font " + fontFile().string() + " could not be read";
   return font;
+}
+
+LabelFont labelFontOf(ImFontAtlas& atlas, const ImFont& font) {
+  LabelFont out;
+  unsigned char* pixels = nullptr;
+  atlas.GetTexDataAsAlpha8(&pixels, &out.width, &out.height);
+  out.alpha.assign(
+      pixels, pixels + static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+  out.linePixels = font.FontSize;
+  for (const ImFontGlyph& g : font.Glyphs)
+    out.glyphs.push_back({g.Codepoint, g.AdvanceX, g.X0, g.Y0, g.X1, g.Y1, g.U0, g.V0, g.U1, g.V1});
+  std::sort(out.glyphs.begin(), out.glyphs.end(),
+            [](const Glyph& a, const Glyph& b) { return a.codepoint < b.codepoint; });
+  return out;
 }
 
 std::vector<char32_t> missingGlyphs(const ImFont& font, std::string_view utf8) {
