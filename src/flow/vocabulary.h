@@ -67,7 +67,9 @@ inline constexpr std::array all = {
     LevelSelect,    LevelsNew,
     LevelSec,       Coins,
 };
-// Kept beside the table's keys: the coins of the best patrol shift of free drive.
+// Kept beside the game's own table: the free drive's time of day (0 day, 1 dusk, 2 night).
+inline constexpr StoredKey Zaman{"Zaman"};
+// Kept beside the table's keys too: the coins of the best patrol shift of free drive.
 inline constexpr StoredKey EnIyiVardiya{"EnIyiVardiya"};
 }  // namespace keys
 
@@ -153,11 +155,14 @@ inline constexpr std::string_view SignalTick = "tick";
 inline constexpr std::string_view SignalLoop = "signal";  // a turn signal ticking, looped
 inline constexpr std::string_view Crash = "crash";
 inline constexpr std::string_view Success = "success";
-inline constexpr std::string_view Coins = "coins";          // a purchase in the garage
+inline constexpr std::string_view Coins = "coins";  // a purchase in the garage
+inline constexpr std::string_view TyreSqueal = "tyres";
+inline constexpr std::string_view Knock = "knock";  // a hit on a car's body, by its strength
+inline constexpr std::string_view Door = "door";
 inline constexpr std::string_view RadioCall = "radiocall";  // a callout coming over the radio
 inline constexpr std::string_view kAll[] = {
-    SirenWail,   SirenYelp,  EngineHum,  Music, Horn,    Whistle, Buzzer,   Handcuffs,
-    ButtonClick, SignalTick, SignalLoop, Crash, Success, Coins,   RadioCall};
+    SirenWail,  SirenYelp,  EngineHum, Music,   Horn,  Whistle,    Buzzer, Handcuffs, ButtonClick,
+    SignalTick, SignalLoop, Crash,     Success, Coins, TyreSqueal, Knock,  Door,      RadioCall};
 }  // namespace sounds
 
 // --- the police car rig ----------------------------------------------------------------------

@@ -14,6 +14,7 @@ class VisualSystem;
 struct ViewOptions {
   int width = 1280, height = 720;  // pixels
   bool shadows = true;             // the sun's shadow map, when the sun casts
+  bool glow = true;                // halos round the lit lamps
 };
 
 FrameView gatherFrame(World& world, const Looks& looks, const VisualSystem& visuals,
