@@ -24,11 +24,13 @@ bench: setup
 	@cmake --build --preset bench -j $(JOBS)
 	@tests/window/with_display.sh build/bench/bench/devriye_bench
 
-# Not part of `make test`: the shipped city left to run for half an hour of play (a few minutes).
+# Not part of `make test`: the shipped city left to run for half an hour of play, then half an
+# hour's patrol shift with a scripted driver (a few minutes).
 soak: setup
 	@cmake --preset soak >/dev/null
-	@cmake --build --preset soak -j $(JOBS) --target devriye_soak
+	@cmake --build --preset soak -j $(JOBS) --target devriye_soak devriye_shift_soak
 	@build/soak/tests/soak/devriye_soak
+	@build/soak/tests/soak/devriye_shift_soak
 
 # Not part of `make test`: each target runs FUZZ_SECONDS (default 60) and a finding fails it.
 FUZZ_SECONDS ?= 60

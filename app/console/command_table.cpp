@@ -21,6 +21,7 @@ constexpr Command kCommands[] = {
     {"where", "PATH", "w", where},
     {"type", "PATH \"TEXT\"", "ww", type},
     {"call", "PATH SCRIPT ACTION", "www", call},
+    {"callout", "speeder|suspect|accident", "w", callout},
     {"move", "PATH X Y Z", "wnnn", move},
     {"input", "NAME VALUE", "wn", input},
     {"activate", "PATH", "w", activate},

@@ -88,6 +88,7 @@ Result expectCovered(Context&, const Args&);
 Result type(Context&, const Args&);
 // objects and scripts (object_commands.cpp)
 Result call(Context&, const Args&);
+Result callout(Context&, const Args&);
 Result move(Context&, const Args&);
 Result activate(Context&, const Args&);
 Result deactivate(Context&, const Args&);

@@ -2,6 +2,9 @@
 #include "engine/content/dump.h"
 #include "engine/runtime/scene_manager.h"
 
+#include <string_view>
+#include <utility>
+
 namespace dv::console {
 
 namespace {
@@ -22,6 +25,21 @@ Result call(Context& c, const Args& a) {
   SceneScript& script = scriptOn(targetObject(c, a.word(0)), type);
   c.engine.dispatch([&] { action->call(script); });
   return Result::ok();
+}
+
+// The shift's call of that kind, now: the city's "Callouts" object does it as its own action.
+Result callout(Context& c, const Args& a) {
+  static constexpr std::pair<std::string_view, std::string_view> kKinds[] = {
+      {"speeder", "Speeder"}, {"suspect", "Suspect"}, {"accident", "Accident"}};
+  for (const auto& [word, action] : kKinds)
+    if (a.word(0) == word) {
+      const TypeInfo<SceneScript>& type = scriptType("Callouts");
+      SceneScript& script = scriptOn(targetObject(c, "Callouts"), type);
+      const ActionInfo<SceneScript>* act = type.action(action);
+      c.engine.dispatch([&] { act->call(script); });
+      return Result::ok();
+    }
+  return Result::error("no callout of kind '" + a.word(0) + "' (speeder, suspect, accident)");
 }
 
 Result move(Context& c, const Args& a) {

@@ -21,6 +21,8 @@ constexpr double kGroundBorder = 60;
 // The border of the ground: a wall with a kerb all round, untagged, and the watch that puts the
 // player's car or officer back on a road should either fall below the ground.
 Json cityEdge(const Rules& rules);
+// Every road of the grid with its name, under "Streets".
+Json streets(const Rules& rules);
 // Pedestrians on the pavements, added under the city.
 void addPedestrians(Json& city, const Rules& rules, Random& random);
 // The traffic groups with their cars and routes; their activation zones go under the city, and

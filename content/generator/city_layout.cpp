@@ -675,6 +675,7 @@ Json buildCity(const Rules& r, Random& random) {
   child(city, spawnPoint(r));
   child(city, cityEdge(r));
   child(city, horizon(r));
+  child(city, streets(r));
   return city;
 }
 

@@ -69,6 +69,8 @@ inline constexpr std::array all = {
 };
 // Kept beside the game's own table: the free drive's time of day (0 day, 1 dusk, 2 night).
 inline constexpr StoredKey Zaman{"Zaman"};
+// Kept beside the table's keys too: the coins of the best patrol shift of free drive.
+inline constexpr StoredKey EnIyiVardiya{"EnIyiVardiya"};
 }  // namespace keys
 
 // Play modes stored in "StartGO".
@@ -114,6 +116,7 @@ inline constexpr std::string_view Bina = "Bina";
 inline constexpr std::string_view BotCarEnable = "BotCarEnable";
 inline constexpr std::string_view SpawnPoint = "SpawnPoint";
 inline constexpr std::string_view MainCamera = "MainCamera";  // the camera the officer walks by
+inline constexpr std::string_view CalloutMarker = "CalloutMarker";  // where the radio's call is
 inline constexpr std::array all = {Player,        Oyuncu, BotCar,       Human,      TrafikDur,
                                    TutuklananCar, Bina,   BotCarEnable, SpawnPoint, MainCamera};
 }  // namespace tags
@@ -156,9 +159,10 @@ inline constexpr std::string_view Coins = "coins";  // a purchase in the garage
 inline constexpr std::string_view TyreSqueal = "tyres";
 inline constexpr std::string_view Knock = "knock";  // a hit on a car's body, by its strength
 inline constexpr std::string_view Door = "door";
+inline constexpr std::string_view RadioCall = "radiocall";  // a callout coming over the radio
 inline constexpr std::string_view kAll[] = {
     SirenWail,  SirenYelp,  EngineHum, Music,   Horn,  Whistle,    Buzzer, Handcuffs, ButtonClick,
-    SignalTick, SignalLoop, Crash,     Success, Coins, TyreSqueal, Knock,  Door};
+    SignalTick, SignalLoop, Crash,     Success, Coins, TyreSqueal, Knock,  Door,      RadioCall};
 }  // namespace sounds
 
 // --- the police car rig ----------------------------------------------------------------------

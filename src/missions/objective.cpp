@@ -36,8 +36,12 @@ void Objective::onFrame() {
   target = {};
   hitsLeft = 0;
   run = RunKind::FreeDrive;
-  if (!findCheckpoint() && !findNumberedLevel()) findMission();
+  if (!findCheckpoint() && !findNumberedLevel() && !findMission()) findCallout();
   distance = target ? dv::distance(player.position(), target.position()) : 0;
+}
+
+void Objective::findCallout() {
+  if (callout.activeInHierarchy()) aim(TargetKind::Callout, callout, 0);
 }
 
 void Objective::findPlayer() {
@@ -62,7 +66,8 @@ bool Objective::findCheckpoint() {
   run = RunKind::CheckpointRun;
   for (std::size_t i = 0, n = lv.childCount(); i < n; ++i) {
     SceneObject c = lv.child(i);
-    if (c.activeInHierarchy() && c.script<Checkpoint>()) return aim(TargetKind::Checkpoint, c, 0), true;
+    if (c.activeInHierarchy() && c.script<Checkpoint>())
+      return aim(TargetKind::Checkpoint, c, 0), true;
   }
   return true;
 }
@@ -85,7 +90,8 @@ bool Objective::findNumberedLevel() {
 bool Objective::findMission() {
   SceneObject lv = activeLevel(missions, 1, level);
   if (!lv) return false;
-  kills = level >= 1 && level <= static_cast<int>(kMissions.size()) ? kMissions[level - 1].kills : 0;
+  kills =
+      level >= 1 && level <= static_cast<int>(kMissions.size()) ? kMissions[level - 1].kills : 0;
   run = kills > 0 ? RunKind::Ladder : RunKind::LadderFinish;
   float nearest = 0;
   for (std::size_t i = 0, n = lv.childCount(); i < n; ++i) {

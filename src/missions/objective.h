@@ -1,7 +1,8 @@
 // Objective: what the run asks the player to reach next, found afresh every frame: the checkpoint
 // run's next gate, a numbered level's criminal car or finish point, or the ladder mission's
-// nearest criminal car still to bust or its finish point. The guidance on the driving screen (the
-// objective line, the guide arrow, the chase marker and pointer, the map) reads it.
+// nearest criminal car still to bust or its finish point; in free drive, the radio's callout. The
+// guidance on the driving screen (the objective line, the guide arrow, the chase marker and
+// pointer, the map) reads it.
 #pragma once
 
 #include "platform/fields.h"
@@ -11,7 +12,7 @@
 namespace dv::missions {
 
 enum class RunKind { FreeDrive, CheckpointRun, Chase, Finish, Ladder, LadderFinish };
-enum class TargetKind { None, Checkpoint, Criminal, Finish };
+enum class TargetKind { None, Checkpoint, Criminal, Finish, Callout };
 
 class Objective : public SceneScript {
  public:
@@ -20,6 +21,7 @@ class Objective : public SceneScript {
   SceneObject missions;          // the ladder's Level1 .. Level20
   SceneObject cars;              // the police cars, one of them active
   SceneObject officer;           // the officer on foot
+  SceneObject callout;           // free drive's callout marker, shown while a call is under way
 
   // What the frame found; no content sets these.
   RunKind run = RunKind::FreeDrive;
@@ -39,6 +41,7 @@ class Objective : public SceneScript {
         .field("missions", &Objective::missions)
         .field("cars", &Objective::cars)
         .field("officer", &Objective::officer)
+        .field("callout", &Objective::callout)
         .field("level", &Objective::level)
         .field("target", &Objective::target)
         .field("hitsLeft", &Objective::hitsLeft)
@@ -50,6 +53,7 @@ class Objective : public SceneScript {
   bool findCheckpoint();
   bool findNumberedLevel();
   bool findMission();
+  void findCallout();
   void aim(TargetKind k, SceneObject at, int hits);
 };
 

@@ -27,6 +27,7 @@ constexpr ClipInfo kClips[] = {
     {"tyres", 1.0f, true, 0.5f, synth::tyreSqueal},
     {"knock", 0.5f, false, 0.9f, synth::knock},
     {"door", 0.4f, false, 0.7f, synth::door},
+    {"radiocall", 0.9f, false, 0.6f, synth::radioCall},
 };
 
 const ClipInfo* find(std::string_view name) {

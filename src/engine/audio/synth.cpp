@@ -254,4 +254,19 @@ void door(std::span<float> out) {
   addClick(out, noise, 0.03, 1700, 0.3);
 }
 
+// A dispatcher's call: a burst of squelch, two short alert tones, then the squelch again.
+void radioCall(std::span<float> out) {
+  Noise noise;
+  double length = lengthOf(out);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    double t = timeOf(i);
+    bool squelch = t < 0.12 || t > length - 0.1;
+    double tone = (t > 0.2 && t < 0.38)    ? std::sin(kTau * 1400 * t)
+                  : (t > 0.45 && t < 0.63) ? std::sin(kTau * 1050 * t)
+                                           : 0;
+    double sample = squelch ? 0.5 * noise.next() : 0.7 * tone + 0.04 * noise.next();
+    out[i] = static_cast<float>(gate(t, length, 0.005, 0.03) * sample);
+  }
+}
+
 }  // namespace dv::engine::synth

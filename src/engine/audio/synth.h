@@ -23,5 +23,6 @@ void successJingle(std::span<float> out);
 void tyreSqueal(std::span<float> out);
 void knock(std::span<float> out);
 void door(std::span<float> out);
+void radioCall(std::span<float> out);
 
 }  // namespace dv::engine::synth

@@ -1,0 +1,23 @@
+#include "world/street.h"
+
+#include <algorithm>
+
+#include "world/street_names.h"
+
+namespace dv::world {
+
+std::string_view Street::name(flow::Tongue tongue) const {
+  if (ad < 0 || ad >= static_cast<int>(kStreetNames.size())) return {};
+  return kStreetNames[static_cast<std::size_t>(ad)].in(tongue);
+}
+
+float Street::distanceTo(Vec3 point) const {
+  Vec3 line = to - from, flatPoint{point.x, from.y, point.z};
+  float length2 = line.lengthSquared();
+  float t = length2 > 0 ? std::clamp(dot(flatPoint - from, line) / length2, 0.0f, 1.0f) : 0;
+  return distance(from + line * t, flatPoint);
+}
+
+DV_SCRIPT(Street);
+
+}  // namespace dv::world
