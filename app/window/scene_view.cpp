@@ -47,6 +47,9 @@ void SceneView::drawWorld(Engine& engine, int width, int height, FrameView& fram
     scaled_->bind();
   }
   ImageSettings image = settingsOf(quality.quality());
+  // The player's switches win over the quality step, which may only take more away.
+  if (!Screen::antiAliasing()) image.samples = 0;
+  image.glow = image.glow && Screen::glow();
   frame = gatherFrame(engine.world(), engine.content().looks(), engine.visuals(),
                       {.width = w,
                        .height = h,

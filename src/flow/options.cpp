@@ -98,6 +98,8 @@ void applyOptions() {
   Screen::setRenderScale(optionFactor(RenderScale));
   Screen::setRenderScaleAuto(option(RenderScaleAuto) == 1);
   Screen::setShadows(option(Shadows) == 1);
+  Screen::setAntiAliasing(option(AntiAliasing) == 1);
+  Screen::setGlow(option(Glow) == 1);
   Screen::setWindowFullScreen(option(FullScreen) == 1);
 }
 

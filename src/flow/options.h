@@ -33,6 +33,8 @@ inline constexpr int kAutoScaleByDefault = 0;
 #endif
 inline constexpr Option RenderScaleAuto{"optionsRenderScaleAuto", kAutoScaleByDefault, 0, 1};
 inline constexpr Option Shadows{"optionsShadows", 1, 0, 1};
+inline constexpr Option AntiAliasing{"optionsAntiAliasing", 1, 0, 1};
+inline constexpr Option Glow{"optionsGlow", 1, 0, 1};
 inline constexpr Option FrameRate{"optionsFrameRate", 0, 0, 1};
 inline constexpr Option FullScreen{"optionsFullScreen", 0, 0, 1};
 // Feel, % of the car's own: how far a steering input turns the wheels and how fast they come
@@ -46,8 +48,8 @@ inline constexpr Option CameraSpeed{"optionsCameraSpeed", 20, 5, 60};
 inline constexpr Option Rumble{"optionsRumble", 1, 0, 1};
 
 inline constexpr std::array all = {
-    MasterVolume,    EffectsVolume, MusicVolume, RenderScale, RenderScaleAuto,
-    Shadows,         FrameRate,     FullScreen,  Steering,    SteerReturn,
+    MasterVolume,    EffectsVolume, MusicVolume, RenderScale, RenderScaleAuto, Shadows,
+    AntiAliasing,    Glow,          FrameRate,   FullScreen,  Steering,        SteerReturn,
     TiltSensitivity, TiltDeadZone,  CameraSpeed, Rumble,
 };
 }  // namespace options

@@ -69,6 +69,11 @@ struct Screen {
   // The sun's shadows (F2 flips them too).
   static void setShadows(bool on);
   static bool shadows();
+  // Smoothed edges and the lamps' halos; off here, they stay off at every picture quality step.
+  static void setAntiAliasing(bool on);
+  static bool antiAliasing();
+  static void setGlow(bool on);
+  static bool glow();
   // Whether a desktop window honours the full-screen flag of the resolution request.
   static void setWindowFullScreen(bool on);
   static bool windowFullScreen();

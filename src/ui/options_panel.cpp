@@ -44,11 +44,12 @@ constexpr Row kSoundRows[] = {
     {{"Efektler", "Effects"}, &opt::EffectsVolume, 10, Look::Percent},
     {{"Müzik", "Music"}, &opt::MusicVolume, 10, Look::Percent},
 };
-// Anti-aliasing and glow join this page where the renderer has them.
 constexpr Row kPictureRows[] = {
     {{"Çözünürlük", "Render scale"}, &opt::RenderScale, 10, Look::Percent},
     {{"Otomatik çözünürlük", "Automatic scale"}, &opt::RenderScaleAuto, 1, Look::Switch},
     {{"Gölgeler", "Shadows"}, &opt::Shadows, 1, Look::Switch},
+    {{"Kenar yumuşatma", "Anti-aliasing"}, &opt::AntiAliasing, 1, Look::Switch},
+    {{"Lamba parıltısı", "Lamp glow"}, &opt::Glow, 1, Look::Switch},
     {{"Kare hızı göstergesi", "Frame rate readout"}, &opt::FrameRate, 1, Look::Switch},
     {{"Tam ekran (masaüstü)", "Full screen (desktop)"}, &opt::FullScreen, 1, Look::Switch},
 };

@@ -101,6 +101,7 @@ TEST(InputBindings, ARebindSwapsWithinItsGroupAndAHeldKeyLetsGo) {
   table.reset();
   EXPECT_EQ(table.rows()[throttle].source, "W");
   EXPECT_EQ(table.rows()[handbrakePad].source, "Pad A");
+  EXPECT_EQ(table.rows()[siren].source, "1") << "a button's row stays, with its own key";
 }
 
 TEST(InputBindings, ACaptureTakesTheNextPressOnlyAndEscapeCancels) {

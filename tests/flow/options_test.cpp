@@ -124,12 +124,16 @@ TEST(OptionsTest, TheStoredOptionsApplyAsTheGameStarts) {
     settings().setInt(opt::RenderScale.key, 70);
     settings().setInt(opt::RenderScaleAuto.key, 1);
     settings().setInt(opt::Shadows.key, 0);
+    settings().setInt(opt::AntiAliasing.key, 0);
+    settings().setInt(opt::Glow.key, 0);
     settings().setInt(opt::FullScreen.key, 1);
     ASSERT_TRUE(engine.loadBuildList());
     ASSERT_TRUE(engine.loadScene(scene));
     EXPECT_FLOAT_EQ(Screen::renderScale(), 0.7f);
     EXPECT_TRUE(Screen::renderScaleAuto());
     EXPECT_FALSE(Screen::shadows());
+    EXPECT_FALSE(Screen::antiAliasing());
+    EXPECT_FALSE(Screen::glow());
     EXPECT_TRUE(Screen::windowFullScreen());
   }
 }

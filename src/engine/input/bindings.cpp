@@ -79,7 +79,6 @@ std::vector<InputBinding> defaults() {
   return rows;
 }
 
-
 }  // namespace
 
 BindingTable::BindingTable() : rows_(defaults()) {}
@@ -124,11 +123,13 @@ std::vector<std::string> BindingTable::uiKeysOf(std::string_view source) const {
 void BindingTable::addButton(std::string_view key, std::string element) {
   for (const InputBinding& r : rows_)
     if (r.defaultSource == key) return;
-  rows_.push_back({std::string(key), {}, 0, "on-screen button", std::string(key), std::move(element)});
+  rows_.push_back(
+      {std::string(key), {}, 0, "on-screen button", std::string(key), std::move(element)});
 }
 
+// The scene's keyed buttons keep their rows: they joined at its load and come back only then.
 void BindingTable::reset() {
-  rows_ = defaults();
+  for (InputBinding& r : rows_) r.source = r.defaultSource;
   ++changes_;
 }
 
@@ -152,8 +153,8 @@ std::string BindingTable::takeCaptured() {
 
 bool BindingTable::offerMenu(std::string_view source, bool down) {
   static constexpr std::string_view kMenuKeys[] = {
-      "Up",     "Down",   "Left",     "Right",    "Return",    "Keypad Enter", "Escape",
-      "Pad Up", "Pad Down", "Pad Left", "Pad Right", "Pad A", "Pad B"};
+      "Up",     "Down",     "Left",     "Right",     "Return", "Keypad Enter", "Escape",
+      "Pad Up", "Pad Down", "Pad Left", "Pad Right", "Pad A",  "Pad B"};
   if (!menuHeld_ ||
       std::find(std::begin(kMenuKeys), std::end(kMenuKeys), source) == std::end(kMenuKeys))
     return false;
@@ -220,4 +221,3 @@ void InputBinder::refresh(std::string_view input) {
 }
 
 }  // namespace dv::engine
-

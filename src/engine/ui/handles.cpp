@@ -185,6 +185,20 @@ bool Screen::shadows() {
   auto* p = picture();
   return p && p->shadows;
 }
+void Screen::setAntiAliasing(bool on) {
+  if (auto* p = picture()) p->antiAliasing = on;
+}
+bool Screen::antiAliasing() {
+  auto* p = picture();
+  return p && p->antiAliasing;
+}
+void Screen::setGlow(bool on) {
+  if (auto* p = picture()) p->glow = on;
+}
+bool Screen::glow() {
+  auto* p = picture();
+  return p && p->glow;
+}
 void Screen::setWindowFullScreen(bool on) {
   if (auto* p = picture()) p->windowFullScreen = on;
 }

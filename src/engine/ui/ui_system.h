@@ -53,6 +53,8 @@ struct Picture {
   float renderScale = 1;  // of the device's pixels, 0.5 to 1
   bool renderScaleAuto = false;
   bool shadows = true;
+  bool antiAliasing = true;  // where the image quality step has it
+  bool glow = true;          // likewise
   bool windowFullScreen = false;  // a desktop window honours the rules' full-screen request
 };
 
