@@ -28,6 +28,14 @@ SceneObject withScript(const World& world, std::string_view type) {
   return found;
 }
 
+// What a player reads on a keyed button: its own text or its first label's, else its name.
+std::string captionOf(SceneObject element) {
+  if (element.text().exists() && !element.text().text().empty()) return element.text().text();
+  for (std::size_t i = 0; i < element.childCount(); ++i)
+    if (std::string c = captionOf(element.child(i)); c != element.child(i).name()) return c;
+  return element.name();
+}
+
 void popCharacter(std::string& text) {
   while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
   if (!text.empty()) text.pop_back();
@@ -269,7 +277,7 @@ std::vector<std::string> FrontEnd::bindingLines() const {
     lines.push_back(std::string(b.source) + "  " + std::string(b.help) + " (" +
                     std::string(b.input) + ")");
   for (const auto& [key, element] : engine_.ui().keyedElements())
-    lines.push_back(key + "  " + element.path());
+    lines.push_back(key + "  " + captionOf(element));
   return lines;
 }
 

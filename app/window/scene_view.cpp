@@ -20,19 +20,17 @@ void SceneView::draw(Engine& engine, int width, int height, float seconds, const
   auto w = static_cast<float>(width), h = static_cast<float>(height);
   painter_.beginFrame({w, h}, seconds);
   painter_.labels(frame.labels);
+  // The banner first: the driving screen leaves its strip free, and panels cover it.
+  AdService::View ads = engine.ads().view({w, h});
+  if (ads.banner) painter_.houseBanner(ads.banner->min, ads.banner->size, AdService::kBannerText);
   painter_.uiTree(engine.world(), engine.ui(), edit);
   for (const OverlayLabel& l : engine.overlayLabels())
     painter_.overlayLabel(l.screenMin, l.size, l.text, l.style);
-  drawAds(engine.ads().view({w, h}));
+  if (ads.interstitial)
+    painter_.houseInterstitial(ads.close.min, ads.close.size, AdService::kInterstitialText);
   if (auto progress = engine.loadProgress()) painter_.loading(*progress);
   if (panels) panels(painter_);
   painter_.endFrame();
-}
-
-void SceneView::drawAds(const AdService::View& ads) {
-  if (ads.banner) painter_.houseBanner(ads.banner->min, ads.banner->size, AdService::kBannerText);
-  if (ads.interstitial)
-    painter_.houseInterstitial(ads.close.min, ads.close.size, AdService::kInterstitialText);
 }
 
 std::string SceneView::screenshot(Engine& engine, const std::string& file, const TextEdit* edit) {

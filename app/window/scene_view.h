@@ -32,8 +32,6 @@ class SceneView {
   bool shadows = true;
 
  private:
-  void drawAds(const engine::AdService::View& ads);
-
   engine::GlRenderer renderer_;
   engine::UiPainter painter_;
   engine::RenderStats stats_;

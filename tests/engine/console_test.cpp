@@ -300,11 +300,20 @@ TEST_F(ConsoleTest, DragMovesThePointerByTheDistanceGiven) {
   EXPECT_EQ(probe("Canvas/Button").releases, 1);
 }
 
-// A finger put where `where` says presses the element, as a real touch from outside would.
-TEST_F(ConsoleTest, WhereNamesThePixelThatPressesTheElement) {
+// A finger put where `where` says presses the element, as a real touch from outside would; the
+// rectangle after it is the element's on the screen.
+TEST_F(ConsoleTest, WhereNamesThePixelThatPressesTheElementAndItsRectangle) {
+  engine.ui().setScreenSize({1688, 780});
   ok("where Canvas/Button");
   float x = 0, y = 0;
-  std::istringstream(out.str()) >> x >> y;
+  engine::Box box;
+  std::istringstream(out.str()) >> x >> y >> box.min.x >> box.min.y >> box.size.x >> box.size.y;
+  engine::Box expected = *engine.ui().screenRect(engine.world().find("Canvas/Button"));
+  EXPECT_FLOAT_EQ(box.min.x, expected.min.x);
+  EXPECT_FLOAT_EQ(box.min.y, expected.min.y);
+  EXPECT_FLOAT_EQ(box.size.x, expected.size.x);
+  EXPECT_FLOAT_EQ(box.size.y, expected.size.y);
+  EXPECT_GT(box.size.x, 0);
   engine.dispatch([&] {
     engine.ui().pointerDown({x, y}, 7);
     engine.ui().pointerUp({x, y}, 7);
@@ -501,6 +510,12 @@ TEST_F(DevriyeTest, BadOptionsExitWithTwoAndSayWhatToFix) {
       {"--dt 0.2", "--dt needs SECONDS above 0 and at most 0.1"},
       {"--dt 1e-60", "--dt needs SECONDS above 0 and at most 0.1"},
       {"--seed -1", "--seed needs a whole number"},
+      {"--size 1688", "--size needs WIDTHxHEIGHT in pixels"},
+      {"--size 1688x", "--size needs WIDTHxHEIGHT in pixels"},
+      {"--size 0x780", "--size needs WIDTHxHEIGHT in pixels, each 16 to 16384"},
+      {"--size 1688x780x2", "--size needs WIDTHxHEIGHT"},
+      {"--size 99999x780", "--size needs WIDTHxHEIGHT"},
+      {"--windowed --size 800x600", "--size shapes the headless screen"},
       {"--headless --windowed", "--headless and --windowed exclude each other"},
       {"--check-content --play x.play", "--check-content runs alone"},
       {"--render", "--render goes with --play FILE"},
@@ -515,6 +530,18 @@ TEST_F(DevriyeTest, BadOptionsExitWithTwoAndSayWhatToFix) {
     EXPECT_EQ(run.code, 2) << c.args;
     EXPECT_NE((run.out + run.err).find(c.says), std::string::npos) << c.args << ": " << run.err;
   }
+}
+
+// The city asks for 2560 x 1440 when it begins; the shape given on the command line stays.
+TEST_F(DevriyeTest, SizeShapesTheHeadlessScreen) {
+  Outcome run = play("set KontrollerFirst 1\nload Oyun\nframes 2\nwhere DrivingUI/PauseButton\n",
+                     "--size 844x390");
+  EXPECT_EQ(run.code, 0) << run.err;
+  float x = 0, y = 0, left = 0, top = 0, width = 0, height = 0;
+  std::istringstream(run.out) >> x >> y >> left >> top >> width >> height;
+  EXPECT_LE(left + width, 844);
+  EXPECT_GT(left, 844 / 2);
+  EXPECT_LE(top + height, 390);
 }
 
 TEST_F(DevriyeTest, HelpListsTheOptionsAndTheCommands) {
