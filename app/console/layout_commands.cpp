@@ -161,20 +161,24 @@ bool inGuidancePlace(const Box& box, Vec2 screen, float scale) {
   return false;
 }
 
-std::string placeProblem(const Element& e, Vec2 screen, float scale) {
+// With a panel up, its buttons stand over the road as the panel puts them; they still take a
+// thumb.
+std::string placeProblem(const Element& e, Vec2 screen, float scale, bool modal) {
   Box all{{0, 0}, screen};
   if (!inside(e.box, all)) return named(e) + " leaves the screen";
   if (!e.control || inGuidancePlace(e.box, screen, scale)) return {};
+  float css = scale / kCssPerReference;  // screen pixels per CSS pixel of the phone
+  if (std::min(e.box.size.x, e.box.size.y) < kTouchCss * css - 0.5f)
+    return named(e) + " is smaller than a thumb (" + std::to_string(static_cast<int>(kTouchCss)) +
+           " CSS px)";
+  if (modal) return {};
   Box band{{screen.x * kBandLeft, screen.y * kBandTop},
            {screen.x * (kBandRight - kBandLeft), screen.y * (kBandBottom - kBandTop)}};
   if (overlap(e.box, band)) return named(e) + " covers the road ahead (" + text(band) + ")";
-  float css = scale / kCssPerReference;  // screen pixels per CSS pixel of the phone
   float side = (screen.x >= kNotchedShape * screen.y ? kNotchCss : kCornerCss) * css;
   float bottom = kBottomInsetCss * css;
   Box safe{{side, 0}, {screen.x - 2 * side, screen.y - bottom}};
   if (!inside(e.box, safe)) return named(e) + " reaches into the safe area (" + text(safe) + ")";
-  if (std::min(e.box.size.x, e.box.size.y) < kTouchCss * css - 0.5f)
-    return named(e) + " is smaller than a thumb (" + std::to_string(kTouchCss) + " CSS px)";
   for (const Place& p : keptFree(screen, scale))
     if (overlap(e.box, p.box)) return named(e) + " covers " + p.name + " (" + text(p.box) + ")";
   return {};
@@ -203,10 +207,8 @@ Result expectLayout(Context& c, const Args&) {
   bool modal = std::any_of(all.begin(), all.end(), [](const Element& e) { return e.panel; });
   for (std::size_t i = 0; i < all.size(); ++i) {
     if (covered(all, i)) continue;
-    // A panel's own buttons sit where the panel puts them, over the road.
-    std::string place = placeProblem(all[i], screen, scale);
-    if (!place.empty() && !(modal && place.find("leaves the screen") == std::string::npos))
-      problems.push_back(place);
+    if (std::string p = placeProblem(all[i], screen, scale, modal); !p.empty())
+      problems.push_back(p);
     for (std::size_t j = i + 1; j < all.size(); ++j) {
       if (covered(all, j) || sameWidget(all[i], all[j], all)) continue;
       if (std::string p = pairProblem(all[i], all[j], scale); !p.empty()) problems.push_back(p);

@@ -12,7 +12,9 @@ namespace dv::lang {
 
 class ScreenCaption : public SceneScript {
  public:
-  std::string key;  // a key of kScreenCaptions; an unknown one leaves the content's text
+  // A key of kScreenCaptions; empty leaves the text to whatever else writes it (a shared button
+  // prefab's label).
+  std::string key;
 
   void onBegin() override { write(); }
   void onFrame() override { write(); }

@@ -14,7 +14,7 @@ struct KeyedCaption {
   Caption caption;
 };
 
-inline constexpr std::array<KeyedCaption, 27> kScreenCaptions = {{
+inline constexpr std::array<KeyedCaption, 29> kScreenCaptions = {{
     // the driving screen
     {"throttle", {"GAZ", "GAS"}},
     {"brake", {"FREN", "BRAKE"}},
@@ -39,6 +39,9 @@ inline constexpr std::array<KeyedCaption, 27> kScreenCaptions = {{
     {"chooseWheel", {"DİREKSİYON", "WHEEL"}},
     {"chooseArrows", {"OKLAR", "ARROWS"}},
     {"chooseTilt", {"EĞİM", "TILT"}},
+    // the rate prompt and the second menu's rate button
+    {"rateQuestion", {"Oyunu puanlar mısın?", "Rate the game?"}},
+    {"rate", {"Puan Ver", "Rate"}},
     // the promotion tiles
     {"promoAmbulance", {"Ambulans", "Ambulance"}},
     {"promoFireEngine", {"İtfaiye", "Fire Engine"}},

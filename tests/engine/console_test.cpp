@@ -323,6 +323,76 @@ TEST_F(ConsoleTest, WhereNamesThePixelThatPressesTheElementAndItsRectangle) {
   EXPECT_EQ(run("where Canvas/Off").kind, Kind::Failed);
 }
 
+// expect layout on a small screen of two pedals, a dial with its needle, and a panel: each case
+// moves one element and names what the check must say, or nothing when the screen stays clear.
+TEST(ConsoleLayoutTest, ExpectLayoutNamesWhatCoversWhat) {
+  struct Case {
+    const char* element;
+    Vec2 position;  // anchoredPosition, reference pixels
+    Vec2 size;
+    const char* says;  // empty: the screen is clear
+  };
+  const Case cases[] = {
+      {"Canvas/Gas", {-200, -100}, {200, 200}, ""},
+      {"Canvas/Gas",
+       {-1100, -500},
+       {200, 200},
+       "Canvas/Gas (1260 740 200 200) covers the road ahead"},
+      {"Canvas/Gas",
+       {-200, -100},
+       {120, 200},
+       "Canvas/Gas (2240 1140 120 200) is smaller than a thumb"},
+      {"Canvas/Gas", {100, -100}, {200, 200}, "Canvas/Gas (2460 1140 200 200) leaves the screen"},
+      {"Canvas/Gas", {-20, -100}, {200, 200}, "reaches into the safe area"},
+      {"Canvas/Gas",
+       {-380, -100},
+       {200, 200},
+       "Canvas/Brake (1920 1140 200 200) overlaps Canvas/Gas (1980 1140 200 200)"},
+      {"Canvas/Gas",
+       {-230, -100},
+       {200, 200},
+       "Canvas/Brake (1920 1140 200 200) is closer than 8 CSS px to Canvas/Gas (2130 1140"},
+      {"Canvas/Brake",
+       {-1180, -1240},
+       {200, 200},
+       "Canvas/Brake (1180 0 200 200) covers the banner's"},
+      {"Canvas/Brake", {-240, -1100}, {200, 200}, "covers the minimap"},
+      {"Canvas/Dial", {1000, -500}, {300, 300}, ""},  // not a control: the road may show it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.element) + " " + c.says);
+    engine::Engine engine{
+        {.contentDir = DV_SOURCE_DIR "/tests/engine/fixtures/layout", .memoryStore = true}};
+    ASSERT_TRUE(engine.loadBuildList() && engine.loadScene("Screen"));
+    std::ostringstream out;
+    console::Console console(engine, out);
+    UiRect rect = engine.world().find(c.element).rect();
+    rect.setAnchoredPosition(c.position);
+    rect.setSize(c.size);
+    Result r = console.execute("expect layout");
+    if (*c.says == 0) {
+      EXPECT_EQ(r.kind, Kind::Ok) << r.message;
+    } else {
+      EXPECT_EQ(r.kind, Kind::Failed);
+      EXPECT_NE(r.message.find(c.says), std::string::npos) << r.message;
+    }
+  }
+}
+
+// A panel covers what is under it, and its own buttons stand over the road.
+TEST(ConsoleLayoutTest, APanelCoversWhatIsUnderIt) {
+  engine::Engine engine{
+      {.contentDir = DV_SOURCE_DIR "/tests/engine/fixtures/layout", .memoryStore = true}};
+  ASSERT_TRUE(engine.loadBuildList() && engine.loadScene("Screen"));
+  std::ostringstream out;
+  console::Console console(engine, out);
+  engine.world().find("Canvas/Gas").rect().setAnchoredPosition({-1100, -500});
+  EXPECT_EQ(console.execute("expect layout").kind, Kind::Failed);
+  engine.world().findAny("Canvas/Panel").setActive(true);
+  Result r = console.execute("expect layout");
+  EXPECT_EQ(r.kind, Kind::Ok) << r.message;
+}
+
 TEST_F(ConsoleTest, TypeEndsTheEditWithTheText) {
   ok(R"(type Canvas/Field "Yeni \"şehir\"")");
   EXPECT_EQ(engine.world().find("Canvas/Field").inputField().text(), R"(Yeni "şehir")");
