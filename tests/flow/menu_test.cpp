@@ -123,6 +123,25 @@ TEST(MenuNewTest, PauseAndResumeShareTheRunState) {
   EXPECT_TRUE(city.script<MenuNew>(kManager).click.isPlaying());
 }
 
+// Escape and P pause the run and, with the pause panel up, resume it.
+TEST(MenuNewTest, EscapeAndPPauseAndResume) {
+  for (const char* key : {"Escape", "P"}) {
+    SCOPED_TRACE(key);
+    City city;
+    city.frames(1);
+    auto tap = [&] {
+      city.engine().dispatch([&] { city.engine().ui().keyDown(key); });
+      city.engine().dispatch([&] { city.engine().ui().keyUp(key); });
+    };
+    tap();
+    EXPECT_TRUE(city.at("DrivingUI/PausePanel").activeSelf());
+    EXPECT_EQ(Time::scale(), 0);
+    tap();
+    EXPECT_FALSE(city.at("DrivingUI/PausePanel").activeSelf());
+    EXPECT_EQ(Time::scale(), 1);
+  }
+}
+
 TEST(MenuNewTest, RetryReloadsTheCityAndTheGarageForgetsThePlayMode) {
   struct Case {
     const char* action;

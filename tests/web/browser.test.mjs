@@ -3,7 +3,7 @@ import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { existsSync } from "node:fs";
 import { fileURLToPath } from "node:url";
-import { GamePage, launchChromium } from "./game_page.mjs";
+import { GamePage, kPhone, launchChromium } from "./game_page.mjs";
 import { serve } from "./serve.mjs";
 
 const root = fileURLToPath(new URL("../../build/web/", import.meta.url));
@@ -20,10 +20,10 @@ after(async () => {
 });
 
 // Each test is a new visitor with its own IndexedDB, gone at the test's end.
-async function visit(t) {
+async function visit(t, viewport) {
   const context = await browser.createBrowserContext();
   t.after(() => context.close());
-  return GamePage.open(context, server.url);
+  return GamePage.open(context, server.url, viewport);
 }
 
 test("the garage loads and draws its showroom and buttons", async (t) => {
@@ -83,6 +83,34 @@ test("touches play the garage and a city run: Play, the control choice, throttle
   await game.touch("touchEnd", []);
   assert.ok(headingChange(rolling, turning) > 0, "the right arrow turns it right");
   assert.ok(distance(rolling, turning) > 0.5, "still driving");
+  assert.deepEqual(game.errors, []);
+});
+
+test("on a phone the driving screen is laid out for thumbs, and the equipment strip works by touch", async (t) => {
+  const game = await visit(t, kPhone);
+  await game.tap("Canvas/ModeButtons/Play");
+  await game.waitForScene("Oyun");
+  await game.tap("DrivingControls/KontrolPanel/Oklar");
+  await game.frames(10);
+  await game.expect("expect layout");
+  for (const path of ["DrivingControls/Driving/Gas", "DrivingControls/Driving/Arrows/Left",
+                      "DrivingControls/Driving/Equipment/Fold", "DrivingUI/PauseButton"]) {
+    const r = await game.rectOf(path);
+    assert.ok(Math.min(r.width, r.height) >= 44, `${path} takes a thumb: ${JSON.stringify(r)}`);
+  }
+  const siren = "DrivingControls/Driving/Equipment/Siren1";
+  await game.expect(`expect covered ${siren}`);
+  await game.tap("DrivingControls/Driving/Equipment/Fold");
+  await game.tap(siren);
+  await game.expect(`expect color ${siren} 0.5 0.5 0.5 1`);
+  await game.expect("expect playing DrivingControls/Sounds/Siren1");
+  await game.tap("DrivingControls/Driving/Equipment/Fold");
+  await game.expect(`expect covered ${siren}`);
+  await game.tap("DrivingUI/PauseButton");
+  await game.expect("expect active DrivingUI/PausePanel");
+  await game.expect("expect layout");
+  await game.tap("DrivingUI/PausePanel/Resume");
+  await game.expect("expect timescale 1");
   assert.deepEqual(game.errors, []);
 });
 
