@@ -3,6 +3,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
 #include "engine/services/ad_service.h"
+#include "engine/services/application_service.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
 #include "platform/fields.h"
@@ -86,6 +87,12 @@ bool FrontEnd::step() {
   frameSeconds_ = std::min(kMaxFrame, static_cast<float>(start - lastFrame_));
   lastFrame_ = start;
   engine_.frame(frameSeconds_);
+  if (engine_.application().takeQuitRequest()) {
+    if (quitInstead_)
+      quitInstead_();
+    else
+      quit_ = true;
+  }
   pace(start);
   return !quit_;
 }

@@ -3,6 +3,7 @@
 // fields, pause on focus loss, and the developer console inside the window (the ` key).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -39,6 +40,10 @@ class FrontEnd {
   // swaps), pacing. False once the player has closed the window.
   bool step();
 
+  // What the game's quit (the garage's Exit) does: by default the loop ends; a page, which cannot
+  // close itself, says so instead.
+  void onQuitRequest(std::function<void()> instead) { quitInstead_ = std::move(instead); }
+
   // Runs one console line now, between frames; what it printed goes to `printed`.
   console::Result runLine(const std::string& line, std::string& printed);
   console::Console& console() { return console_; }
@@ -73,6 +78,7 @@ class FrontEnd {
   std::set<int> adPointers_;  // touches that began on a showing interstitial
   bool showBindings_ = false;
   bool quit_ = false;
+  std::function<void()> quitInstead_;
   double lastFrame_ = 0;
   float frameSeconds_ = 0;
 };
