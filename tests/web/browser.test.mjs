@@ -88,6 +88,11 @@ test("touches play the garage and a city run: Play, the control choice, throttle
 
 test("on a phone the driving screen is laid out for thumbs, and the equipment strip works by touch", async (t) => {
   const game = await visit(t, kPhone);
+  // A page cannot close itself: the garage's Exit says so, and the game goes on.
+  await game.tap("Canvas/TopRight/Exit");
+  assert.equal(await game.page.evaluate(() => getComputedStyle(
+    document.getElementById("cannot-close")).display), "block", "Exit says the page cannot close");
+  await game.expect("expect scene Garage");
   await game.tap("Canvas/ModeButtons/Play");
   await game.waitForScene("Oyun");
   await game.tap("DrivingControls/KontrolPanel/Oklar");
