@@ -32,6 +32,8 @@ constexpr Command kCommands[] = {
     {"expect text", "PATH \"TEXT\"", "ww", expectText},
     {"expect field", "PATH SCRIPT FIELD VALUE", "wwww", expectField},
     {"expect near", "PATH X Y Z TOLERANCE", "wnnnn", expectNear},
+    {"expect rotation", "PATH X Y Z TOLERANCE", "wnnnn", expectRotation},
+    {"expect animation", "PATH STATE", "ww", expectAnimation},
     {"expect playing", "PATH", "w", expectPlaying},
     {"expect silent", "PATH", "w", expectSilent},
     {"expect timescale", "V", "n", expectTimeScale},

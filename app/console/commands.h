@@ -98,6 +98,8 @@ Result expectInactive(Context&, const Args&);
 Result expectText(Context&, const Args&);
 Result expectField(Context&, const Args&);
 Result expectNear(Context&, const Args&);
+Result expectRotation(Context&, const Args&);
+Result expectAnimation(Context&, const Args&);
 Result expectPlaying(Context&, const Args&);
 Result expectSilent(Context&, const Args&);
 Result expectTimeScale(Context&, const Args&);

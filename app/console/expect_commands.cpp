@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "app/console/commands.h"
+#include "engine/anim/animation_player.h"
+#include "engine/content/dump.h"
 #include "engine/runtime/scene_manager.h"
 #include "engine/services/ad_service.h"
 #include "engine/services/application_service.h"
@@ -81,6 +83,32 @@ Result expectNear(Context& c, const Args& a) {
   float away = distance(at, want);
   return check(away <= a.real(4), a.word(0) + " within " + number(a.real(4)) + " of " + vec(want),
                vec(at) + ", " + number(away) + " away");
+}
+
+// Angles compare round the circle: 359 is 2 degrees from 1.
+Result expectRotation(Context& c, const Args& a) {
+  if (a.number(4) < 0)
+    return Result::error("expect rotation: TOLERANCE cannot be negative, got " +
+                         number(a.number(4)));
+  Vec3 shown = engine::shownDegrees(anyObject(c, a.word(0)));
+  Vec3 want{a.real(1), a.real(2), a.real(3)};
+  auto apart = [](float x, float y) {
+    float d = std::fmod(std::fabs(x - y), 360.0f);
+    return std::min(d, 360 - d);
+  };
+  float away = std::max({apart(shown.x, want.x), apart(shown.y, want.y), apart(shown.z, want.z)});
+  return check(away <= a.real(4),
+               a.word(0) + " turned " + vec(want) + " within " + number(a.real(4)) + " degrees",
+               vec(shown) + ", " + number(away) + " degrees away");
+}
+
+// The state is the clip playing, as the dump shows it.
+Result expectAnimation(Context& c, const Args& a) {
+  AnimationPlayer player = anyObject(c, a.word(0)).animation();
+  if (!player.exists()) return Result::error(a.word(0) + " has no animation player");
+  std::string state = player.isPlaying() ? player.currentClip()
+                                         : std::string(engine::AnimationPlayerComponent::kStopped);
+  return check(state == a.word(1), a.word(0) + " in " + quote(a.word(1)), quote(state));
 }
 
 Result expectPlaying(Context& c, const Args& a) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "city.h"
+#include "world/stop_zone.h"
 
 namespace citygen {
 
@@ -325,10 +326,8 @@ Json streetTrees(const Rules& r, Random& random) {
 
 // --- traffic lights -----------------------------------------------------------------------
 
-// The local z of a light's stop zone points up, so 2.64 puts it at a waiting car's height and
-// 7.37 lifts it clear over passing traffic.
-constexpr double kZoneHeight = 0.75;  // m above the road at local z 2.64
-constexpr double kStopZ = 2.64, kPassZ = 7.37;
+constexpr double kZoneHeight = 0.75;  // m above the road at the stop height
+constexpr double kStopZ = dv::world::kStopZone.stop, kPassZ = dv::world::kStopZone.pass;
 
 // A light on its mast at a corner; the head hangs over the lane on the mast's +x side, its lamps
 // (lit when active) just before the lenses.

@@ -7,6 +7,7 @@
 #include "platform/runtime.h"
 #include "platform/settings_store.h"
 #include "vehicle/rig.h"
+#include "vehicle/tint.h"
 
 namespace dv::flow {
 
@@ -68,18 +69,17 @@ void MenuNew::toggle(Signal pressed, Signal other) {
   if (!other.off) switchOff(other);
 }
 
-// A signal that is on shows its button grey, one that is off white.
 void MenuNew::switchOn(Signal s) {
   s.sound.play();
   s.off = false;
-  s.image.setColor(Color::grey());
+  vehicle::tintOn(s.image);
   s.lamps.setActive(true);
 }
 
 void MenuNew::switchOff(Signal s) {
   s.sound.stop();
   s.off = true;
-  s.image.setColor(Color::white());
+  vehicle::tintOff(s.image);
   s.lamps.setActive(false);
 }
 

@@ -1,6 +1,15 @@
 #include "flow/vocabulary.h"
 
+#include "platform/settings_store.h"
+
 namespace dv::flow {
+
+std::optional<Tongue> storedTongue() {
+  int stored = settings().getInt(keys::dilSec.name);
+  if (stored == dilsec::Turkish) return Tongue::Turkish;
+  if (stored == dilsec::English) return Tongue::English;
+  return std::nullopt;
+}
 
 std::string policeCarPath(int k) { return "Cars/test/PoliceCar" + std::to_string(k); }
 

@@ -1,6 +1,6 @@
 // The vocabulary the game's code shares with its scenes and its save store: every stored key,
-// scene name, tag, compared object name and clip name, the paths of the police car rig and the
-// traffic car set. Spelled exactly as the content spells them.
+// scene name, tag, compared object name and clip name, the two languages, the paths of the police
+// car rig and the traffic car set. Spelled exactly as the content spells them.
 #pragma once
 
 #include <array>
@@ -77,6 +77,19 @@ inline constexpr int CheckpointRun = 2;
 inline constexpr int NumberedLevels = 3;
 }  // namespace startgo
 
+// The game's two languages. "dilSec" stores Turkish as 1 and English as 2; a new player's 0 is
+// neither, and readers leave their texts as the scene wrote them.
+enum class Tongue { Turkish, English };
+namespace dilsec {
+inline constexpr int Turkish = 1;
+inline constexpr int English = 2;
+}  // namespace dilsec
+constexpr int storedValue(Tongue t) {
+  return t == Tongue::Turkish ? dilsec::Turkish : dilsec::English;
+}
+// The language "dilSec" holds; nothing while it holds neither value.
+std::optional<Tongue> storedTongue();
+
 // --- scenes, tags, names, clips --------------------------------------------------------------
 
 namespace scenes {
@@ -98,8 +111,9 @@ inline constexpr std::string_view TutuklananCar = "TutuklananCar";
 inline constexpr std::string_view Bina = "Bina";
 inline constexpr std::string_view BotCarEnable = "BotCarEnable";
 inline constexpr std::string_view SpawnPoint = "SpawnPoint";
-inline constexpr std::array all = {Player,        Oyuncu, BotCar,       Human,     TrafikDur,
-                                   TutuklananCar, Bina,   BotCarEnable, SpawnPoint};
+inline constexpr std::string_view MainCamera = "MainCamera";  // the camera the officer walks by
+inline constexpr std::array all = {Player,        Oyuncu, BotCar,       Human,      TrafikDur,
+                                   TutuklananCar, Bina,   BotCarEnable, SpawnPoint, MainCamera};
 }  // namespace tags
 
 namespace names {

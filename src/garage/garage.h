@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "flow/vocabulary.h"
 #include "platform/components.h"
 #include "platform/fields.h"
 #include "platform/scene_script.h"
@@ -21,16 +22,16 @@ struct CatalogueCar {
 
 inline constexpr std::array<CatalogueCar, 6> kCars = {{
     {std::nullopt, ""},
-    {10000, "car1"},
-    {20000, "car2"},
-    {17000, "car3"},
-    {20000, "car4"},
-    {25000, "car5"},
+    {10000, flow::keys::car1.name},
+    {20000, flow::keys::car2.name},
+    {17000, flow::keys::car3.name},
+    {20000, flow::keys::car4.name},
+    {25000, flow::keys::car5.name},
 }};
 
 // Characters 2 to 4 are sold at the scene's `fiyatCharacter`; the first is free.
-inline constexpr std::array<std::string_view, 4> kCharacterMarks = {"", "character1", "character2",
-                                                                    "character3"};
+inline constexpr std::array<std::string_view, 4> kCharacterMarks = {
+    "", flow::keys::character1.name, flow::keys::character2.name, flow::keys::character3.name};
 
 inline constexpr float kTurntableSpeed = -40;  // degrees per second about the vertical axis
 inline constexpr int kFirstVisitCoins = 1000;

@@ -5,10 +5,6 @@
 
 namespace dv::garage {
 
-namespace {
-constexpr int kSpoilers = 13;
-}
-
 void Spoilers::onBegin() {
   // The scene starts with every spoiler off; only the stored one is switched on.
   int n = settings().getInt(flow::keys::Spoiler.name);

@@ -12,8 +12,10 @@ namespace dv::garage {
 
 class Spoilers : public SceneScript {
  public:
+  static constexpr int kSpoilers = 13;
+
   SoundSource click;
-  std::array<SceneObject, 13> spoiler;
+  std::array<SceneObject, kSpoilers> spoiler;  // spoiler1 .. spoiler13
 
   void onBegin() override;
 
@@ -25,7 +27,7 @@ class Spoilers : public SceneScript {
         .family("spoiler", &Spoilers::spoiler)
         .action("DisableAll", &Spoilers::DisableAll)
         .action("SpoilerNO", &Spoilers::SpoilerNO)
-        .actionFamily("Spoiler", "", 13, &Spoilers::fit);
+        .actionFamily("Spoiler", "", kSpoilers, &Spoilers::fit);
   }
 
  private:

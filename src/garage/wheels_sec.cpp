@@ -5,13 +5,9 @@
 
 namespace dv::garage {
 
-namespace {
-constexpr int kLastSet = 6;
-}
-
 void WheelsSec::onBegin() {
   int set = settings().getInt(flow::keys::Wheels.name);
-  if (set >= 0 && set <= kLastSet) show(set);
+  if (set >= 0 && set < static_cast<int>(kSets)) show(set);
 }
 
 void WheelsSec::WheelNO() { choose(0); }
@@ -23,8 +19,7 @@ void WheelsSec::choose(int set) {
 }
 
 void WheelsSec::show(int set) {
-  SceneObject sets[] = {wheelsDef, wheels, wheels2, wheels3, wheels4, wheels5, wheels6};
-  for (int s = 0; s <= kLastSet; ++s) sets[s].setActive(s == set);
+  for (std::size_t s = 0; s < sets.size(); ++s) sets[s].setActive(static_cast<int>(s) == set);
 }
 
 DV_SCRIPT(WheelsSec);

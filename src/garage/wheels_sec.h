@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "platform/components.h"
 #include "platform/fields.h"
@@ -13,13 +14,9 @@ namespace dv::garage {
 class WheelsSec : public SceneScript {
  public:
   SoundSource click;
-  SceneObject wheelsDef;
-  SceneObject wheels;
-  SceneObject wheels2;
-  SceneObject wheels3;
-  SceneObject wheels4;
-  SceneObject wheels5;
-  SceneObject wheels6;
+  static constexpr std::size_t kSets = 7;
+  // The sets in choice order: wheelsDef (the default set), wheels, wheels2 .. wheels6.
+  std::array<SceneObject, kSets> sets;
 
   void onBegin() override;
 
@@ -27,15 +24,12 @@ class WheelsSec : public SceneScript {
 
   static void describe(Describe<WheelsSec>& d) {
     d.field("click", &WheelsSec::click)
-        .field("wheelsDef", &WheelsSec::wheelsDef)
-        .field("wheels", &WheelsSec::wheels)
-        .field("wheels2", &WheelsSec::wheels2)
-        .field("wheels3", &WheelsSec::wheels3)
-        .field("wheels4", &WheelsSec::wheels4)
-        .field("wheels5", &WheelsSec::wheels5)
-        .field("wheels6", &WheelsSec::wheels6)
-        .action("WheelNO", &WheelsSec::WheelNO)
-        .actionFamily("Wheel", "", 6, &WheelsSec::choose);
+        .element("wheelsDef", &WheelsSec::sets, 0)
+        .element("wheels", &WheelsSec::sets, 1);
+    for (std::size_t k = 2; k < kSets; ++k)
+      d.element("wheels" + std::to_string(k), &WheelsSec::sets, k);
+    d.action("WheelNO", &WheelsSec::WheelNO)
+        .actionFamily("Wheel", "", kSets - 1, &WheelsSec::choose);
   }
 
  private:

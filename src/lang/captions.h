@@ -5,11 +5,12 @@
 #include <string_view>
 #include <tuple>
 
+#include "flow/vocabulary.h"
 #include "platform/components.h"
 
 namespace dv::lang {
 
-enum class Tongue { Turkish, English };
+using flow::Tongue;
 
 struct Caption {
   std::string_view tr;

@@ -6,9 +6,7 @@
 namespace dv::lang {
 
 void Language::onCreate() {
-  int stored = settings().getInt(flow::keys::dilSec.name);
-  if (stored == kStoredTurkish) lang = 1;
-  if (stored == kStoredEnglish) lang = 0;
+  if (auto stored = flow::storedTongue()) lang = *stored == Tongue::Turkish ? 1 : 0;
   languageChange();
 }
 
@@ -23,7 +21,7 @@ void Language::languageChange() {
 
 void Language::apply(Tongue tongue) {
   bool turkish = tongue == Tongue::Turkish;
-  settings().setInt(flow::keys::dilSec.name, turkish ? kStoredTurkish : kStoredEnglish);
+  settings().setInt(flow::keys::dilSec.name, flow::storedValue(tongue));
   lang += 1;
   writeCaptions(kGarageCaptions, text, tongue);
   EN.setActive(!turkish);

@@ -28,10 +28,6 @@ inline constexpr std::array<Caption, 13> kGarageCaptions = {{
     {"Puan Ver", "Rate"},             // rate button
 }};
 
-// "dilSec" values.
-inline constexpr int kStoredTurkish = 1;
-inline constexpr int kStoredEnglish = 2;
-
 class Language : public SceneScript {
  public:
   // The language the next languageChange applies: 1 Turkish, 0 English (2 only in passing).

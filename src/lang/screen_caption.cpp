@@ -13,7 +13,7 @@ void ScreenCaption::write() {
   written_ = stored;
   const Caption* caption = screenCaption(key);
   if (!caption) return;
-  Tongue tongue = stored == kStoredEnglish ? Tongue::English : Tongue::Turkish;
+  Tongue tongue = stored == flow::dilsec::English ? Tongue::English : Tongue::Turkish;
   if (auto text = object().text(); text.exists()) text.setText(caption->in(tongue));
 }
 

@@ -2,8 +2,8 @@
 
 #include "flow/number_format.h"
 #include "flow/vocabulary.h"
-#include "missions/vehicle_control.h"
 #include "platform/settings_store.h"
+#include "vehicle/motorbike_control.h"
 
 namespace dv::missions {
 
@@ -18,7 +18,7 @@ void Checkpoint1::onZoneEnter(SceneObject other) {
   ses.play();
   kendi.setActive(false);
   FinishMenu.setActive(true);
-  switchOffControl(car);
+  vehicle::switchOffControl(car);
   if (script2) script2.object().removeScript(script2.get());
   settings().addInt(flow::keys::AdsOwn.name, 1);
 }

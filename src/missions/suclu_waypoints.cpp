@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "flow/vocabulary.h"
-#include "missions/vehicle_control.h"
 #include "platform/runtime.h"
 #include "platform/settings_store.h"
+#include "vehicle/motorbike_control.h"
 #include "world/route_mover.h"
 
 namespace dv::missions {
@@ -40,7 +40,7 @@ void SucluWaypoints::caught() {
   stopdur = true;
   target.setActive(false);
   Canvas1.setActive(false);
-  switchOffControl(scriptNew);
+  vehicle::switchOffControl(scriptNew);
   LevelGec();
   settings().addInt(flow::keys::coin.name, kCatchCoins);
   if (bannerScript) bannerScript->hideAd();

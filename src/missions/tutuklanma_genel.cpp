@@ -9,14 +9,11 @@
 namespace dv::missions {
 
 namespace {
-// "dilSec" values that pick a driver table.
-constexpr int kTurkish = 1;
-constexpr int kEnglish = 2;
-
-const Driver* drawnDriver(int language, int sayi) {
-  if (language == kEnglish) return &kEnglishDrivers[sayi - 1];
-  if (language == kTurkish) return &kTurkishDrivers[sayi - 1];
-  return nullptr;
+// The stored language picks the driver table.
+const Driver* drawnDriver(std::optional<flow::Tongue> language, int sayi) {
+  if (!language) return nullptr;
+  return *language == flow::Tongue::English ? &kEnglishDrivers[sayi - 1]
+                                            : &kTurkishDrivers[sayi - 1];
 }
 }  // namespace
 
@@ -42,8 +39,7 @@ void TutuklanmaGenel::KenaraCek() {
   ArrestMenu.setActive(true);
   Car.setKinematic(true);
   sayi = Random::range(1, 11);
-  if (const Driver* driver = drawnDriver(settings().getInt(flow::keys::dilSec.name), sayi))
-    showDriver(*driver);
+  if (const Driver* driver = drawnDriver(flow::storedTongue(), sayi)) showDriver(*driver);
 }
 
 void TutuklanmaGenel::showDriver(const Driver& driver) {

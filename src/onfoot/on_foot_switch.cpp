@@ -22,8 +22,7 @@ void OnFootSwitch::GetIn() { switchTo(false); }
 
 void OnFootSwitch::switchTo(bool walking) {
   onFoot = walking;
-  if (auto* controller = car().script<vehicle::VehicleController>())
-    controller->canControl = !walking;
+  vehicle::setDriverAboard(car(), !walking);
   if (auto* camera = drivingCamera.get()) camera->setEnabled(!walking);
   drivingControls.setActive(!walking);
   onFootControls.setActive(walking);

@@ -1,5 +1,6 @@
 #include "onfoot/third_person_input.h"
 
+#include "flow/vocabulary.h"
 #include "platform/input.h"
 
 namespace dv::onfoot {
@@ -27,7 +28,7 @@ void ThirdPersonInput::turnOrbit() {
 }
 
 void ThirdPersonInput::placeCamera() {
-  if (!camera_.activeInHierarchy()) camera_ = findWithTag(kMainCameraTag);
+  if (!camera_.activeInHierarchy()) camera_ = findWithTag(flow::tags::MainCamera);
   SceneObject camera = camera_;
   Vec3 officer = object().position();
   camera.setPosition(officer + Quat::axisAngle(Vec3::up(), CameraAngle) * Vec3{xBu, yBu, zBu});

@@ -1,5 +1,6 @@
 #include "onfoot/walking_character.h"
 
+#include "flow/vocabulary.h"
 #include "platform/runtime.h"
 #include "platform/vehicle.h"
 
@@ -22,7 +23,7 @@ void WalkingCharacter::onFixedStep() {
 
 // Relative to the main camera's view, flattened onto the ground; at most full speed.
 Vec3 WalkingCharacter::wantedMove() {
-  if (!camera_.activeInHierarchy()) camera_ = findWithTag(kMainCameraTag);
+  if (!camera_.activeInHierarchy()) camera_ = findWithTag(flow::tags::MainCamera);
   Vec3 forward = camera_ ? flat(camera_.forward()) : Vec3::forward();
   Vec3 right = camera_ ? flat(camera_.right()) : Vec3::right();
   Vec3 move = forward * vertical + right * horizontal;

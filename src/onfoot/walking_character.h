@@ -18,9 +18,6 @@ inline constexpr std::string_view Walk = "Walk";
 inline constexpr std::string_view Jump = "Jump";
 }  // namespace clips
 
-// The tag of the scene's main camera, which the officer walks relative to.
-inline constexpr std::string_view kMainCameraTag = "MainCamera";
-
 class WalkingCharacter : public SceneScript {
  public:
   float moveSpeed = 4;        // metres per second at full deflection

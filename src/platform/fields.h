@@ -308,6 +308,12 @@ class Describe {
           [member, i](Base& b) -> M& { return (static_cast<T&>(b).*member)[i]; });
     return *this;
   }
+  // One element of an array member under its own name: a family whose names are not numbered.
+  template <class M, std::size_t N>
+  Describe& element(std::string name, std::array<M, N> T::*member, std::size_t i) {
+    return add(std::move(name),
+               [member, i](Base& b) -> M& { return (static_cast<T&>(b).*member)[i]; });
+  }
   // The same family numbered from `first`: prefix0 .. prefixN-1 for first 0.
   template <class M, std::size_t N>
   Describe& familyFrom(const std::string& prefix, int first, std::array<M, N> T::*member) {

@@ -60,12 +60,13 @@ class Vehicle : public ComponentHandle {
 template <>
 inline constexpr const char* kComponentName<Vehicle> = "vehicle";
 
+// What a ray hit, for the engine's queries and the scripts' alike.
 struct RayHit {
   SceneObject object;  // the collider's object
   SceneObject body;    // the object of its body, or the collider's own object
   Vec3 point;
   Vec3 normal;
-  float distance = 0;
+  float distance = 0;  // metres along the ray from its origin
 };
 
 struct PhysicsQuery {

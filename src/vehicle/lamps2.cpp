@@ -1,30 +1,43 @@
 #include "vehicle/lamps2.h"
 
+#include <optional>
+
 namespace dv::vehicle {
+
+namespace {
+// One step of the chase: the red and the blue lamp it lights (from 0), and whether the small red
+// lamp takes over from the small blue one (true), the other way round (false), or neither moves.
+struct ChaseStep {
+  std::size_t red;
+  std::size_t blue;
+  std::optional<bool> smallRed;
+};
+constexpr std::array<ChaseStep, 3> kChase = {{{0, 2, false}, {1, 1, true}, {2, 0, std::nullopt}}};
+}  // namespace
 
 void Lamps2::onEnabled() { start(Example()); }
 
 TimedRoutine Lamps2::Example() {
-  redLight3.setActive(false);
-  redLight1.setActive(true);
-  blueLight3.setActive(true);
-  blueLight1.setActive(false);
-  redLightSmall.setActive(false);
-  blueLightSmall.setActive(true);
-  co_await wait(kStepSeconds);
-  redLight1.setActive(false);
-  redLight2.setActive(true);
-  blueLight2.setActive(true);
-  blueLight3.setActive(false);
-  blueLightSmall.setActive(false);
-  redLightSmall.setActive(true);
-  co_await wait(kStepSeconds);
-  redLight2.setActive(false);
-  redLight3.setActive(true);
-  blueLight1.setActive(true);
-  blueLight2.setActive(false);
-  co_await wait(kStepSeconds);
+  for (std::size_t step = 0; step < kChase.size(); ++step) {
+    showStep(step);
+    co_await wait(kStepSeconds);
+  }
   start(Example());
+}
+
+// Each step puts out the lamps the step before lit.
+void Lamps2::showStep(std::size_t step) {
+  const ChaseStep& now = kChase[step];
+  const ChaseStep& before = kChase[(step + kChase.size() - 1) % kChase.size()];
+  redLight[before.red].setActive(false);
+  redLight[now.red].setActive(true);
+  blueLight[now.blue].setActive(true);
+  blueLight[before.blue].setActive(false);
+  if (!now.smallRed) return;
+  SceneObject on = *now.smallRed ? redLightSmall : blueLightSmall;
+  SceneObject off = *now.smallRed ? blueLightSmall : redLightSmall;
+  off.setActive(false);
+  on.setActive(true);
 }
 
 DV_SCRIPT(Lamps2);

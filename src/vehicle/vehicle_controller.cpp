@@ -41,6 +41,10 @@ bool VehicleController::controlActive() const {
   return !control || control->activeControl;
 }
 
+void setDriverAboard(SceneObject car, bool aboard) {
+  if (auto* controller = car.script<VehicleController>()) controller->canControl = aboard;
+}
+
 DriveInput VehicleController::playerInput() const {
   if (!canControl || !controlActive()) return {.handbrake = true};
   float steer = Input::value(inputs::steer);

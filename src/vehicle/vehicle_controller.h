@@ -87,4 +87,8 @@ class VehicleController : public SceneScript {
   void takeDamage(float impulse);
 };
 
+// The driver gets out (false) or back in (true); while out the car stands braked. Beside
+// switchOffControl, the one way a rule takes the player's control of a car away.
+void setDriverAboard(SceneObject car, bool aboard);
+
 }  // namespace dv::vehicle

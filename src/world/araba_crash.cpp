@@ -13,7 +13,7 @@ void ArabaCrash::crash() {
   if (adsScript) adsScript->NextAd();
   Crash.play();
   failMenu.setActive(true);
-  if (script) script->activeControl = false;
+  if (script) script->switchOff();
   if (bannerScript) bannerScript->hideAd();
 }
 

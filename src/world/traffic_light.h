@@ -6,13 +6,14 @@
 #include "platform/fields.h"
 #include "platform/routine.h"
 #include "platform/scene_script.h"
+#include "world/stop_zone.h"
 
 namespace dv::world {
 
 class TrafficLight : public SceneScript {
  public:
-  static constexpr float kStopZ = 2.64f;    // m, zone's local z while red: waiting cars see it
-  static constexpr float kPassZ = 7.37f;    // m, zone's local z while green: passing cars do not
+  static constexpr float kStopZ = static_cast<float>(kStopZone.stop);
+  static constexpr float kPassZ = static_cast<float>(kStopZone.pass);
   static constexpr float kRedOrGreen = 10;  // s
   static constexpr float kYellow = 2;       // s
 

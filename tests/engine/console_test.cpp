@@ -191,6 +191,9 @@ TEST_F(ConsoleTest, FailedExpectationsSayWhatWasExpectedAndWhatWasFound) {
        "expected a script ConsoleProbe on Hidden, got none"},
       {"expect near Probe 1 2 0 1", "expected Probe within 1 of (1, 2, 0), got (1, 2, 3), 3 away"},
       {"expect silent Probe", "expected Probe silent, got playing"},
+      {"expect rotation Arm 20 0 0 5",
+       "expected Arm turned (20, 0, 0) within 5 degrees, got (20, 350, 0), 10 degrees away"},
+      {"expect animation Arm Raise", R"(expected Arm in "Raise", got "stopped")"},
       {"expect timescale 0.5", "expected time scale 0.5, got 1"},
       {"expect volume 0", "expected volume 0, got 1"},
       {"expect color Canvas/Button 1 0.5 0.02 1",
@@ -252,6 +255,8 @@ TEST_F(ConsoleTest, LinesThatCannotRunSayWhatToFix) {
       {"expect field Probe ConsoleProbe flag yes", "expect field: 'yes' is not a value"},
       {R"(expect field Probe ConsoleProbe offset "1 2")", "expect field: '1 2' is not a value"},
       {"expect playing Canvas", "Canvas has no sound source"},
+      {"expect animation Probe Raise", "Probe has no animation player"},
+      {"expect rotation Arm 20 350 0 -1", "expect rotation: TOLERANCE cannot be negative, got -1"},
       {R"(expect text Probe "x")", "Probe has no text, input field or 3D label"},
       {"expect color Probe 1 1 1 1", "Probe has no UI image"},
       {R"(type Canvas/Label "x")", "type: Canvas/Label has no input field"},
@@ -416,6 +421,21 @@ TEST_F(ConsoleTest, MoveSetsTheWorldPosition) {
   Vec3 p = engine.world().find("Probe").position();
   EXPECT_EQ(p, (Vec3{4, -5, 6.5f}));
   ok("expect near Probe 4 -5 6.5 0.0001");
+}
+
+// Angles as the dump writes them, compared round the circle; the state is the clip playing.
+TEST_F(ConsoleTest, RotationAndAnimationStateReadAsTheDumpShowsThem) {
+  for (const char* line :
+       {"expect rotation Arm 20 350 0 0.001", "expect rotation Arm 20 -10 0 0.001",
+        "expect rotation Arm 19.5 351 359.5 1"})
+    ok(line);
+  ok("expect animation Arm stopped");  // it starts at the first frame
+  ok("frames 1");
+  ok("expect animation Arm Raise");
+  ok("dump Arm");
+  EXPECT_NE(out.str().find(R"("state": "Raise")"), std::string::npos) << out.str();
+  ok("seconds 1");
+  ok("expect animation Arm stopped");
 }
 
 TEST_F(ConsoleTest, StoreAndInputCommands) {

@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/sound_source.h"
 #include "engine/content/content.h"
@@ -404,7 +405,9 @@ const std::vector<BrokenCase>& brokenCases() {
        {"scenes/s.json", "A", "components[0].type", "required field missing"}},
       {"unknown script field",
        {scene(holder(R"("speeed": 1)"))},
-       {"scenes/s.json", "A", "LoaderHolder.speeed", "unknown field of script LoaderHolder"}},
+       {"scenes/s.json", "A", "LoaderHolder.speeed",
+        "unknown field of script LoaderHolder; its fields are speed, sound, panel, enabled, "
+        "label, offset, point, target, text, texts, flag, count, tint, numbers"}},
       {"unknown component field",
        {scene(R"({"name": "A", "components": [{"type": "Text", "txt": "x"}]})")},
        {"scenes/s.json", "A", "Text.txt", "unknown field of component Text"}},
@@ -870,6 +873,27 @@ TEST(SceneDump, ObjectsWithTheirPartsInAFixedOrder) {
   std::string whole = dumpSceneJson("S");
   EXPECT_THAT(whole,
               HasSubstr("\"scene\": \"S\",\n  \"objects\": [\n    {\n      \"path\": \"A\""));
+}
+
+// A kinematic body content wrote and one a rule froze read apart in the dump.
+TEST(SceneDump, ABodyShowsWhetherARuleFrozeIt) {
+  TempContent dir(withBuildList({scene(
+      R"({"name": "A", "children": [
+          {"name": "Parked", "components": [{"type": "Body", "kinematic": true}]},
+          {"name": "Car", "components": [{"type": "Body"}]}]})")}));
+  TestEngine engine(dir.dir());
+  ASSERT_FALSE(load(engine, "S"));
+  World& world = engine.world();
+  auto frozen = [&](const char* path) {
+    auto body = nlohmann::json::parse(dumpJson(world.findAny(path)))["components"][0];
+    return std::make_pair(body["kinematic"].get<bool>(), body["frozenByRule"].get<bool>());
+  };
+  EXPECT_EQ(frozen("A/Parked"), std::make_pair(true, false));
+  EXPECT_EQ(frozen("A/Car"), std::make_pair(false, false));
+  world.findAny("A/Car").body().setKinematic(true);
+  EXPECT_EQ(frozen("A/Car"), std::make_pair(true, true));
+  world.findAny("A/Car").body().setKinematic(false);
+  EXPECT_EQ(frozen("A/Car"), std::make_pair(false, false));
 }
 
 }  // namespace

@@ -734,7 +734,7 @@ TEST_P(Raycast, FindsTheNearestColliderAndItsBody) {
   box(object("Hull", {}, car), {2, 2, 2});
   world().startScene();
 
-  RaycastHit hit;
+  RayHit hit;
   bool found = physics().raycast({}, c.direction, 20, hit, c.hitTriggers);
   ASSERT_EQ(found, c.object != nullptr);
   if (!found) return;
@@ -757,7 +757,7 @@ TEST_F(PhysicsTest, RaysFindTheTopOfAVeryLargeBox) {
   box(object("Ground", {0, -0.5f, 0}), {4000, 1, 4000});
   world().startScene();
   for (Vec3 at : {Vec3{0, 0.6f, 0}, Vec3{137.3f, 0.4f, -911.2f}, Vec3{-1500, 1, 1900}}) {
-    RaycastHit hit;
+    RayHit hit;
     ASSERT_TRUE(physics().raycast(at, {0, -1, 0}, 1.5f, hit)) << at.x << " " << at.z;
     EXPECT_NEAR(hit.distance, at.y, 0.02f);
   }

@@ -103,9 +103,10 @@ TEST(VocabularyTest, EveryEntryIsSpelledAsTheGameSpellsIt) {
                                                 "LevelSec",       "Coins"}));
   EXPECT_EQ(asStrings(scenes::all),
             (std::vector<std::string>{"Garage", "Oyun", "OyunYedek", "Menu", "Gorev"}));
-  EXPECT_EQ(asStrings(tags::all),
-            (std::vector<std::string>{"Player", "Oyuncu", "BotCar", "Human", "TrafikDur",
-                                      "TutuklananCar", "Bina", "BotCarEnable", "SpawnPoint"}));
+  EXPECT_EQ(
+      asStrings(tags::all),
+      (std::vector<std::string>{"Player", "Oyuncu", "BotCar", "Human", "TrafikDur", "TutuklananCar",
+                                "Bina", "BotCarEnable", "SpawnPoint", "MainCamera"}));
   EXPECT_EQ(asStrings(names::all), (std::vector<std::string>{"BotCarTaxi"}));
   EXPECT_EQ(asStrings(clips::all),
             (std::vector<std::string>{"DireksiyonSol", "DireksiyonSolTers", "DireksiyonSag",

@@ -50,7 +50,7 @@ TEST(ScreenCaptionTest, NoSceneShowsTheOtherLanguage) {
       SCOPED_TRACE(std::string(s.scene) + " " + std::to_string(s.startGO) +
                    (turkish ? " Turkish" : " English"));
       engine::Engine engine(shipped());
-      settings().setInt("dilSec", turkish ? lang::kStoredTurkish : lang::kStoredEnglish);
+      settings().setInt("dilSec", turkish ? flow::dilsec::Turkish : flow::dilsec::English);
       settings().setInt("KontrollerFirst", 1);
       settings().setInt("StartGO", s.startGO);
       settings().setInt("LevelSelect", 1);
@@ -88,13 +88,13 @@ TEST(ScreenCaptionTest, EveryKeyInTheContentIsInTheTable) {
 // The garage's language button reaches the screen's captions at once, not at the next scene.
 TEST(ScreenCaptionTest, TheCaptionFollowsAChangeAtOnce) {
   engine::Engine engine(shipped());
-  settings().setInt("dilSec", lang::kStoredTurkish);
+  settings().setInt("dilSec", flow::dilsec::Turkish);
   settings().setInt("KontrollerFirst", 1);
   ASSERT_TRUE(engine.loadBuildList() && engine.loadScene("Oyun"));
   engine.runFrames(1);
   SceneObject gas = engine.world().findAny("DrivingControls/Driving/Gas/Label");
   EXPECT_EQ(gas.text().text(), "GAZ");
-  settings().setInt("dilSec", lang::kStoredEnglish);
+  settings().setInt("dilSec", flow::dilsec::English);
   engine.runFrames(1);
   EXPECT_EQ(gas.text().text(), "GAS");
 }

@@ -58,7 +58,7 @@ TEST(ShippedCityTest, HoldsTheTrafficSetAsTheTableLaysItOut) {
 
 // What lies under a point: the name of the first solid collider's object straight below it.
 std::string surfaceBelow(Vec3 p) {
-  engine::RaycastHit hit;
+  RayHit hit;
   if (!engine::PhysicsWorld::current()->raycast(p + Vec3{0, 0.5f, 0}, {0, -1, 0}, 5, hit))
     return "nothing";
   return hit.object.name();

@@ -49,6 +49,15 @@ class AnimationPlayerComponent : public Component {
         .field("eventTimes", &AnimationPlayerComponent::eventTimes);
   }
 
+  // The state of a player that plays no clip, in the dump and the console.
+  static constexpr std::string_view kStopped = "stopped";
+  // "state": the clip playing or "stopped"; "clipTime": seconds into it.
+  std::vector<std::pair<std::string, FieldValue>> state() const override {
+    std::string playing = isPlaying() ? currentClip() : std::string(kStopped);
+    return {{"state", FieldValue{std::move(playing)}},
+            {"clipTime", FieldValue{static_cast<double>(time_)}}};
+  }
+
   bool isPlaying() const { return current_ >= 0; }
   // The clip playing, or the empty string.
   const std::string& currentClip() const;

@@ -30,15 +30,7 @@ Ordered numbers(std::initializer_list<float> values) {
   return array;
 }
 
-// Euler angles read back from a rotation carry float noise (89.99999 for 90); thousandths of a
-// degree are plenty for reading a dump.
-Ordered degrees(Vec3 euler) {
-  auto thousandths = [](float d) {
-    double r = std::round(d * 1000.0) / 1000.0;
-    return static_cast<float>(r >= 360 ? 0 : r);
-  };
-  return numbers({thousandths(euler.x), thousandths(euler.y), thousandths(euler.z)});
-}
+Ordered degrees(Vec3 d) { return numbers({d.x, d.y, d.z}); }
 
 Ordered valueJson(const FieldValue& value) {
   return std::visit(
@@ -85,6 +77,7 @@ Ordered componentJson(const Component& c) {
   const ComponentType* type = componentTypes().typeOf(c);
   Ordered j = {{"type", typeName(type)}};
   j.update(fieldsJson(type, c));
+  for (const auto& [name, value] : c.state()) j[name] = valueJson(value);
   return j;
 }
 
@@ -106,7 +99,7 @@ Ordered objectJson(const World& world, SceneObject o) {
   Vec3 position = o.position();
   Vec3 scale = o.localScale();
   j["position"] = numbers({position.x, position.y, position.z});
-  j["rotation"] = degrees(o.eulerAngles());
+  j["rotation"] = degrees(shownDegrees(o));
   j["scale"] = numbers({scale.x, scale.y, scale.z});
   j["components"] = Ordered::array();
   for (const auto& c : r->components) j["components"].push_back(componentJson(*c));
@@ -123,6 +116,17 @@ std::string text(const Ordered& j) {
 }
 
 }  // namespace
+
+// Euler angles read back from a rotation carry float noise (89.99999 for 90); thousandths of a
+// degree are plenty for reading a dump.
+Vec3 shownDegrees(SceneObject object) {
+  auto thousandths = [](float d) {
+    double r = std::round(d * 1000.0) / 1000.0;
+    return static_cast<float>(r >= 360 ? 0 : r);
+  };
+  Vec3 euler = object.eulerAngles();
+  return {thousandths(euler.x), thousandths(euler.y), thousandths(euler.z)};
+}
 
 std::string dumpJson(SceneObject object) { return text(objectJson(World::current(), object)); }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/math.h"
 #include "platform/scene_object.h"
 
 namespace dv::engine {
@@ -14,5 +15,7 @@ namespace dv::engine {
 std::string dumpJson(SceneObject object);
 // {"scene": sceneName, "objects": [...every root...]}
 std::string dumpSceneJson(std::string_view sceneName);
+// The object's turn as the dump writes it: Euler degrees to the thousandth, a full turn as 0.
+Vec3 shownDegrees(SceneObject object);
 
 }  // namespace dv::engine

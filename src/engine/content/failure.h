@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/content/content.h"
 
@@ -32,5 +33,9 @@ std::string joinField(std::string_view field, std::string_view key);
 
 // "field[index]"
 std::string indexed(std::string_view field, std::size_t index);
+
+// The names as a list for a message, the nearest to `written` first (fewest letters to change,
+// then in their own order), so a misspelling's fix leads.
+std::string nearestFirst(std::vector<std::string> names, std::string_view written);
 
 }  // namespace dv::engine::loader

@@ -92,7 +92,11 @@ void applyScriptKey(DocScript& script, std::string_view key, const Json& v, cons
     return;
   }
   if (readField(script.fields, *script.type, key, v, s)) return;
-  fail(s.at, label(*script.type, key), "unknown field of script " + script.type->name);
+  std::vector<std::string> known{"enabled"};
+  for (const auto& field : script.type->fields) known.push_back(field.name);
+  fail(s.at, label(*script.type, key),
+       "unknown field of script " + script.type->name + "; its fields are " +
+           nearestFirst(std::move(known), key));
 }
 
 // The part a patch key names: "Type" is the first of that type, "Type#n" the n-th from 0.

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/binding.h"
@@ -66,6 +67,9 @@ class Component : public DenseAllocated {
   virtual std::vector<Binding>* bindings(std::string_view /*list*/) { return nullptr; }
   // Checked by the content loader on the values a scene gives, before the scene loads.
   virtual std::optional<ComponentProblem> problem() const { return std::nullopt; }
+  // What the dump shows after the fields: state that rules change at run time and content never
+  // writes.
+  virtual std::vector<std::pair<std::string, FieldValue>> state() const { return {}; }
 
  private:
   friend class World;

@@ -105,6 +105,7 @@ void BodyComponent::setAngularVelocity(Vec3 v) {
 
 // Both ways the body starts from rest: held where it is, or released with no stale velocity.
 void BodyComponent::setKinematic(bool on) {
+  frozenByRule_ = on;
   if (kinematic == on) return;
   kinematic = on;
   if (record_) scene_->motionChanged(*record_);

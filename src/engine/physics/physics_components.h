@@ -133,6 +133,10 @@ class BodyComponent : public Component {
   void onDeactivated() override;
   bool dynamic() const { return mass > 0 && !kinematic; }
   std::optional<ComponentProblem> problem() const override;
+  // "frozenByRule": a script holds the body kinematic (the rate prompt, a traffic stop).
+  std::vector<std::pair<std::string, FieldValue>> state() const override {
+    return {{"frozenByRule", FieldValue{frozenByRule_}}};
+  }
 
   Vec3 velocity() const;
   void setVelocity(Vec3 v);
@@ -154,6 +158,7 @@ class BodyComponent : public Component {
   friend class PhysicsScene;
   PhysicsScene* scene_ = nullptr;
   BodyRecord* record_ = nullptr;
+  bool frozenByRule_ = false;  // content's kinematic bodies are not
 };
 
 }  // namespace dv::engine

@@ -51,7 +51,7 @@ struct Touching : btCollisionWorld::ContactResultCallback {
 
 // Queries see Bullet as the last sync left it; during a dispatch, colliders that left are skipped
 // and those that joined are not there yet.
-bool PhysicsScene::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& out,
+bool PhysicsScene::raycast(Vec3 origin, Vec3 direction, float maxDistance, RayHit& out,
                            bool hitTriggers) {
   Vec3 d = direction.normalized();
   if (d == Vec3::zero() || !(maxDistance > 0)) return false;

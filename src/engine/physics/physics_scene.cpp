@@ -10,8 +10,6 @@ namespace dv::engine {
 
 namespace {
 
-constexpr float kGravity = -9.81f;
-
 int slotOf(World& world, const Component& c) {
   for (int i = 0;; ++i) {
     Component* x = world.component(c.owner(), c.kind(), i);
@@ -45,7 +43,7 @@ bool PhysicsScene::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,
 }
 
 PhysicsScene::PhysicsScene(World& world) : world_(world) {
-  dynamics_.setGravity({0, kGravity, 0});
+  dynamics_.setGravity({0, -kGravity, 0});
   // Only bodies refresh their bounds each step; standalone colliders do when they are pushed.
   dynamics_.setForceUpdateAllAabbs(false);
   broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
@@ -361,7 +359,7 @@ void PhysicsScene::setMotion(BodyRecord& b) {
   rigid.updateInertiaTensor();
   rigid.setDamping(damping(c.drag), damping(c.angularDrag));
   rigid.setFlags(c.useGravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
-  rigid.setGravity(b.dynamic && c.useGravity ? btVector3(0, kGravity, 0) : btVector3(0, 0, 0));
+  rigid.setGravity(b.dynamic && c.useGravity ? btVector3(0, -kGravity, 0) : btVector3(0, 0, 0));
 }
 
 }  // namespace dv::engine

@@ -39,7 +39,7 @@ class PhysicsScene {
   btDiscreteDynamicsWorld& dynamics() { return dynamics_; }
   // The Bullet body of a dynamic body while it takes part in the simulation, or null.
   btRigidBody* rigidOf(const BodyComponent& b) const;
-  bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& out, bool hitTriggers);
+  bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RayHit& out, bool hitTriggers);
   std::vector<SceneObject> overlapSphere(Vec3 centre, float radius);
 
  private:

@@ -14,7 +14,7 @@ void PhysicsWorld::step(float seconds) { scene_->step(seconds); }
 
 void PhysicsWorld::settle() { scene_->settle(); }
 
-bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& out,
+bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, RayHit& out,
                            bool hitTriggers) {
   return scene_->raycast(origin, direction, maxDistance, out, hitTriggers);
 }

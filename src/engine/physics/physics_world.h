@@ -25,19 +25,12 @@
 #include "engine/core/running.h"
 #include "platform/math.h"
 #include "platform/scene_object.h"
+#include "platform/vehicle.h"
 
 namespace dv::engine {
 
 class World;
 class PhysicsScene;
-
-struct RaycastHit {
-  SceneObject object;  // the collider's object
-  SceneObject body;    // the object of the collider's body, or the collider's own object
-  Vec3 point;
-  Vec3 normal;
-  float distance = 0;
-};
 
 class PhysicsWorld : public Running<PhysicsWorld> {
  public:
@@ -53,7 +46,7 @@ class PhysicsWorld : public Running<PhysicsWorld> {
   // the load rather than in the first frames.
   void settle();
   // The nearest collider along the ray; triggers only when asked.
-  bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& out,
+  bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RayHit& out,
                bool hitTriggers = false);
   // The objects of every collider, solid or trigger, that the sphere touches, by handle order.
   std::vector<SceneObject> overlapSphere(Vec3 centre, float radius);

@@ -5,6 +5,8 @@
 
 namespace dv::engine {
 
+inline constexpr float kGravity = 9.81f;  // metres per second squared, straight down
+
 // A moved collider's broadphase bounds reach this share of its half size further along its
 // motion, so the tree is refitted only when it leaves them.
 inline constexpr btScalar kBroadphasePrediction = 0.5f;

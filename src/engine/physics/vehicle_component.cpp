@@ -210,7 +210,7 @@ class CarAction : public btActionInterface {
     // Standing with no input the car holds still; coasting it rolls out slowly.
     if (std::fabs(speed) < kStillSpeed) return car_.brakeForce;
     float mass = 1 / std::max(chassis_->getInvMass(), 1e-6f);
-    return kRollingResistance * mass * 9.81f / std::max(1, vehicle_->getNumWheels());
+    return kRollingResistance * mass * kGravity / std::max(1, vehicle_->getNumWheels());
   }
 
   VehicleComponent& car_;

@@ -73,10 +73,11 @@ bool PhysicsQuery::raycast(Vec3 origin, Vec3 direction, float maxDistance, RayHi
   if (!physics || d == Vec3::zero()) return false;
   float travelled = 0;
   for (int i = 0; i < kMaxSkips && travelled < maxDistance; ++i) {
-    engine::RaycastHit h;
+    RayHit h;
     if (!physics->raycast(origin + d * travelled, d, maxDistance - travelled, h)) return false;
     if (!ignore || !isAtOrBelow(h.object, ignore)) {
-      hit = {h.object, h.body, h.point, h.normal, travelled + h.distance};
+      hit = h;
+      hit.distance += travelled;
       return true;
     }
     travelled += h.distance + kSkipDistance;

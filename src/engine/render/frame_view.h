@@ -62,6 +62,8 @@ struct FrameView {
   // The camera's axes in the world frame and its lens, for the sky's directions.
   Vec3 forward{0, 0, 1}, right{1, 0, 0}, up{0, 1, 0};
   float tanHalfFov = 0.577f;
+  // Pixels a metre of size spans at a metre's distance.
+  float focal() const { return static_cast<float>(height) / (2 * tanHalfFov); }
   Color sky{0.55f, 0.7f, 0.9f, 1};
   Vec3 ambient{0.35f, 0.38f, 0.45f};
   bool fog = false;

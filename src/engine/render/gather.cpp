@@ -141,7 +141,7 @@ class Batcher {
         stats_(stats),
         view_(view),
         shadow_(shadow),
-        focal_(static_cast<float>(frame.height) / (2 * frame.tanHalfFov)) {}
+        focal_(frame.focal()) {}
 
   void add(Shape shape, Vec3 partSize, const Mat4& model, const std::string& material,
            bool castShadows) {
@@ -271,7 +271,8 @@ void placeCamera(World& world, const VisualSystem& visuals, const ViewOptions& o
   const CameraComponent* camera = visuals.drawingCamera();
   Vec3 eye = kFallbackEye;
   Quat rotation;
-  float fov = 60, nearM = 0.3f, farM = 1000;
+  float fov = CameraComponent::kFieldOfView;
+  float nearM = CameraComponent::kNear, farM = CameraComponent::kFar;
   if (camera) {
     const Pose& pose = world.worldPose(camera->owner());
     eye = pose.position;
@@ -362,7 +363,7 @@ void lights(World& world, const Shown& shown, const ViewOptions& options, FrameV
     if (!l->enabled) continue;
     const Pose& pose = world.worldPose(o);
     Vec3 colour = Vec3{l->color.r, l->color.g, l->color.b} * l->intensity;
-    if (l->lightKind == "sun") {
+    if (l->lightKind == LightComponent::kSun) {
       if (frame.sun) continue;  // the first sun shines
       frame.sun = true;
       frame.sunDirection = (pose.rotation * Vec3::forward()).normalized();
@@ -414,7 +415,7 @@ void meshes(World& world, const Shown& shown, const Looks& looks, FrameView& fra
 
 void labels(World& world, const Shown& shown, FrameView& frame) {
   Mat4 clip = frame.projection * frame.view;
-  float focal = static_cast<float>(frame.height) / (2 * frame.tanHalfFov);
+  float focal = frame.focal();
   std::vector<SceneObject> labelled;  // an object's first label shows
   for (auto [o, l] : shown.labels) {
     if (!labelled.empty() && labelled.back() == o) continue;

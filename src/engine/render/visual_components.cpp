@@ -70,7 +70,7 @@ void CameraComponent::onDeactivated() {
 CameraComponent::~CameraComponent() { onDeactivated(); }
 
 std::optional<ComponentProblem> LightComponent::problem() const {
-  constexpr std::array<std::string_view, 3> kKinds{"sun", "point", "spot"};
+  constexpr std::array<std::string_view, 3> kKinds{kSun, kPoint, kSpot};
   if (!oneOf(lightKind, kKinds))
     return ComponentProblem{"kind", "a light is a \"sun\", a \"point\" or a \"spot\""};
   if (auto p = problemIf(intensity < 0 || range <= 0, "range",

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "platform/math.h"
@@ -39,9 +40,13 @@ class MeshComponent : public Component {
 class CameraComponent : public Component {
  public:
   static constexpr ComponentKind kKind = ComponentKind::Camera;
-  float fieldOfView = 60;  // vertical, degrees
-  float near = 0.3f;       // metres
-  float far = 1000;        // metres
+  // The lens of a camera content leaves unset, and of the view drawn when no camera draws.
+  static constexpr float kFieldOfView = 60;  // vertical, degrees
+  static constexpr float kNear = 0.3f;       // metres
+  static constexpr float kFar = 1000;        // metres
+  float fieldOfView = kFieldOfView;
+  float near = kNear;
+  float far = kFar;
   float depth = 0;
   bool enabled = true;
 
@@ -63,7 +68,8 @@ class CameraComponent : public Component {
 class LightComponent : public Component {
  public:
   static constexpr ComponentKind kKind = ComponentKind::Light;
-  std::string lightKind = "point";
+  static constexpr std::string_view kSun = "sun", kPoint = "point", kSpot = "spot";
+  std::string lightKind = std::string(kPoint);
   Color color{1, 1, 1, 1};
   float intensity = 1;
   float range = 10;      // metres
