@@ -21,9 +21,12 @@ TEST(ChoiceMarkTest, TheFrameStandsOnTheStoredChoice) {
     const char* swatch;  // empty: no swatch has that value
   };
   const Case cases[] = {
-      {"PaintMenu", "ArabaRenk", 0, "Paint0"},     {"PaintMenu", "ArabaRenk", 13, "Paint13"},
-      {"GlassMenu", "ArabaCam", 5, "Glass5"},      {"SpoilerMenu", "Spoiler", 0, "SpoilerNone"},
-      {"SpoilerMenu", "Spoiler", 13, "Spoiler13"}, {"WheelMenu", "Wheels", 6, "Wheels6"},
+      {"PaintMenu", "ArabaRenk", 0, "Paint0"},
+      {"PaintMenu", "ArabaRenk", 13, "Paint13"},
+      {"GlassMenu", "ArabaCam", 5, "Glass5"},
+      {"SpoilerMenu", "Spoiler", 0, "SpoilerNone"},
+      {"SpoilerMenu", "Spoiler", 13, "Spoiler13"},
+      {"WheelMenu", "Wheels", 6, "Wheels6"},
       {"WheelMenu", "Wheels", 9, ""},
   };
   engine::Engine engine(

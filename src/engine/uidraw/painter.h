@@ -78,7 +78,7 @@ class UiPainter {
 
   ImFont* font_ = nullptr;
   float overlayScale_ = 1;  // the screen's height over 1440
-  double clock_ = 0;  // seconds, for the caret's blink
+  double clock_ = 0;        // seconds, for the caret's blink
 };
 
 }  // namespace dv::engine
