@@ -1,6 +1,7 @@
 #include "vehicle/equipment_strip.h"
 
 #include "platform/components.h"
+#include "vehicle/tint.h"
 
 namespace dv::vehicle {
 
@@ -21,6 +22,8 @@ void EquipmentStrip::place() {
   for (std::size_t i = 0; i < buttons.size() && i < unfolded_.size(); ++i)
     buttons[i].rect().setAnchoredPosition(open ? unfolded_[i] : folded);
   back.setActive(open);
+  // The fold button follows the toggles' look: grey while the strip is out.
+  open ? tintOn(fold.image()) : tintOff(fold.image());
 }
 
 DV_SCRIPT(EquipmentStrip);

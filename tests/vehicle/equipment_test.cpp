@@ -239,9 +239,11 @@ TEST(EquipmentStripTest, FoldedButtonsHideButKeepTheirKeys) {
   c.engine().dispatch([&] { ui.keyDown("1"); });
   c.engine().dispatch([&] { ui.keyUp("1"); });
   EXPECT_TRUE(grey(c, "Siren1"));
+  EXPECT_FALSE(grey(c, "Fold"));
   c.press(kEquipment + "Fold");
   EXPECT_TRUE(s.open);
   EXPECT_TRUE(c.any(kEquipment + "Back").activeSelf());
+  EXPECT_TRUE(grey(c, "Fold")) << "grey while the strip is out";
   c.press(kEquipment + "Siren1");
   EXPECT_FALSE(grey(c, "Siren1"));
 }
