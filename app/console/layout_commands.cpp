@@ -33,7 +33,8 @@ constexpr float kCornerCss = 20;  // left and right elsewhere: the rounded corne
 constexpr float kNotchedShape = 2;
 constexpr float kBottomInsetCss = 20;  // the home indicator
 // The guidance's places, in reference pixels from the top centre or the top-right corner.
-constexpr float kObjectiveTop = 170, kObjectiveBottom = 300, kObjectiveWidth = 1100;
+// The objective line hangs under the banner, whose height follows the screen's.
+constexpr float kObjectiveHeight = 150, kObjectiveWidth = 1100;
 constexpr float kMinimapSide = 380, kMinimapTop = 200;  // below the pause button
 constexpr float kEdgeMiddle = 0.2f;  // of the side's length, around its middle, for the pointer
 
@@ -138,8 +139,7 @@ std::vector<Place> keptFree(Vec2 screen, float scale) {
   return {
       {"the banner's strip", {{(screen.x - banner.x) / 2, 0}, banner}, false},
       {"the objective line",
-       {{(screen.x - objectiveWidth) / 2, kObjectiveTop * scale},
-        {objectiveWidth, (kObjectiveBottom - kObjectiveTop) * scale}},
+       {{(screen.x - objectiveWidth) / 2, banner.y}, {objectiveWidth, kObjectiveHeight * scale}},
        true},
       {"the minimap",
        {{screen.x - minimap - 40 * scale, kMinimapTop * scale}, {minimap, minimap}},
@@ -166,6 +166,9 @@ bool inGuidancePlace(const Box& box, Vec2 screen, float scale) {
 std::string placeProblem(const Element& e, Vec2 screen, float scale, bool modal) {
   Box all{{0, 0}, screen};
   if (!inside(e.box, all)) return named(e) + " leaves the screen";
+  Place banner = keptFree(screen, scale).front();
+  if (!modal && overlap(e.box, banner.box))
+    return named(e) + " covers " + banner.name + " (" + text(banner.box) + ")";
   if (!e.control || inGuidancePlace(e.box, screen, scale)) return {};
   float css = scale / kCssPerReference;  // screen pixels per CSS pixel of the phone
   if (std::min(e.box.size.x, e.box.size.y) < kTouchCss * css - 0.5f)

@@ -363,6 +363,10 @@ TEST(ConsoleLayoutTest, ExpectLayoutNamesWhatCoversWhat) {
        "Canvas/Brake (1180 0 200 200) covers the banner's"},
       {"Canvas/Brake", {-240, -1100}, {200, 200}, "covers the minimap"},
       {"Canvas/Dial", {1000, -500}, {300, 300}, ""},  // not a control: the road may show it
+      {"Canvas/Dial",
+       {1130, -1140},
+       {300, 300},
+       "Canvas/Dial (1130 0 300 300) covers the banner's"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.element) + " " + c.says);

@@ -19,7 +19,7 @@ namespace dv::engine {
 namespace {
 
 constexpr float kPitch = 22;                     // degrees the view looks down
-constexpr float kDefaultYaw = 35;                // degrees round from the model's front
+constexpr int kDefaultYaw = 35;                  // degrees round from the model's front
 constexpr float kMargin = 0.08f;                 // of the rect, each side
 constexpr float kAmbient = 0.42f;                // light on a face turned away from the sun
 const Vec3 kLight = Vec3{-0.45f, 0.75f, -0.5f};  // towards the light, in the view
@@ -83,15 +83,15 @@ std::vector<Triangle> facing(const Model& model, const Looks& looks, Quat toView
   return out;
 }
 
-// "NAME" or "NAME:YAW".
+// "NAME" or "NAME:YAW", YAW whole degrees (the browser's library reads no floats here).
 std::pair<std::string_view, float> nameAndYaw(std::string_view spec) {
-  float yaw = kDefaultYaw;
+  int yaw = kDefaultYaw;
   std::size_t colon = spec.find(':');
   if (colon != std::string_view::npos) {
     std::from_chars(spec.data() + colon + 1, spec.data() + spec.size(), yaw);
     spec = spec.substr(0, colon);
   }
-  return {spec, yaw};
+  return {spec, static_cast<float>(yaw)};
 }
 
 ImU32 packed(Color c) {
