@@ -84,14 +84,14 @@ std::vector<Triangle> facing(const Model& model, const Looks& looks, Quat toView
 }
 
 // "NAME" or "NAME:YAW", YAW whole degrees (the browser's library reads no floats here).
-std::pair<std::string_view, float> nameAndYaw(std::string_view spec) {
+std::pair<std::string_view, float> nameAndYaw(std::string_view text) {
   int yaw = kDefaultYaw;
-  std::size_t colon = spec.find(':');
+  std::size_t colon = text.find(':');
   if (colon != std::string_view::npos) {
-    std::from_chars(spec.data() + colon + 1, spec.data() + spec.size(), yaw);
-    spec = spec.substr(0, colon);
+    std::from_chars(text.data() + colon + 1, text.data() + text.size(), yaw);
+    text = text.substr(0, colon);
   }
-  return {spec, static_cast<float>(yaw)};
+  return {text, static_cast<float>(yaw)};
 }
 
 ImU32 packed(Color c) {
