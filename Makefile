@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 DEVRIYE := build/release/app/devriye
 
-.PHONY: setup build play test bench fuzz web web-test check-content format clean
+.PHONY: setup build play test bench soak fuzz web web-test check-content format clean
 
 setup:
 	@./scripts/setup
@@ -23,6 +23,12 @@ bench: setup
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS)
 	@tests/window/with_display.sh build/bench/bench/devriye_bench
+
+# Not part of `make test`: the shipped city left to run for half an hour of play (a few minutes).
+soak: setup
+	@cmake --preset soak >/dev/null
+	@cmake --build --preset soak -j $(JOBS) --target devriye_soak
+	@build/soak/tests/soak/devriye_soak
 
 # Not part of `make test`: each target runs FUZZ_SECONDS (default 60) and a finding fails it.
 FUZZ_SECONDS ?= 60

@@ -3,6 +3,7 @@
 #include <exception>
 #include <iostream>
 #include <optional>
+#include <string>
 
 #include "app/console/console.h"
 #include "app/console/options.h"
@@ -43,8 +44,8 @@ EngineOptions engineOptions(const Options& o, bool window) {
 
 // The build list and the first scene; an exit code when they cannot be had.
 std::optional<int> prepare(Engine& engine, const Options& o) {
-  // A play must not pass on saves it could not keep; the store has said why.
-  if (!o.play.empty() && engine.storeHeldElsewhere()) return kUsageError;
+  // A play must not pass on saves it cannot keep; the store has said why.
+  if (!o.play.empty() && !engine.savesKept()) return kUsageError;
   // Both report their content error on standard error themselves.
   if (!engine.loadBuildList()) return kUsageError;
   std::string first = o.scene.empty() ? engine.content().buildList().names.front() : o.scene;
@@ -53,6 +54,18 @@ std::optional<int> prepare(Engine& engine, const Options& o) {
     return kUsageError;
   }
   return std::nullopt;
+}
+
+// A run that could not save must not end as a success: it says what became of the changes.
+int withSavesChecked(Engine& engine, int code) {
+  engine.quietMoment();
+  if (!engine.savesFailed()) return code;
+  std::size_t lost = engine.savesPending();
+  std::cerr << "devriye: saving failed during the run; "
+            << (lost == 0 ? std::string("every change was written in the end")
+                          : std::to_string(lost) + " changes could not be written")
+            << '\n';
+  return code == kPassed ? kUsageError : code;
 }
 
 // A play, with offscreen pictures when --render asks for them, or the console on standard input.
@@ -66,7 +79,7 @@ int headless(const Options& o) {
   if (auto code = prepare(engine, o)) return *code;
   // Results (dump) on standard output; play and content errors on standard error.
   Console console(engine, std::cout);
-  if (o.play.empty()) return runStandardInput(console);
+  if (o.play.empty()) return withSavesChecked(engine, runStandardInput(console));
   std::unique_ptr<dv::frontend::OffscreenView> view;
   if (o.render) {
     std::string why;
@@ -78,13 +91,14 @@ int headless(const Options& o) {
     }
     console.setScreenshot([&](const std::string& file) { return view->screenshot(engine, file); });
   }
-  return runPlayFile(console, o.play, std::cerr);
+  return withSavesChecked(engine, runPlayFile(console, o.play, std::cerr));
 }
 
 int windowed(const Options& o, std::unique_ptr<dv::engine::Window> window) {
   Engine engine(engineOptions(o, true));
   if (auto code = prepare(engine, o)) return *code;
-  return dv::frontend::FrontEnd(engine, std::move(window)).run();
+  int code = dv::frontend::FrontEnd(engine, std::move(window)).run();
+  return withSavesChecked(engine, code);
 }
 
 // The window when there is a display; else, unless the window was asked for, the console.

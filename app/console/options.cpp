@@ -32,6 +32,13 @@ std::string text(Options& o, const std::string& v) {
   return {};
 }
 
+// An empty folder would quietly mean the default one: the saves would not be where asked.
+std::string dataFolder(Options& o, const std::string& v) {
+  if (v.empty()) return "--data-dir needs DIR, got an empty one";
+  o.dataDir = v;
+  return {};
+}
+
 std::string seconds(Options& o, const std::string& v) {
   std::optional<double> dt = parseNumber(v);
   // Checked as the float the engine keeps, so that a tiny value cannot round to a zero frame.
@@ -75,7 +82,7 @@ const Option kOptions[] = {
      "(an error)",
      text<&Options::play>},
     {"--data-dir", "DIR", "where the settings store lives (default: the user data folder)",
-     text<&Options::dataDir>},
+     dataFolder},
     {"--content", "DIR", "the content folder (default: ./content, else the source tree's)",
      text<&Options::contentDir>},
     {"--scene", "NAME", "the first scene (default: the build list's first)", text<&Options::scene>},

@@ -1,5 +1,6 @@
 #include "app/window/front_end.h"
 
+#include "app/window/saves_notices.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
 #include "engine/services/ad_service.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr const char* kConsoleKey = "`";
 constexpr float kMaxFrame = 0.1f;  // seconds, as the engine clamps it
+constexpr float kSavesNoticeSeconds = 10;
 
 // The first object carrying a script of that type, or an empty handle.
 SceneObject withScript(const World& world, std::string_view type) {
@@ -58,8 +60,10 @@ FrontEnd::FrontEnd(Engine& engine, std::unique_ptr<Window> window)
       binder_(engine.input()) {
   engine_.ui().setWindowOwnsScreen(true);
   engine_.setPresenter([this] { present(); });
+  // A picture shows what the player sees: the game's own notices, not the developer's panels.
   console_.setScreenshot([this](const std::string& file) {
-    return view_->screenshot(engine_, file, edit_ ? &*edit_ : nullptr);
+    return view_->screenshot(engine_, file, edit_ ? &*edit_ : nullptr,
+                             [this](UiPainter& p) { drawSavesNotice(p); });
   });
   panel_.run = [this](const std::string& line) {
     queued_.push_back(line);
@@ -86,6 +90,7 @@ bool FrontEnd::step() {
       {static_cast<float>(window_->width()), static_cast<float>(window_->height())});
   frameSeconds_ = std::min(kMaxFrame, static_cast<float>(start - lastFrame_));
   lastFrame_ = start;
+  takeSavesNotices();
   engine_.frame(frameSeconds_);
   if (engine_.application().takeQuitRequest()) {
     if (quitInstead_)
@@ -101,10 +106,27 @@ void FrontEnd::present() {
   view_->draw(engine_, window_->width(), window_->height(), frameSeconds_,
               edit_ ? &*edit_ : nullptr, [this](UiPainter& p) {
                 if (showBindings_) p.bindings(bindingLines());
+                drawSavesNotice(p);
                 p.console(panel_);
               });
   engine_.audio().setListener(view_->eye(), view_->facing());
   window_->swap();
+}
+
+// Each notice shows once, for a while; a later one takes its place.
+void FrontEnd::takeSavesNotices() {
+  savesNoticeLeft_ -= frameSeconds_;
+  std::vector<SavesNotice> notices = engine_.takeSavesNotices();
+  if (notices.empty()) return;
+  savesNotice_ = savesNoticeText(notices.back(), chosenTongue());
+  savesNoticeLeft_ = kSavesNoticeSeconds;
+}
+
+// A band across the top of the screen, over the game's own UI.
+void FrontEnd::drawSavesNotice(UiPainter& p) const {
+  if (savesNoticeLeft_ <= 0) return;
+  Vec2 screen = engine_.ui().screenSize();
+  p.notice({screen.x * 0.1f, screen.y * 0.02f}, {screen.x * 0.8f, screen.y * 0.07f}, savesNotice_);
 }
 
 // The target frame rate with the display's vsync; a rate below the display's is kept by

@@ -48,6 +48,8 @@ class FrontEnd {
   console::Result runLine(const std::string& line, std::string& printed);
   console::Console& console() { return console_; }
   engine::Window& window() { return *window_; }
+  // The notice about the saves on screen now, or empty.
+  std::string savesNotice() const { return savesNoticeLeft_ > 0 ? savesNotice_ : std::string(); }
   SceneView& view() { return *view_; }
 
  private:
@@ -64,6 +66,8 @@ class FrontEnd {
   void runConsoleLines();
   std::vector<std::string> bindingLines() const;
   void pace(double frameStart);
+  void takeSavesNotices();
+  void drawSavesNotice(engine::UiPainter& p) const;
 
   engine::Engine& engine_;
   std::unique_ptr<engine::Window> window_;
@@ -81,6 +85,8 @@ class FrontEnd {
   std::function<void()> quitInstead_;
   double lastFrame_ = 0;
   float frameSeconds_ = 0;
+  std::string savesNotice_;    // the latest, in the language of the moment it came
+  float savesNoticeLeft_ = 0;  // seconds it stays on screen
 };
 
 }  // namespace dv::frontend

@@ -33,12 +33,13 @@ void SceneView::draw(Engine& engine, int width, int height, float seconds, const
   painter_.endFrame();
 }
 
-std::string SceneView::screenshot(Engine& engine, const std::string& file, const TextEdit* edit) {
+std::string SceneView::screenshot(Engine& engine, const std::string& file, const TextEdit* edit,
+                                  const Panels& panels) {
   Vec2 size = engine.ui().screenSize();
   int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
   OffscreenTarget target(w, h);
   target.bind();
-  draw(engine, w, h, 0, edit);
+  draw(engine, w, h, 0, edit, panels);
   Image image = readPixels(w, h);
   OffscreenTarget::unbind();
   return writePng(file, image);

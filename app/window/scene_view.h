@@ -22,7 +22,7 @@ class SceneView {
             const engine::TextEdit* edit, const Panels& panels = {});
   // Draws into a target of the UI's screen size and writes it to a PNG; the error, or empty.
   std::string screenshot(engine::Engine& engine, const std::string& file,
-                         const engine::TextEdit* edit = nullptr);
+                         const engine::TextEdit* edit = nullptr, const Panels& panels = {});
 
   engine::UiPainter& painter() { return painter_; }
   const engine::RenderStats& stats() const { return stats_; }

@@ -16,6 +16,11 @@ Rules readRules(const Json& json);
 // Ground, roads, blocks of buildings, parks, the raised road, street lamps, traffic lights, the
 // barrier gate, the alternative set-up, the spawn point, sky and fog.
 Json buildCity(const Rules& rules, Random& random);
+// m of road surface round the outer roads, where the ground ends.
+constexpr double kGroundBorder = 60;
+// The border of the ground: a wall with a kerb all round, untagged, and the watch that puts the
+// player's car or officer back on a road should either fall below the ground.
+Json cityEdge(const Rules& rules);
 // Pedestrians on the pavements, added under the city.
 void addPedestrians(Json& city, const Rules& rules, Random& random);
 // The traffic groups with their cars and routes; their activation zones go under the city.

@@ -30,10 +30,10 @@ std::set<Cell> cells(const Json& list) {
 // The road surface in tiles, one per cell of the road grid: collision queries against one
 // box kilometres wide lose centimetres, which a wheel's ray would feel.
 Json ground(const Grid& g) {
-  constexpr double kBorder = 60;  // m of road surface round the outer roads
   Json tiles = object("Zemin");
   std::vector<double> bx = g.xs, bz = g.zs;
-  bx.front() -= kBorder, bx.back() += kBorder, bz.front() -= kBorder, bz.back() += kBorder;
+  bx.front() -= kGroundBorder, bx.back() += kGroundBorder;
+  bz.front() -= kGroundBorder, bz.back() += kGroundBorder;
   for (std::size_t i = 0; i + 1 < bx.size(); ++i)
     for (std::size_t j = 0; j + 1 < bz.size(); ++j)
       child(tiles,
@@ -618,6 +618,7 @@ Json buildCity(const Rules& r, Random& random) {
   child(city, gate(r));
   child(city, looks(r, random));
   child(city, spawnPoint(r));
+  child(city, cityEdge(r));
   return city;
 }
 

@@ -233,6 +233,25 @@ void addPedestrians(Json& city, const Rules& r, Random& random) {
   child(city, std::move(people));
 }
 
+namespace {
+
+// Every traffic car makes way for the police car's siren (the equipment on the driving
+// controls); the junctions are where the roads cross.
+Json sirenYield(const Rules& r) {
+  Json cars = Json::array();
+  for (const Json& entry : r.json.at("traffic"))
+    cars.push_back("BotCars/" + entry.at("group").get<std::string>() + "/" +
+                   entry.at("name").get<std::string>());
+  return {{"type", "SirenYield"},
+          {"cars", cars},
+          {"sirens", "DrivingControls"},
+          {"roadsX", r.grid.xs},
+          {"roadsZ", r.grid.zs},
+          {"junctionHalfWidth", r.grid.roadWidth / 2}};
+}
+
+}  // namespace
+
 Json buildTraffic(Json& city, const Rules& r, Random& random) {
   const Grid& g = r.grid;
   Json cars = object("BotCars");
@@ -256,6 +275,7 @@ Json buildTraffic(Json& city, const Rules& r, Random& random) {
   script(tz, {{"type", "BotCarEnable"}, {"botCar1", "BotCars/BotAraba1/BotCarTaxi"}});
   child(trafik, std::move(tz));
   child(city, std::move(trafik));
+  script(cars, sirenYield(r));
   return cars;
 }
 

@@ -29,7 +29,13 @@ constexpr int kAlternativeFromLevel = 5;
 // Which of obje1 .. obje9 the alternative set-up shows, in the order it switches them.
 constexpr bool kAlternativeActive[9] = {false, false, false, false, true, true, true, true, false};
 
+// The stored sound switch holds from the game's start, in the garage and the menus too, not
+// only once a city scene has read it.
+void muteAsStored() { Audio::setMuted(settings().getInt(keys::Sesler.name) == kSwitchedOff); }
+
 }  // namespace
+
+DV_LAUNCH_STEP(muteAsStored, &muteAsStored);
 
 void Genel::onCreate() { requestDisplay(); }
 

@@ -65,8 +65,9 @@ void Garage::refresh() {
   showPrices();
 }
 
+// Saves that could not be read may hold the grant already: it waits for a run that reads them.
 void Garage::grantFirstVisitCoins() {
-  if (settings().getInt(flow::keys::ilkDefaCoin.name) != 0) return;
+  if (settingsUnread() || settings().getInt(flow::keys::ilkDefaCoin.name) != 0) return;
   settings().setInt(flow::keys::coin.name, kFirstVisitCoins);
   settings().setInt(flow::keys::ilkDefaCoin.name, 1);
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "flow/coin_amount.h"
 #include "flow/vocabulary.h"
 #include "platform/components.h"
 #include "platform/fields.h"
@@ -101,7 +102,7 @@ class Garage : public SceneScript {
         .field("coinText", &Garage::coinText)
         .field("priceText", &Garage::priceText)
         .field("selectCar", &Garage::selectCar)
-        .field("fiyat", &Garage::fiyat)
+        .field("fiyat", &Garage::fiyat, flow::kCoinAmount)
         .field("Locked", &Garage::Locked)
         .family("Buton", &Garage::Buton)
         .field("BuyButton", &Garage::BuyButton)
@@ -110,7 +111,7 @@ class Garage : public SceneScript {
         .family("car", &Garage::carOzellik, "Ozellik")
         .family("car", &Garage::car)
         .family("karakter", &Garage::karakter)
-        .field("fiyatCharacter", &Garage::fiyatCharacter)
+        .field("fiyatCharacter", &Garage::fiyatCharacter, flow::kCoinAmount)
         .field("selectCharacter", &Garage::selectCharacter)
         .field("priceTextChacter", &Garage::priceTextChacter)
         .field("notEnough", &Garage::notEnough)

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "flow/coin_amount.h"
 #include "platform/components.h"
 #include "platform/fields.h"
 #include "platform/scene_script.h"
@@ -30,7 +31,7 @@ class Checkpoint : public SceneScript {
         .field("kendi2", &Checkpoint::kendi2)
         .field("ses", &Checkpoint::ses)
         .field("Success", &Checkpoint::Success)
-        .field("VerilecekCoin", &Checkpoint::VerilecekCoin)
+        .field("VerilecekCoin", &Checkpoint::VerilecekCoin, flow::kCoinAmount)
         .field("coinText", &Checkpoint::coinText)
         .field("FinalScreen", &Checkpoint::FinalScreen)
         .family("obje", &Checkpoint::obje)

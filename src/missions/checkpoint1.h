@@ -3,6 +3,7 @@
 // the crash reaction off.
 #pragma once
 
+#include "flow/coin_amount.h"
 #include "platform/components.h"
 #include "platform/fields.h"
 #include "platform/scene_script.h"
@@ -26,7 +27,7 @@ class Checkpoint1 : public SceneScript {
   static void describe(Describe<Checkpoint1>& d) {
     d.field("kendi", &Checkpoint1::kendi)
         .field("ses", &Checkpoint1::ses)
-        .field("VerilecekCoin", &Checkpoint1::VerilecekCoin)
+        .field("VerilecekCoin", &Checkpoint1::VerilecekCoin, flow::kCoinAmount)
         .field("coinText", &Checkpoint1::coinText)
         .field("FinishMenu", &Checkpoint1::FinishMenu)
         .field("car", &Checkpoint1::car)

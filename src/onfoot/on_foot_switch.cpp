@@ -18,7 +18,11 @@ void OnFootSwitch::GetOut() {
   switchTo(true);
 }
 
-void OnFootSwitch::GetIn() { switchTo(false); }
+// The fade is the run's, not a boarding zone's: it plays whichever car he gets into.
+void OnFootSwitch::GetIn() {
+  fade.play();
+  switchTo(false);
+}
 
 void OnFootSwitch::switchTo(bool walking) {
   onFoot = walking;

@@ -1,7 +1,8 @@
 // OnFootSwitch: what changes when the officer gets out of the police car and back in. Out: the
 // black screen plays, the view returns from the car's second camera, the driving controls and
 // the driving camera go off, the car is left braked, and the officer and his controls come on at
-// the followed car's exit point. In: the reverse, and the get-in button goes.
+// the followed car's exit point. In: the black screen plays again, the rest is reversed, and
+// the get-in button goes.
 #pragma once
 
 #include "platform/components.h"
@@ -20,7 +21,7 @@ class OnFootSwitch : public SceneScript {
   ScriptRef<vehicle::VehicleCamera> drivingCamera;
   ScriptRef<vehicle::VelmarCamera> velmarCamera;  // its second view is left on getting out
   SceneObject getInButton;
-  AnimationPlayer fade;  // the black screen played on getting out
+  AnimationPlayer fade;  // the black screen played on getting out and in
   bool onFoot = false;
 
   void GetOut();

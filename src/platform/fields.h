@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -226,6 +227,12 @@ struct FieldTraits<std::vector<T>> {
   }
 };
 
+// The values content may give a number field, beyond its type: refused at load otherwise.
+struct FieldRange {
+  double least, most;
+  std::string_view text;  // "from 0 to 1,000,000,000 coins"
+};
+
 template <class Base>
 struct FieldInfo {
   std::string name;
@@ -237,6 +244,7 @@ struct FieldInfo {
   std::function<bool(Base&, const FieldValue&)> set;
   // For a script reference (or a list of them): whether it may refer to this script.
   std::function<bool(const SceneScript&)> acceptsScript;
+  std::optional<FieldRange> range;  // for numbers
 };
 
 template <class Base>
@@ -298,6 +306,14 @@ class Describe {
   template <class M>
   Describe& field(std::string name, M T::*member) {
     return add(std::move(name), [member](Base& b) -> M& { return static_cast<T&>(b).*member; });
+  }
+  // A number field content may set only within `range`.
+  template <class M>
+  Describe& field(std::string name, M T::*member, const FieldRange& range) {
+    static_assert(FieldTraits<M>::kind == FieldKind::Number, "a range is for numbers");
+    field(std::move(name), member);
+    info_.fields.back().range = range;
+    return *this;
   }
   // A numbered family prefix1 .. prefixN (or prefix1suffix ...) held in one array.
   template <class M, std::size_t N>

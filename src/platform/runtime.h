@@ -89,6 +89,14 @@ struct Application {
   static void quit();
 };
 
+// Steps the game takes once as the engine starts, with the settings store open and before the
+// first scene loads, so that what they set holds in every scene from its first frame.
+struct Launch {
+  using Step = void (*)();
+  // Registers a step, at static initialisation (DV_LAUNCH_STEP); steps run in that order.
+  static bool add(Step step);
+};
+
 // Values of the build's configuration (content/config.json): store ids, ad unit ids.
 struct Config {
   // The text of a configured value; the empty string when the build does not configure it.
@@ -96,3 +104,7 @@ struct Config {
 };
 
 }  // namespace dv
+
+// Registers a launch step; place it in the .cpp file of the script whose rule it belongs to.
+#define DV_LAUNCH_STEP(name, step) \
+  [[maybe_unused]] static const bool dv_launch_step_##name = ::dv::Launch::add(step)

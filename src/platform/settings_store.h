@@ -1,6 +1,7 @@
 // The persistent store of named integers and strings that carries the game's state across scenes
 // and launches. A missing integer reads 0 and a missing string the empty string; reading a key
-// as the other type reads the missing value. Every write lasts once the call returns.
+// as the other type reads the missing value. A read sees every earlier write at once; the writes
+// of one frame last together once that frame ends, all or none of them.
 #pragma once
 
 #include <cstdint>
@@ -39,5 +40,18 @@ class SettingsStore {
 
 // The store of the running game.
 SettingsStore& settings();
+
+// True when saves exist that this run could not read: the store starts empty and is never
+// written, and gifts for a first visit wait for a run that can read them.
+bool settingsUnread();
+
+// What the player is told about the saves, each time it comes about.
+enum class SavesNotice {
+  DiskFull,       // a frame's changes could not be written for want of space
+  WriteFailed,    // they could not be written for another reason
+  NotWritable,    // the saves were read, but cannot be written this run
+  Unread,         // the saves could not be read; the run keeps its changes in memory
+  HeldElsewhere,  // another running copy of the game holds the saves
+};
 
 }  // namespace dv

@@ -521,8 +521,10 @@ class DevriyeTest : public testing::Test {
     std::ofstream(dir / name, std::ios::binary) << text;
     return dir / name;
   }
-  Outcome devriye(const std::string& args, const std::string& input = "") {
-    std::string command = shellQuoted(DV_DEVRIYE) + " " + args + " <" +
+  // `shell`: commands of the shell that runs it, before it starts.
+  Outcome devriye(const std::string& args, const std::string& input = "",
+                  const std::string& shell = "") {
+    std::string command = shell + shellQuoted(DV_DEVRIYE) + " " + args + " <" +
                           shellQuoted(write("stdin", input)) + " 2>" +
                           shellQuoted((dir / "stderr").string());
     Outcome run;
@@ -595,6 +597,7 @@ TEST_F(DevriyeTest, BadOptionsExitWithTwoAndSayWhatToFix) {
       {"stray", "unexpected argument 'stray'"},
       {"--play", "--play needs FILE"},
       {"--data-dir --headless", "--data-dir needs DIR, got the option '--headless'"},
+      {"--data-dir ''", "--data-dir needs DIR, got an empty one"},
       {"--play --seed 1", "--play needs FILE, got the option '--seed'"},
       {"--content /dev/null", "the content folder '/dev/null' is not a folder"},
       {"--content " + shellQuoted(DV_SOURCE_DIR "/README.md"), "README.md' is not a folder"},
@@ -718,9 +721,21 @@ TEST_F(DevriyeTest, AtATerminalTheConsolePromptsReportsAndGoesOn) {
   EXPECT_EQ(run.out.find("must be a whole number"), std::string::npos) << "nothing runs after quit";
 }
 
+// A disk that cannot grow a file (as when it is full) at start: the saves cannot be written.
+TEST_F(DevriyeTest, APlayOnSavesItCannotWriteExitsWithTwo) {
+  ASSERT_EQ(play("set coin 5\n").code, 0);
+  std::string saves = readFile(dir / "data" / "settings.db");
+  Outcome run = devriye(game() + " --play " + shellQuoted(playFile("expect key coin 5\n")), "",
+                        "ulimit -f 0; trap '' XFSZ; ");
+  EXPECT_EQ(run.code, 2);
+  EXPECT_EQ(readFile(dir / "data" / "settings.db"), saves);
+  EXPECT_FALSE(fs::exists(dir / "data" / "settings.db.damaged-1"));
+}
+
 TEST_F(DevriyeTest, APlayOnAFolderAnotherCopyHoldsExitsWithTwo) {
   fs::create_directories(dir / "data");
-  int lock = open((dir / "data" / "devriye.lock").c_str(), O_RDONLY | O_CREAT, 0644);
+  // As a running copy holds it: the folder itself is locked.
+  int lock = open((dir / "data").c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_EQ(flock(lock, LOCK_EX), 0);
   Outcome run = play("expect scene Garage\n");
   close(lock);

@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
@@ -354,11 +355,22 @@ const std::vector<BrokenCase>& brokenCases() {
        {"scenes/s.json", "A", "Text.fontSize", "cannot be negative"}},
       // Values that pass their type but break physics.
       {"a mass too small for physics",
-       {scene(R"({"name": "A", "components": [{"type": "Body", "mass": 1e-45}]})")},
-       {"scenes/s.json", "A", "Body.mass", "from 0.001 to 1,000,000 kg"}},
+       {scene(R"({"name": "A", "components": [{"type": "Body", "mass": 0.001}]})")},
+       {"scenes/s.json", "A", "Body.mass", "from 1 to 1,000,000 kg"}},
       {"a mass too large for physics",
        {scene(R"({"name": "A", "components": [{"type": "Body", "mass": 3.4e38}]})")},
-       {"scenes/s.json", "A", "Body.mass", "from 0.001 to 1,000,000 kg"}},
+       {"scenes/s.json", "A", "Body.mass", "from 1 to 1,000,000 kg"}},
+      // Coins that content gives: a price or a reward out of the game's range.
+      {"a price below zero, which would pay for buying",
+       {scene(R"({"name": "A", "scripts": [{"type": "Garage", "fiyat": -5000}]})")},
+       {"scenes/s.json", "A", "Garage.fiyat", "from 0 to 1,000,000,000 coins"}},
+      {"the lowest integer as a price",
+       {scene(R"({"name": "A", "scripts": [{"type": "Garage", "fiyatCharacter": -2147483648}]})")},
+       {"scenes/s.json", "A", "Garage.fiyatCharacter", "from 0 to 1,000,000,000 coins"}},
+      {"a reward past a billion",
+       {scene(
+           R"({"name": "A", "scripts": [{"type": "Checkpoint1", "VerilecekCoin": 1000000001}]})")},
+       {"scenes/s.json", "A", "Checkpoint1.VerilecekCoin", "from 0 to 1,000,000,000 coins"}},
       {"a negative mass",
        {scene(R"({"name": "A", "components": [{"type": "Body", "mass": -1}]})")},
        {"scenes/s.json", "A", "Body.mass", "must be 0 (a body that does not move) or"}},
@@ -628,6 +640,27 @@ TEST(BrokenContent, EachFaultNamesFileObjectAndField) {
     EXPECT_EQ(error.objectPath, c.expected.objectPath);
     EXPECT_EQ(error.field, c.expected.field);
     EXPECT_THAT(error.message, HasSubstr(c.expected.message));
+  }
+}
+
+// Only regular files are content: a pipe or a folder in a file's place is refused at once (a pipe
+// read as a file would wait for a writer for ever).
+TEST(BrokenContent, OnlyRegularFilesAreRead) {
+  TestEngine registersComponentTypes;
+  for (bool pipe : {true, false}) {
+    SCOPED_TRACE(pipe ? "a pipe" : "a folder");
+    TempContent dir(withBuildList({scene(R"({"prefab": "prefabs/p.json", "name": "P"})")}));
+    std::filesystem::create_directories(dir.dir() / "prefabs");
+    std::filesystem::path prefab = dir.dir() / "prefabs" / "p.json";
+    if (pipe) {
+      ASSERT_EQ(mkfifo(prefab.c_str(), 0600), 0);
+    } else {
+      std::filesystem::create_directory(prefab);
+    }
+    Content content(dir.dir());
+    ContentError error = firstError(content, "S");
+    EXPECT_EQ(error.field, "prefab");
+    EXPECT_THAT(error.message, HasSubstr("'prefabs/p.json' is not a regular file"));
   }
 }
 

@@ -555,6 +555,42 @@ INSTANTIATE_TEST_SUITE_P(
                     HitCase{"KinematicInStatic", Motion::Kinematic, Motion::None, 0.9f, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A car of two boxes falls through a zone onto ground of two boxes, across the joins: each side
+// is one, so the zone hears one visit and the landing is one hit. A zone stays while another of
+// the car's boxes is still inside, and ends with the last.
+TEST_F(PhysicsTest, ABodysCollidersMeetAsOneAndItsZoneEndsWithTheLast) {
+  SceneObject ground = object("Ground");
+  add<BoxCollider>(ground, Vec3{2, 1, 4}, false, Vec3{-1, 0, 0});
+  add<BoxCollider>(ground, Vec3{2, 1, 4}, false, Vec3{1, 0, 0});
+  SceneObject gate = object("Gate", {0, 3, 0});
+  box(gate, {4, 0.5f, 4}, true);
+  SceneObject pad = object("Pad", {0, 0.75f, 0});
+  box(pad, {4, 0.5f, 4}, true);
+  SceneObject car = object("Car", {0, 5, 0});
+  add<BodyComponent>(car, 50.0f, false);
+  auto& left = add<BoxCollider>(car, Vec3{1, 0.5f, 2}, false, Vec3{-0.5f, 0, 0});
+  auto& right = add<BoxCollider>(car, Vec3{1, 0.5f, 2}, false, Vec3{0.5f, 0, 0});
+  for (SceneObject o : {ground, gate, pad, car}) probe(o);
+  world().startScene();
+
+  frames(120);
+  auto count = [](const Journal& j, const std::string& line) {
+    return std::count(j.begin(), j.end(), line);
+  };
+  EXPECT_EQ(heard["Ground"], Journal{"hit:Car"});
+  EXPECT_EQ(count(heard["Car"], "hit:Ground"), 1);
+  EXPECT_EQ(count(heard["Gate"], "enter:Car"), 1);
+  EXPECT_EQ(count(heard["Gate"], "exit:Car"), 1);
+  EXPECT_EQ(count(heard["Pad"], "enter:Car"), 1);
+
+  left.setEnabled(false);
+  frames(1);
+  EXPECT_EQ(count(heard["Pad"], "exit:Car"), 0);
+  right.setEnabled(false);
+  frames(1);
+  EXPECT_EQ(count(heard["Pad"], "exit:Car"), 1);
+}
+
 // --- bodies ----------------------------------------------------------------------------------
 
 TEST_F(PhysicsTest, KinematicSwitchHoldsStillAndReleasesWithoutStaleVelocity) {

@@ -1,7 +1,9 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,9 +21,11 @@
 #include <vector>
 
 #include "engine/store/data_dir.h"
+#include "engine/store/data_folder.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_file.h"
 #include "engine/store/sqlite_store.h"
+#include "fault_vfs.h"
 
 namespace dv::engine {
 namespace {
@@ -29,6 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -218,6 +223,7 @@ TEST_F(SqliteStoreTest, ReadsWhatAnotherProcessWrote) {
     store.setInt("level", 3);
     store.setString("city", "İzmir");
     store.deleteKey("gone");
+    store.commit();  // as the frame's end does
     // Leaves the store open, as a game that crashes would.
     _exit(store.persistent() ? 0 : 1);
   });
@@ -248,8 +254,8 @@ void expectIndexed(const SettingsStore& store, int round, int i) {
   }
 }
 
-// A child writes key after key, reporting each index once the write returned, and is killed
-// after `acks` reports; returns the last index it reported.
+// A child writes key after key, one a frame, reporting each index once its frame was committed,
+// and is killed after `acks` reports; returns the last index it reported.
 int writeUntilKilled(const fs::path& dir, int round, int acks) {
   int fds[2];
   if (pipe(fds) != 0) return -1;
@@ -259,6 +265,7 @@ int writeUntilKilled(const fs::path& dir, int round, int acks) {
     SqliteSettingsStore store(dir);
     for (int i = 0; store.persistent(); ++i) {
       writeIndexed(store, round, i);
+      store.commit();
       if (write(fds[1], &i, sizeof i) != sizeof i) break;
     }
     _exit(1);
@@ -381,8 +388,8 @@ TEST_F(SqliteStoreTest, DamagedFileIsMovedAsideWithItsJournal) {
   }
 }
 
-// The browser copies the folder to IndexedDB when told: each time, the file must already hold
-// the change, and a damaged file must already be set aside.
+// The browser copies the folder to IndexedDB when told, once per commit: each time, the file must
+// already hold the frame's changes, and a damaged file must already be set aside.
 TEST_F(SqliteStoreTest, WrittenRunsOnceTheFolderHoldsEachChange) {
   std::vector<int> seen;  // "score" as the file holds it at each call
   auto written = [&] {
@@ -390,8 +397,12 @@ TEST_F(SqliteStoreTest, WrittenRunsOnceTheFolderHoldsEachChange) {
   };
   {
     SqliteSettingsStore store(dir_, written);
+    store.setInt("score", 1);
     store.setInt("score", 3);
+    store.commit();
     EXPECT_EQ(store.addInt("score", 4), 7);
+    store.commit();
+    store.commit();  // nothing changed: nothing to copy
     store.deleteKey("score");
     store.checkpoint();
   }
@@ -464,6 +475,7 @@ TEST_F(SqliteStoreTest, RefusedWritesStayInMemoryAndAreSavedLater) {
       SqliteSettingsStore store(dir_);
       FullDisk full;
       store.setInt("counter", 5);
+      store.commit();
     }
     SqliteSettingsStore store(dir_);
     if (store.getInt("counter") != 5) return 2;  // closing the store did not save it
@@ -471,17 +483,19 @@ TEST_F(SqliteStoreTest, RefusedWritesStayInMemoryAndAreSavedLater) {
       FullDisk full;
       store.setString("name", "Ayşe");
       store.deleteKey("dropped");
+      store.commit();
       if (store.getString("name") != "Ayşe" || store.hasKey("dropped")) return 3;
     }
     store.setInt("after", 6);
-    _exit(0);  // nothing but the write of "after" may have saved the refused ones
+    store.commit();
+    _exit(0);  // nothing but the commit of "after" may have saved the refused ones
   });
   close(errors[1]);
   std::string message = drain(errors[0]);
   close(errors[0]);
   ASSERT_EQ(code, 0) << message;
   EXPECT_THAT(message, HasSubstr(file().string()));
-  EXPECT_EQ(lineCount(message), 2) << message;
+  EXPECT_EQ(lineCount(message), 4) << message;  // each refusal, and each recovery
 
   SqliteSettingsStore store(dir_);
   EXPECT_EQ(store.getInt("kept"), 1);
@@ -594,6 +608,7 @@ TEST_F(SqliteStoreTest, AReadOnlyFolderLoadsEverySaveAndKeepsChangesInMemory) {
 TEST_F(SqliteStoreTest, ASecondCopyOnTheFolderReadsButKeepsItsChangesInMemory) {
   std::optional<SqliteSettingsStore> first(std::in_place, dir_);
   first->setInt("coin", 100);
+  first->commit();
   {
     testing::internal::CaptureStderr();
     SqliteSettingsStore second(dir_);
@@ -617,6 +632,177 @@ TEST_F(SqliteStoreTest, ASecondCopyOnTheFolderReadsButKeepsItsChangesInMemory) {
   EXPECT_FALSE(later.heldElsewhere());
   EXPECT_EQ(later.getInt("coin"), 100) << "the second copy wrote nothing";
   EXPECT_EQ(later.getInt("level"), 2);
+}
+
+// A store under some trouble, in a child process: what it does to the folder beforehand, and how
+// the store is opened under it; only real damage may move a store aside.
+struct Trouble {
+  const char* name;
+  void (*apply)(const fs::path& file);
+  int (*open)(const fs::path& dir);  // 0 when the store opened as it should under the trouble
+  bool movedAside;
+};
+
+int openPlainly(const fs::path& dir) {
+  SqliteSettingsStore store(dir);
+  return store.persistent() ? 0 : 1;
+}
+
+int openNotWritable(const fs::path& dir) {
+  SqliteSettingsStore store(dir);
+  return !store.persistent() ? 0 : 1;
+}
+
+void leaveAsItIs(const fs::path&) {}
+
+const Trouble kTroubles[] = {
+    {"garbage over the file", overwriteWithGarbage, openPlainly, true},
+    {"another program's table",
+     [](const fs::path& file) { replaceAll(file, "settings", "sessions"); }, openPlainly, true},
+    {"a pipe in its place",
+     [](const fs::path& file) {
+       fs::remove(file);
+       mkfifo(file.c_str(), 0600);
+     },
+     openPlainly, true},
+    {"a dangling link in its place",
+     [](const fs::path& file) {
+       fs::remove(file);
+       fs::create_symlink(file.parent_path() / "gone" / "settings.db", file);
+     },
+     openNotWritable, false},
+    {"no file handles left", leaveAsItIs,
+     [](const fs::path& dir) {
+       testing_faults::installFaultVfs();
+       testing_faults::faults().noHandles = true;
+       testing_faults::faults().fullUnder = dir.string();
+       return openNotWritable(dir);
+     },
+     false},
+    {"a full disk", leaveAsItIs,
+     [](const fs::path& dir) {
+       testing_faults::installFaultVfs();
+       testing_faults::faults().full = true;
+       testing_faults::faults().fullUnder = dir.string();
+       SqliteSettingsStore store(dir);
+       // Read through a copy elsewhere: every save is there.
+       return !store.persistent() && store.getInt("kept") == 7 ? 0 : 1;
+     },
+     false},
+    {"a file of another user",
+     [](const fs::path& file) {
+       fs::permissions(file.parent_path(), fs::perms::all);
+       fs::permissions(file,
+                       asRoot() ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::none);
+     },
+     [](const fs::path& dir) {
+       if (asRoot() && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) return 99;
+       return openNotWritable(dir);
+     },
+     false},
+    {"the folder held by another copy", leaveAsItIs,
+     [](const fs::path& dir) {
+       int other = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+       if (flock(other, LOCK_EX) != 0) return 2;
+       SqliteSettingsStore store(dir);
+       return store.heldElsewhere() && store.getInt("kept") == 7 ? 0 : 1;
+     },
+     false},
+};
+
+TEST_F(SqliteStoreTest, OnlyRealDamageMovesAStoreAside) {
+  for (const Trouble& trouble : kTroubles) {
+    SCOPED_TRACE(trouble.name);
+    fs::remove_all(dir_);
+    {
+      SqliteSettingsStore store(dir_);
+      store.setInt("kept", 7);
+    }
+    trouble.apply(file());
+    bool regular = fs::is_regular_file(fs::symlink_status(file()));
+    std::string before = regular ? readFile(file()) : "";
+    int code = inChild([&] {
+      freopen("/dev/null", "w", stderr);
+      return trouble.open(dir_);
+    });
+    EXPECT_EQ(code, 0);
+    fs::path aside = withSuffix(file(), ".damaged-1");
+    EXPECT_EQ(fs::exists(fs::symlink_status(aside)), trouble.movedAside);
+    if (regular) {
+      EXPECT_EQ(readFile(trouble.movedAside ? aside : file()), before);
+    }
+    if (!trouble.movedAside) {
+      EXPECT_TRUE(fs::exists(fs::symlink_status(file())));
+    }
+  }
+}
+
+// A killed run leaves its last commits in the log; a run that may not write must still see them.
+TEST_F(SqliteStoreTest, AStoreThatCannotBeWrittenIsReadWithItsLog) {
+  ASSERT_EQ(inChild([&]() -> int {
+              SqliteSettingsStore store(dir_);
+              store.setInt("coin", 4242);
+              store.setString("name", "Ayşe");
+              store.commit();
+              _exit(0);
+            }),
+            0);
+  ASSERT_GT(fs::file_size(withSuffix(file(), "-wal")), 0u);
+  std::vector<std::string> before;
+  for (const char* part : {"", "-wal", "-shm"}) {
+    before.push_back(readFile(withSuffix(file(), part)));
+    giveToPlayer(withSuffix(file(), part));
+  }
+  ModeGuard readOnly(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                               fs::perms::others_exec);
+  ChildRun run = asPlayer([&] {
+    SqliteSettingsStore store(dir_);
+    std::vector<SavesNotice> told = store.takeNotices();
+    if (store.persistent() || store.unread()) return 1;
+    if (told != std::vector<SavesNotice>{SavesNotice::NotWritable}) return 2;
+    return store.getInt("coin") == 4242 && store.getString("name") == "Ayşe" ? 0 : 3;
+  });
+  EXPECT_EQ(run.code, 0) << run.errors;
+  EXPECT_THAT(run.errors, HasSubstr("are loaded"));
+  int i = 0;
+  for (const char* part : {"", "-wal", "-shm"})
+    EXPECT_EQ(readFile(withSuffix(file(), part)), before[i++]) << part;
+}
+
+// Saves that could not be read may hold anything: the run writes none of its changes over them.
+TEST_F(SqliteStoreTest, AStoreThatCouldNotBeReadIsNeverWrittenThatRun) {
+  writeSaves(dir_);
+  std::string before = readFile(file());
+  ModeGuard open(dir_, fs::perms::all);
+  fs::permissions(file(),
+                  asRoot() ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::none);
+  ChildRun run = asPlayer([&] {
+    SqliteSettingsStore store(dir_);
+    if (!store.unread() || store.persistent()) return 1;
+    if (store.takeNotices() != std::vector<SavesNotice>{SavesNotice::Unread}) return 2;
+    store.setInt("coin", 1000);
+    store.commit();
+    return 0;
+  });
+  EXPECT_EQ(run.code, 0) << run.errors;
+  EXPECT_THAT(run.errors, Not(HasSubstr("are loaded")));
+  fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(readFile(file()), before);
+}
+
+TEST_F(SqliteStoreTest, NoFileCanBeDeletedToLetASecondCopyWrite) {
+  SqliteSettingsStore first(dir_);
+  for (const auto& entry : fs::directory_iterator(dir_))
+    if (entry.path() != file()) fs::remove(entry.path());
+  int code = inChild([&] {
+    freopen("/dev/null", "w", stderr);
+    SqliteSettingsStore second(dir_);
+    return second.heldElsewhere() && !second.persistent() &&
+                   second.takeNotices() == std::vector<SavesNotice>{SavesNotice::HeldElsewhere}
+               ? 0
+               : 1;
+  });
+  EXPECT_EQ(code, 0);
 }
 
 class DataDirTest : public testing::Test {

@@ -3,6 +3,10 @@
 // prompt's answers and the officer's exit point.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -181,6 +185,36 @@ TEST(GenelTest, SoundsOffSurvivesRetryAndTheGarage) {
     EXPECT_EQ(Audio::volume(), 1);
     EXPECT_TRUE(Audio::muted());
   }
+}
+
+// The stored switch holds from the game's start: after a restart the garage, the first scene, is
+// as silent, or as audible, as the city was left, and its volume is the Parts' own.
+TEST(GenelTest, TheSoundSwitchHoldsFromTheGamesStartAcrossARestart) {
+  namespace fs = std::filesystem;
+  fs::path data = fs::path(::testing::TempDir()) / ("devriye-sound-" + std::to_string(getpid()));
+  fs::remove_all(data);
+  auto start = [&data] {
+    return std::make_unique<engine::Engine>(
+        engine::EngineOptions{.contentDir = DV_SOURCE_DIR "/content", .dataDir = data});
+  };
+  for (bool off : {true, false}) {
+    SCOPED_TRACE(off);
+    {
+      auto game = start();
+      ASSERT_TRUE(game->loadBuildList() && game->loadScene("Oyun"));
+      game->frame();
+      if (Audio::muted() != off)
+        game->dispatch([] { findObject(kManager).script<Genel>()->Sound(); });
+      ASSERT_EQ(Audio::muted(), off);
+    }
+    auto game = start();
+    EXPECT_EQ(Audio::muted(), off) << "from the start, before any scene";
+    ASSERT_TRUE(game->loadBuildList() && game->loadScene("Garage"));
+    game->runFrames(3);
+    EXPECT_EQ(Audio::muted(), off);
+    EXPECT_EQ(Audio::volume(), 1);
+  }
+  fs::remove_all(data);
 }
 
 TEST(GenelTest, MusicReturnsAtItsOwnVolume) {

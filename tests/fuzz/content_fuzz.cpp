@@ -18,7 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kMostFiles = 16;
+// Room for the largest seed, a shipped scene with all it names (61 files).
+constexpr std::size_t kMostFiles = 96;
 constexpr std::string_view kHeader = "@@ ";
 
 const fs::path& folder() { return dv::fuzz::scratchFolder("devriye-content-fuzz"); }

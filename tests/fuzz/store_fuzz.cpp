@@ -1,5 +1,6 @@
-// Fuzzes the settings store's value handling: a run of writes, deletes, additions and reopenings
-// of the SQLite store, each checked against the store in memory. A difference is a finding.
+// Fuzzes the settings store's value handling: a run of writes, deletes, additions, frame ends
+// (commits) and reopenings of the SQLite store, each checked against the store in memory. A
+// difference is a finding.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <cstdlib>
 #include <filesystem>
@@ -56,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   while (in.remaining_bytes() > 0) {
     std::string key = in.ConsumeRandomLengthString(24);
     s.keys.insert(key);
-    switch (in.ConsumeIntegralInRange(0, 4)) {
+    switch (in.ConsumeIntegralInRange(0, 5)) {
       case 0: {
         int value = in.ConsumeIntegral<int>();
         s.disk->setInt(key, value);
@@ -80,6 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       case 4:
         s.reopen();
+        break;
+      case 5:
+        s.disk->commit();  // a frame's end
         break;
     }
     s.same(key);

@@ -170,6 +170,22 @@ TEST(BoardingTest, GetOutWalkToTheCarAndGetIn) {
   EXPECT_TRUE(c.any("DrivingControls/Fade").animation().isPlaying());
 }
 
+// The get-in button's fade belongs to the run, not to one car's boarding zone.
+TEST(BoardingTest, GettingInFadesTheScreenWhicheverCarIsDriven) {
+  for (int whichCar = 0; whichCar < 6; ++whichCar) {
+    SCOPED_TRACE(whichCar);
+    City c({.whichCar = whichCar});
+    AnimationPlayer fade = c.any("DrivingControls/Fade").animation();
+    getOut(c);
+    c.seconds(1.5f);  // the fade of getting out is over
+    ASSERT_FALSE(fade.isPlaying());
+    ASSERT_TRUE(c.any("DrivingControls/OnFoot/GetIn").activeSelf());
+    c.press("DrivingControls/OnFoot/GetIn");
+    EXPECT_TRUE(fade.isPlaying());
+    EXPECT_FALSE(c.any("Officer").activeSelf());
+  }
+}
+
 TEST(JoystickTest, DeflectionStaysInTheUnitCircle) {
   struct Case {
     Vec2 in, out;

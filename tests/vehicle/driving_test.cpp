@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/physics_components.h"
 #include "engine/runtime/engine.h"
 #include "platform/components.h"
 #include "platform/input.h"
@@ -276,6 +277,60 @@ TEST(DrivingTest, DamageOnlyWhileSwitchedOn) {
     EXPECT_EQ(t.controller().health < vehicle::VehicleController::kFullHealth, on);
     EXPECT_EQ(t.vehicle().power() < 1, on);
     EXPECT_EQ(t.car().findChild("Smoke").particles().isPlaying(), on);
+  }
+}
+
+}  // namespace
+}  // namespace dv
+
+namespace dv {
+namespace {
+
+// Where numbers still mean something: finite, within the fixture, slower than any car goes.
+bool finiteAndNear(SceneObject o) {
+  Vec3 p = o.position();
+  Vec3 v = o.body().velocity();
+  auto size = [](Vec3 a) { return std::abs(a.x) + std::abs(a.y) + std::abs(a.z); };
+  return std::isfinite(size(p)) && size(p) < 5000 && std::isfinite(size(v)) && size(v) < 200;
+}
+
+void setMass(SceneObject o, float mass) {
+  o.setActive(false);
+  engine::Engine::current()
+      .world()
+      .component<engine::BodyComponent>(o, engine::ComponentKind::Body)
+      ->mass = mass;
+  o.setActive(true);
+}
+
+// The lightest body content may have: each police car and a prop of that mass, thrown at a wall
+// and at each other for a minute, stay where numbers are.
+TEST(DrivingTest, TheLightestAcceptedBodiesSurviveAMinuteOfCrashes) {
+  for (int car = 1; car <= 6; ++car) {
+    SCOPED_TRACE("PoliceCar" + std::to_string(car));
+    Track t(car);
+    engine::World& world = engine::Engine::current().world();
+    SceneObject prop = world.findAny("Prop");
+    SceneObject wall = world.findAny("Wall");
+    wall.setPosition({0, 1, 40});
+    wall.setActive(true);
+    setMass(t.car(), engine::BodyComponent::kLeastMass);
+    setMass(prop, engine::BodyComponent::kLeastMass);
+    int firstWild = -1;
+    for (int i = 0; i < 60 * 60 && firstWild < 0; ++i) {
+      if (i % 300 == 0) {  // into the wall at 108 km/h
+        t.car().setPosition({0, 0.45f, 30});
+        t.car().body().setVelocity({0, 0, 30});
+      }
+      if (i % 120 == 60) {  // the prop into the car's back
+        prop.setPosition(t.car().position() + Vec3{(i / 120) % 3 - 1.0f, 0.5f, -4});
+        prop.body().setVelocity({0, 0, 25});
+      }
+      t.inputs({.throttle = 1, .steer = (i / 60) % 2 ? 0.3f : -0.3f});
+      t.step();
+      if (!finiteAndNear(t.car()) || !finiteAndNear(prop)) firstWild = i;
+    }
+    EXPECT_EQ(firstWild, -1) << "out of all numbers at frame " << firstWild;
   }
 }
 

@@ -2,7 +2,11 @@
 // showcase looks like on screen, clicks, keys and typing through SDL's own event queue, material
 // colours reaching the next frame, the house adverts, and pause on focus loss.
 #include <SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -17,6 +21,7 @@
 #include "engine/render/visual_system.h"
 #include "engine/services/ad_service.h"
 #include "engine/services/application_service.h"
+#include "engine/store/sqlite_store.h"
 #include "engine/ui/ui_system.h"
 #include "platform/ads.h"
 #include "platform/fields.h"
@@ -77,9 +82,10 @@ struct Rgb {
 class WindowTest : public testing::Test {
  protected:
   // False (the test skips) when no window can be opened here.
-  bool open(const fs::path& content, const char* scene) {
-    engine =
-        std::make_unique<Engine>(engine::EngineOptions{.contentDir = content, .memoryStore = true});
+  // `saves`: a data folder for the settings store; none keeps it in memory.
+  bool open(const fs::path& content, const char* scene, const fs::path& saves = {}) {
+    engine = std::make_unique<Engine>(engine::EngineOptions{
+        .contentDir = content, .dataDir = saves, .memoryStore = saves.empty()});
     EXPECT_TRUE(engine->loadBuildList());
     EXPECT_TRUE(engine->loadScene(scene));
     front = frontend::FrontEnd::open(*engine, why, 1280, 720);
@@ -278,6 +284,44 @@ TEST_F(WindowTest, TheGamesQuitEndsTheLoopOrIsAnswered) {
   front->onQuitRequest({});
   engine->application().requestQuit();
   EXPECT_FALSE(front->step());
+}
+
+// A second copy of the game on the same saves says so in its window, in the player's language.
+TEST_F(WindowTest, ASecondCopySaysInItsWindowThatItsChangesWillNotBeKept) {
+  struct Case {
+    int dilSec;
+    const char* says;
+  };
+  const Case cases[] = {
+      {2,
+       "Another copy of the game is using these saves; changes made in this window will not be "
+       "kept"},
+      {1,
+       "Oyunun başka bir kopyası bu kayıtları kullanıyor; bu pencerede yapılan değişiklikler "
+       "saklanmayacak"},
+  };
+  for (const Case& c : cases) {
+    std::string dir = (fs::temp_directory_path() / "devriye-saves-XXXXXX").string();
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    {
+      engine::SqliteSettingsStore first(dir);
+      first.setInt("dilSec", c.dilSec);
+    }
+    int running = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);  // the first copy, still running
+    ASSERT_EQ(flock(running, LOCK_EX), 0);
+    bool opened = open(source / "tests/window/fixtures/click", "Click", dir);
+    if (opened) {
+      EXPECT_EQ(front->savesNotice(), c.says);
+      Image image = shot();
+      Rgb band = at(image, {1280 * 0.1f + 20, 720 * 0.055f});
+      EXPECT_LT(band.r + band.g + band.b, 0.75f) << "the notice's band is drawn";
+    }
+    front.reset();
+    engine.reset();
+    close(running);
+    fs::remove_all(dir);
+    if (!opened) GTEST_SKIP() << "no window: " << why;
+  }
 }
 
 TEST_F(WindowTest, KeysAndThePadDriveTheSameInputs) {

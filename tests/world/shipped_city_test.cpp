@@ -11,6 +11,7 @@
 #include "engine/runtime/engine.h"
 #include "flow/vocabulary.h"
 #include "platform/components.h"
+#include "platform/input.h"
 #include "platform/settings_store.h"
 #include "world/human_waypoint.h"
 #include "world/sokak_lambasi.h"
@@ -205,6 +206,37 @@ TEST(ShippedCityTest, TrafficKeepsMovingRoundItsLoops) {
   }
   for (const Tracked& t : awake)  // half a minute of driving, lights and all
     EXPECT_GT(t.travelled, 90) << t.car.name();
+}
+
+// The city's edge: a wall at the border holds a car driven at it, and whatever of the player's
+// is pushed through the ground is on a road again, upright and still, within two seconds.
+TEST(ShippedCityTest, NothingOfThePlayersLeavesTheCity) {
+  auto engine = openCity();
+  engine->runFrames(2);
+  SceneObject car = findObject("Cars/test/PoliceCar1");
+  car.setPosition({2016, 95.4f, 2400});  // 40 m short of the northern border, heading for it
+  Input::set("throttle", 1);
+  engine->runSeconds(6);
+  Input::set("throttle", 0);
+  EXPECT_LT(car.position().z, 2440 - 0.8f - 1.5f);
+  EXPECT_NEAR(car.position().y, 95.3f, 1);
+
+  engine->world().findAny("Officer").setActive(true);
+  for (const char* path : {"Cars/test/PoliceCar1", "Officer"}) {
+    SCOPED_TRACE(path);
+    SceneObject o = findObject(path);
+    o.setPosition({1100, 80, 700});  // below the ground, under a block
+    o.setRotation(Quat::euler({70, 200, 0}));
+    engine->runSeconds(2);
+    Vec3 p = o.position();
+    EXPECT_NEAR(p.y, 95.5f, 1) << "on the road";
+    EXPECT_NEAR(p.x, 1160.57f, 0.5f) << "on the nearest road, the one along z at x 1160.57";
+    EXPECT_NEAR(p.z, 700, 0.5f);
+    EXPECT_GT(o.up().y, 0.95f) << "upright";
+    engine->runSeconds(1);
+    EXPECT_LT(o.body().velocity().y, 0.5f) << "and staying there";
+    EXPECT_NEAR(o.position().y, 95.5f, 1);
+  }
 }
 
 }  // namespace

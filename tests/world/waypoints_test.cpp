@@ -91,19 +91,20 @@ TEST(WaypointsTest, TheExitOfOneOfTwoStoppersIsOverruledByTheOther) {
   EXPECT_LT(road.wp.speed, 0.2f);  // at most a frame or two of acceleration in between
 }
 
+// The player's blocker is built of two boxes, as the police car is: one entry, one draw.
 TEST(WaypointsTest, HonksAtThePlayerOnEntryWithTheDrawnChance) {
   int honks = 0;
-  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+  for (std::uint64_t seed = 1; seed <= 200; ++seed) {
     auto engine = openFixture("Road", seed);
     SceneObject car = findObject("Car");
     findObject("Blockers/Player").setPosition(ahead(car, 4));
     engine->runFrames(3);
     const Waypoints& wp = *car.script<Waypoints>();
     EXPECT_EQ(findObject("Car/Horn").sound().isPlaying(), wp.sayi == 0) << seed;
-    honks += wp.sayi == 0;
+    honks += findObject("Car/Horn").sound().isPlaying();  // what the player hears
   }
-  EXPECT_GT(honks, 8);  // about half of the entries, never all or none
-  EXPECT_LT(honks, 32);
+  EXPECT_GT(honks, 80);  // about half of the entries (two draws an entry would give three in four)
+  EXPECT_LT(honks, 120);
 }
 
 TEST(WaypointsTest, OtherStoppersStopWithoutHonking) {

@@ -13,11 +13,12 @@ struct FieldNeed {
   FieldKind element;          // for lists
   std::string_view typeName;  // the field's own, or a constant
   const std::function<bool(const SceneScript&)>* acceptsScript;
+  const std::optional<FieldRange>* range = nullptr;
 };
 
 template <class Base>
 FieldNeed needOf(const FieldInfo<Base>& f) {
-  return {f.kind, f.elementKind, f.typeName, &f.acceptsScript};
+  return {f.kind, f.elementKind, f.typeName, &f.acceptsScript, &f.range};
 }
 
 // The need of one element of a list field.

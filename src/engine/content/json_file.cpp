@@ -237,12 +237,18 @@ Json convert(const Parsed& j, JsonBuilder& nodes) {
 std::string_view readText(const std::filesystem::path& path, const std::string& file,
                           const Place& at, const std::string& field,
                           std::unique_ptr<BlockArena>& arena) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK, opening a pipe would wait for a writer for ever; a regular file reads
+  // the same either way.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0 && errno == EACCES) fail(at, field, "cannot read file '" + file + "'");
   struct stat st {};
-  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (fd < 0 || ::fstat(fd, &st) != 0) {
     if (fd >= 0) ::close(fd);
     fail(at, field, "missing file '" + file + "'");
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    fail(at, field, "'" + file + "' is not a regular file; only files are read as content");
   }
   if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileBytes) {
     ::close(fd);

@@ -65,8 +65,14 @@ DocValue readList(const Json& v, const FieldNeed& need, const ValueSite& s) {
 }
 
 DocValue readNumber(const Json& v, const FieldNeed& need, const ValueSite& s) {
-  if (need.typeName == "integer") return {static_cast<double>(readInteger(v, s.at, s.name()))};
-  return {static_cast<double>(number(v, s))};
+  double value = need.typeName == "integer" ? static_cast<double>(readInteger(v, s.at, s.name()))
+                                            : static_cast<double>(number(v, s));
+  if (need.range && *need.range) {
+    const FieldRange& range = **need.range;
+    if (!(value >= range.least && value <= range.most))
+      fail(s.at, s.name(), "must be " + std::string(range.text));
+  }
+  return {value};
 }
 
 }  // namespace

@@ -10,6 +10,17 @@ PairSide sideOf(const ColliderRecord& c) {
   return {c.object, c.body ? c.body->object : SceneObject{}};
 }
 
+// Each side as its hook names it: a trigger is a zone of its own; in a zone a solid counts as
+// its object (the hook names the collider's object), in a hit as its body (the hook names the
+// body's object), or its object when it has none. The whole-object slot sorts after the
+// object's colliders, so the order stays by object.
+std::uint64_t sideKey(const ColliderRecord& c, bool zone) {
+  constexpr std::uint64_t wholeObject = 0xffffffffu;
+  if (c.trigger) return c.key;
+  SceneObject named = c.body && !zone ? c.body->object : c.object;
+  return std::uint64_t{named.index()} << 32 | wholeObject;
+}
+
 // Merges two key-ordered maps, calling `both`, `onlyOld` or `onlyNew` for each key in order.
 template <class Map, class Both, class Old, class New>
 void merge(const Map& older, const Map& newer, Both both, Old onlyOld, New onlyNew) {
@@ -39,13 +50,35 @@ void ContactTracker::touch(const ColliderRecord& a, const ColliderRecord& b, flo
   it->second.impulse += impulse;
 }
 
+std::map<ContactTracker::Key, ContactTracker::Pair> ContactTracker::folded() const {
+  std::map<Key, Pair> sides;
+  for (const auto& [key, p] : gathering_) {
+    std::uint64_t ka = sideKey(*p.colliderA, p.zone), kb = sideKey(*p.colliderB, p.zone);
+    bool swap = kb < ka;
+    auto [it, fresh] = sides.try_emplace(swap ? Key{kb, ka} : Key{ka, kb});
+    Pair& s = it->second;
+    if (fresh) {
+      s = p;
+      if (swap) std::swap(s.a, s.b);
+      s.members.clear();
+    } else {
+      s.met = s.met || p.met;
+      s.impulse += p.impulse;
+    }
+    s.members.push_back(key);
+  }
+  return sides;
+}
+
 void ContactTracker::endStep(std::vector<PairEvent>& out) {
   using K = PairEvent::Kind;
   auto emit = [&out](K kind, const Pair& p) { out.push_back({kind, p.a, p.b, p.impulse}); };
-  std::erase_if(gathering_,
+  std::map<Key, Pair> step = folded();
+  gathering_.clear();
+  std::erase_if(step,
                 [this](const auto& kv) { return !kv.second.met && !touching_.contains(kv.first); });
   merge(
-      touching_, gathering_,
+      touching_, step,
       [&](const Pair& p) {
         if (p.zone) emit(K::Stay, p);
       },
@@ -57,13 +90,15 @@ void ContactTracker::endStep(std::vector<PairEvent>& out) {
         emit(K::Enter, p);
         emit(K::Stay, p);
       });
-  touching_.swap(gathering_);
-  gathering_.clear();
+  touching_.swap(step);
 }
 
 void ContactTracker::endPairsOf(std::uint64_t colliderKey, std::vector<PairEvent>& out) {
   for (auto it = touching_.begin(); it != touching_.end();) {
-    if (it->first.first != colliderKey && it->first.second != colliderKey) {
+    std::erase_if(it->second.members, [colliderKey](const Key& k) {
+      return k.first == colliderKey || k.second == colliderKey;
+    });
+    if (!it->second.members.empty()) {
       ++it;
       continue;
     }

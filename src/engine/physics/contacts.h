@@ -1,5 +1,8 @@
 // Turns the collider pairs touching after each step into zone and hit events: one set per pair
-// however many contact points Bullet found, in the order of the pairs' keys. A pair begins when
+// however many contact points Bullet found, in the order of the pairs' keys. Colliders meet as
+// the hooks name them: the solids of one body hit as one, the solids of one object enter a zone
+// as one, and each trigger is a zone of its own, so a car of two boxes rams once and drives into
+// a zone once. A pair begins when
 // its shapes really meet (a point at or below zero distance, or one that took an impulse). A hit
 // pair lasts while Bullet keeps any point for it, so resting contact does not flicker; a zone
 // pair lasts while its shapes overlap, whatever points the broadphase's wider bounds keep alive.
@@ -43,7 +46,8 @@ class ContactTracker {
   }
   // Compares the step just gathered with the one before and emits its events.
   void endStep(std::vector<PairEvent>& out);
-  // Ends every pair of the collider now, emitting exits for its zones.
+  // Ends the pairs the collider takes part in now, emitting exits for their zones; a body's
+  // pair goes on while another of its colliders still touches.
   void endPairsOf(std::uint64_t colliderKey, std::vector<PairEvent>& out);
 
  private:
@@ -55,7 +59,11 @@ class ContactTracker {
     float impulse = 0;
     const ColliderRecord* colliderA = nullptr;  // valid while the step is gathered
     const ColliderRecord* colliderB = nullptr;
+    std::vector<Key> members;  // the collider pairs behind a pair of sides
   };
+  // The pairs of this step by side: the collider pairs folded per body.
+  std::map<Key, Pair> folded() const;
+
   std::map<Key, Pair> touching_, gathering_;
 };
 

@@ -27,7 +27,8 @@ struct Range {
   const char* text;
 };
 constexpr Range kSize{0.001f, 10000, "0 (flat) or from 0.001 to 10,000 m"};
-constexpr Range kMass{0.001f, 1e6f, "0 (a body that does not move) or from 0.001 to 1,000,000 kg"};
+constexpr Range kMass{BodyComponent::kLeastMass, 1e6f,
+                      "0 (a body that does not move) or from 1 to 1,000,000 kg"};
 constexpr Range kDrag{0, 1000, "from 0 to 1,000 per second"};
 
 // The first of the named values that is neither 0 nor in its range, as a problem of that field.

@@ -119,6 +119,10 @@ class CylinderCollider : public ColliderComponent {
 // Moves the colliders on its object and on descendants that have no body of their own.
 class BodyComponent : public Component {
  public:
+  // Kilograms: the lightest dynamic body the step keeps finite through crashes (a police car of
+  // 0.1 kg is thrown out of all numbers within seconds).
+  static constexpr float kLeastMass = 1;
+
   float mass = 1;
   bool kinematic = false;
   bool useGravity = true;

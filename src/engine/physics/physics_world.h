@@ -15,8 +15,12 @@
 //   both sides hear it, given the other body's object (a body-less collider's own object) and
 //   the pair's impulse.
 // - Hooks go to the scripts on the collider's object and, when its body sits on an ancestor, to
-//   the scripts on the body's object too. Events are gathered per collider pair and dispatched
+//   the scripts on the body's object too. Events are gathered per pair of sides and dispatched
 //   after the step in a fixed order; changes hooks make take effect when the dispatch ends.
+// - Colliders meet as the hooks name them: in a hit, a body with all its solids (a body-less
+//   object with its solids) is one side; in a zone, an object with its solids is one side and
+//   each trigger is a zone of its own. So a car of two boxes rams once and enters a zone once,
+//   while two objects are two players at a barrier.
 #pragma once
 
 #include <memory>

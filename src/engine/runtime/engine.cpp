@@ -64,6 +64,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(op
   scenes_ = std::make_unique<SceneManager>(*this);
   ads_ = std::make_unique<AdService>();
   application_ = std::make_unique<ApplicationService>(options_.launchUrls);
+  runLaunchSteps();
 }
 
 Engine::~Engine() {
@@ -101,7 +102,22 @@ void Engine::quietMoment() {
   if (sqliteStore_) sqliteStore_->checkpoint();
 }
 
-bool Engine::storeHeldElsewhere() const { return sqliteStore_ && sqliteStore_->heldElsewhere(); }
+bool Engine::savesKept() const { return !sqliteStore_ || sqliteStore_->persistent(); }
+
+bool Engine::savesUnread() const { return sqliteStore_ && sqliteStore_->unread(); }
+
+bool Engine::savesFailed() const { return sqliteStore_ && sqliteStore_->failedToSave(); }
+
+std::size_t Engine::savesPending() const { return sqliteStore_ ? sqliteStore_->pending() : 0; }
+
+std::vector<SavesNotice> Engine::takeSavesNotices() {
+  return sqliteStore_ ? sqliteStore_->takeNotices() : std::vector<SavesNotice>{};
+}
+
+// Everything the frame changed reaches the file together, or, refused, waits for the next one.
+void Engine::commitSaves() {
+  if (sqliteStore_) sqliteStore_->commit();
+}
 
 bool Engine::loadScene(std::string_view name) { return scenes_->loadNow(name); }
 
@@ -127,6 +143,7 @@ void Engine::frame(float unscaledSeconds) {
   world_->flushDestroys();
   overlayPass();
   if (presenter_) presenter_();
+  commitSaves();
   scenes_->setInFrame(false);
   scenes_->endOfFrame();
 }
@@ -159,6 +176,7 @@ void Engine::overlayPass() {
 void Engine::dispatch(const std::function<void()>& events) {
   scenes_->setInFrame(true);
   events();
+  commitSaves();
   scenes_->setInFrame(false);
   scenes_->endOfFrame();
 }

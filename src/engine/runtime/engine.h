@@ -44,7 +44,7 @@ struct EngineOptions {
   std::uint64_t seed = 0;
   float dt = 1.0f / 60.0f;  // headless frame length
   bool echoLog = false;     // diagnostic lines also go to standard error
-  // Runs after each change that reached the settings file (the browser keeps it in IndexedDB).
+  // Runs after each frame's changes reached the settings file (the browser keeps it in IndexedDB).
   std::function<void()> savesWritten;
   bool launchUrls = false;  // hand opened URLs to the system (window mode); else only record
   // Opens the sound device (the window passes openDeviceAudio); null, or no device, runs silent.
@@ -79,11 +79,21 @@ class Engine : public Running<Engine> {
   // when no load is pending.
   std::optional<float> loadProgress() const;
 
-  // A moment where a stall costs no frame (a scene load): the store syncs its log to disk.
+  // A moment where a stall costs no frame (a scene load): the store commits what is pending
+  // and syncs its log to disk.
   void quietMoment();
 
-  // Another running copy of the game holds the data folder: this one's settings stay in memory.
-  bool storeHeldElsewhere() const;
+  // False when the settings store keeps its changes in memory only (another running copy holds
+  // the data folder, or it cannot be written); a memory store by choice keeps what it was asked.
+  bool savesKept() const;
+  // Saves on disk could not be read this run.
+  bool savesUnread() const;
+  // A frame's changes could not be written this run (even if they were written later).
+  bool savesFailed() const;
+  // Changes not in the settings file yet; after quietMoment(), those it could not write.
+  std::size_t savesPending() const;
+  // What the player should be told about the saves since the last call.
+  std::vector<SavesNotice> takeSavesNotices();
 
   // Content errors since start, each reported once.
   const std::vector<std::string>& contentErrors() const;
@@ -110,6 +120,7 @@ class Engine : public Running<Engine> {
  private:
   void fixedSteps();
   void overlayPass();
+  void commitSaves();
 
   EngineOptions options_;
   Clock clock_;
@@ -132,5 +143,8 @@ class Engine : public Running<Engine> {
   std::unique_ptr<ApplicationService> application_;
   RecordingOverlay overlay_;
 };
+
+// Runs the game's launch steps (Launch in platform/runtime.h); each engine does it once it is up.
+void runLaunchSteps();
 
 }  // namespace dv::engine

@@ -1,5 +1,6 @@
 // The platform's engine services, answered by the running engine.
 #include <algorithm>
+#include <vector>
 
 #include "engine/content/content.h"
 #include "engine/runtime/engine.h"
@@ -34,10 +35,27 @@ float Random::range(float minInclusive, float maxInclusive) {
 
 void Log::write(std::string_view line) { Engine::current().log().write(line); }
 
+namespace {
+std::vector<Launch::Step>& launchSteps() {
+  static std::vector<Launch::Step> steps;
+  return steps;
+}
+}  // namespace
+
+bool Launch::add(Step step) {
+  launchSteps().push_back(step);
+  return true;
+}
+
+void engine::runLaunchSteps() {
+  for (Launch::Step step : launchSteps()) step();
+}
+
 const std::string& Config::text(std::string_view name) {
   return Engine::current().content().config(name);
 }
 
 SettingsStore& settings() { return Engine::current().store(); }
+bool settingsUnread() { return Engine::current().savesUnread(); }
 
 }  // namespace dv

@@ -52,8 +52,8 @@ FolderLock::~FolderLock() {
 }
 
 FolderLock::Outcome FolderLock::take(const std::filesystem::path& dir) {
-  // A read-only descriptor takes the lock too, so a lock file left by another user still works.
-  fd_ = open((dir / kFileName).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+  // The folder itself carries the lock: no file in it can be deleted to let a second copy in.
+  fd_ = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd_ < 0) return Outcome::Refused;
   if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return Outcome::Taken;
   bool held = errno == EWOULDBLOCK;

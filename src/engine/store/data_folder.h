@@ -15,8 +15,8 @@ bool isReadable(const std::filesystem::path& file);
 // Whether new files cannot be made in the folder (a read-only mount or mode).
 bool isReadOnlyFolder(const std::filesystem::path& dir);
 
-// An exclusive lock on a folder through a lock file in it, held while the object lives, so two
-// copies of the game never write one store.
+// An exclusive lock on the folder itself, held while the object lives (the kernel lets go when
+// the process dies), so two copies of the game never write one store.
 class FolderLock {
  public:
   enum class Outcome { Taken, HeldElsewhere, Refused };
@@ -27,8 +27,6 @@ class FolderLock {
   FolderLock& operator=(const FolderLock&) = delete;
 
   Outcome take(const std::filesystem::path& dir);
-
-  static constexpr const char* kFileName = "devriye.lock";
 
  private:
   int fd_ = -1;

@@ -21,9 +21,22 @@ constexpr const char* kErase = "DELETE FROM settings WHERE key = ?1";
 // Another running copy of the game may hold the write lock for a moment.
 constexpr int kBusyTimeoutMs = 1000;
 
-bool isDamage(int code) {
+// Only a file that is there and not a sound database is damage; a file that cannot be opened
+// (a dangling link, no handles left, no permission) or a full disk says nothing about it.
+SqliteError::Kind kindOf(int code) {
   int primary = code & 0xff;
-  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_CANTOPEN;
+  if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) return SqliteError::Kind::Damage;
+  if (primary == SQLITE_FULL) return SqliteError::Kind::DiskFull;
+  return SqliteError::Kind::Other;
+}
+
+constexpr auto kDamage = SqliteError::Kind::Damage;
+
+// A folder or a pipe where the file should be is not a store; reading a pipe would never end.
+bool isOtherThanAFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  auto status = std::filesystem::status(path, ec);
+  return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
 }
 
 // SQLite deletes the journal beside a file it cannot read, so such a file is refused before SQLite
@@ -36,8 +49,8 @@ bool hasForeignHeader(const std::filesystem::path& path) {
   return in.gcount() > 0 && std::string_view(header, in.gcount()) != kHeader;
 }
 
-// SQLite's URI form of a path, which a read-only open needs for its parameters.
-std::string uriOf(const std::filesystem::path& path, SqliteFile::Access access) {
+// SQLite's URI form of a path, which a read-only open needs for its parameter.
+std::string readOnlyUri(const std::filesystem::path& path) {
   std::string uri = "file:";
   for (char c : path.string()) {
     if (c == '%' || c == '?' || c == '#') {
@@ -47,7 +60,7 @@ std::string uriOf(const std::filesystem::path& path, SqliteFile::Access access) 
       uri += c;
     }
   }
-  return uri + (access == SqliteFile::Access::Immutable ? "?immutable=1" : "?mode=ro");
+  return uri + "?mode=ro";
 }
 
 std::string_view columnText(sqlite3_stmt* statement, int column) {
@@ -58,14 +71,15 @@ std::string_view columnText(sqlite3_stmt* statement, int column) {
 }  // namespace
 
 SqliteFile::SqliteFile(const std::filesystem::path& path, Access access) {
-  if (hasForeignHeader(path)) throw SqliteError("file is not a database", true);
+  if (isOtherThanAFile(path)) throw SqliteError("it is not a regular file", kDamage);
+  if (hasForeignHeader(path)) throw SqliteError("file is not a database", kDamage);
   sqlite3* db = nullptr;
   int code =
       access == Access::Write
           ? sqlite3_open_v2(path.c_str(), &db,
                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                             nullptr)
-          : sqlite3_open_v2(uriOf(path, access).c_str(), &db,
+          : sqlite3_open_v2(readOnlyUri(path).c_str(), &db,
                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
   db_.reset(db);
   check(code);
@@ -76,7 +90,7 @@ SqliteFile::SqliteFile(const std::filesystem::path& path, Access access) {
     return;
   }
   if (queryText("PRAGMA journal_mode = WAL") != "wal") {
-    throw SqliteError("it cannot use a write-ahead log", false);
+    throw SqliteError("it cannot use a write-ahead log", SqliteError::Kind::Other);
   }
   check(sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr));
   // A checkpoint syncs the disk; the game asks for one at scene loads instead of letting a
@@ -109,6 +123,23 @@ MemorySettingsStore SqliteFile::load() const {
   return values;
 }
 
+void SqliteFile::commit(const StoreChanges& changes) {
+  exec("BEGIN IMMEDIATE");
+  try {
+    for (const auto& [key, value] : changes) write(key, value ? &*value : nullptr);
+    exec("COMMIT");
+  } catch (const SqliteError&) {
+    // A failed COMMIT may leave the transaction open; the changes wait for the next try.
+    if (!sqlite3_get_autocommit(db_.get()))
+      sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+void SqliteFile::exec(const char* sql) const {
+  check(sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr));
+}
+
 void SqliteFile::write(std::string_view key, const MemorySettingsStore::Value* value) {
   sqlite3_stmt* statement = value ? upsert_.get() : erase_.get();
   bind(statement, 1, key);
@@ -117,7 +148,7 @@ void SqliteFile::write(std::string_view key, const MemorySettingsStore::Value* v
 }
 
 void SqliteFile::fail(int code) const {
-  throw SqliteError(sqlite3_errmsg(db_.get()), isDamage(code));
+  throw SqliteError(sqlite3_errmsg(db_.get()), kindOf(code));
 }
 
 void SqliteFile::check(int code) const {
@@ -143,7 +174,7 @@ std::string SqliteFile::queryText(const char* sql) const {
 
 void SqliteFile::checkIntegrity() const {
   std::string verdict = queryText("PRAGMA quick_check");
-  if (verdict != "ok") throw SqliteError("quick_check: " + verdict, true);
+  if (verdict != "ok") throw SqliteError("quick_check: " + verdict, kDamage);
 }
 
 // An empty file becomes a settings file (when it may be written; read-only it has no table);
@@ -157,7 +188,7 @@ bool SqliteFile::checkSchema(Access access) const {
     check(sqlite3_exec(db_.get(), kCreateTable, nullptr, nullptr, nullptr));
     return true;
   }
-  throw SqliteError("it is not a settings file of this game", true);
+  throw SqliteError("it is not a settings file of this game", kDamage);
 }
 
 void SqliteFile::bind(sqlite3_stmt* statement, int index, int value) const {

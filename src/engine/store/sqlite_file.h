@@ -1,11 +1,14 @@
-// One open settings database: checked when opened, loaded once, then written one key at a time
-// through statements kept for reuse. Only the store folder sees this header.
+// One open settings database: checked when opened, loaded once, then written one frame's changes
+// at a time, each as one transaction, through statements kept for reuse. Only the store folder
+// sees this header.
 #pragma once
 
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,23 +17,27 @@
 
 namespace dv::engine {
 
-// A refused database operation; damaged() when the file itself is unusable.
+// A refused database operation: damage when the file itself is not a sound store of ours, a full
+// disk, or anything else (permissions, locks, handles, I/O), which says nothing about the file.
 class SqliteError : public std::runtime_error {
  public:
-  SqliteError(const std::string& what, bool damaged)
-      : std::runtime_error(what), damaged_(damaged) {}
-  bool damaged() const { return damaged_; }
+  enum class Kind { Damage, DiskFull, Other };
+  SqliteError(const std::string& what, Kind kind) : std::runtime_error(what), kind_(kind) {}
+  bool damaged() const { return kind_ == Kind::Damage; }
+  bool diskFull() const { return kind_ == Kind::DiskFull; }
 
  private:
-  bool damaged_;
+  Kind kind_;
 };
+
+// Keys changed since the last commit: the value each holds now, or none when it was deleted.
+using StoreChanges = std::map<std::string, std::optional<MemorySettingsStore::Value>, std::less<>>;
 
 class SqliteFile {
  public:
   enum class Access {
-    Write,     // opened or created, in WAL mode
-    Read,      // another process may be writing it
-    Immutable  // nothing can change it: its folder or the file is read-only to us
+    Write,  // opened or created, in WAL mode
+    Read    // another process may be writing it
   };
 
   // Opens the file (creating it for Write); throws SqliteError when it cannot be opened, fails
@@ -40,8 +47,8 @@ class SqliteFile {
 
   MemorySettingsStore load() const;
 
-  // Commits the key's value, or its removal when `value` is null; throws SqliteError.
-  void write(std::string_view key, const MemorySettingsStore::Value* value);
+  // Commits every change as one transaction, or none of them; throws SqliteError.
+  void commit(const StoreChanges& changes);
   // Copies the write-ahead log into the database; costs a disk sync, so only at quiet moments.
   void checkpoint();
 
@@ -63,6 +70,8 @@ class SqliteFile {
   void bind(sqlite3_stmt* statement, int index, int value) const;
   void bind(sqlite3_stmt* statement, int index, std::string_view value) const;
   void run(sqlite3_stmt* statement) const;
+  void write(std::string_view key, const MemorySettingsStore::Value* value);
+  void exec(const char* sql) const;
 
   std::unique_ptr<sqlite3, Close> db_;
   bool hasTable_ = true;

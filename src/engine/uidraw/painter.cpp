@@ -119,6 +119,15 @@ void UiPainter::overlayLabel(Vec2 screenMin, Vec2 size, std::string_view text,
   d->AddText(font_, px, {x, y}, packed(style.color), b, e, wrap);
 }
 
+void UiPainter::notice(Vec2 screenMin, Vec2 size, std::string_view text) {
+  ImGui::GetForegroundDrawList()->AddRectFilled({screenMin.x, screenMin.y},
+                                                {screenMin.x + size.x, screenMin.y + size.y},
+                                                IM_COL32(20, 20, 20, 215), 8 * overlayScale_);
+  overlayLabel(screenMin, size, text,
+               {.alignment = LabelStyle::Alignment::MiddleCenter,
+                .fontSize = std::max(14, static_cast<int>(size.y * 0.42f))});
+}
+
 void UiPainter::labels(const std::vector<ScreenLabel>& labels) {
   ImDrawList* d = ImGui::GetBackgroundDrawList();
   for (const ScreenLabel& l : labels) {

@@ -60,6 +60,8 @@ class UiPainter {
   // One of the scripts' overlay labels, in screen pixels, over everything else.
   void overlayLabel(Vec2 screenMin, Vec2 size, std::string_view text, const LabelStyle& style);
   void loading(float progress);
+  // A message of the game itself (about the saves) on a dark band, over everything else.
+  void notice(Vec2 screenMin, Vec2 size, std::string_view text);
   // The advertising stand-in's house adverts, in screen pixels: the banner in its box, under the
   // UI tree drawn after it, and the interstitial over everything with its close button.
   void houseBanner(Vec2 min, Vec2 size, std::string_view text);
