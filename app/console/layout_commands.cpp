@@ -35,12 +35,13 @@ constexpr float kBottomInsetCss = 20;  // the home indicator
 // The guidance's places, in reference pixels from the top centre or the top-right corner.
 // The objective line hangs under the banner, whose height follows the screen's.
 constexpr float kObjectiveHeight = 150, kObjectiveWidth = 1100;
-constexpr float kMinimapSide = 380, kMinimapTop = 200;  // below the pause button
+constexpr float kMinimapSide = 380, kMinimapTop = 210;  // below the pause button
 constexpr float kEdgeMiddle = 0.2f;  // of the side's length, around its middle, for the pointer
 
 struct Element {
   SceneObject o;
   Box box;
+  bool follower = false;  // stands over something in the world: it may cross what lies there
   bool control = false;
   bool panel = false;
   bool visible = false;
@@ -113,10 +114,13 @@ bool covered(const std::vector<Element>& all, std::size_t lower) {
   return false;
 }
 
-// Parts of one drawn widget (the needles on their dial) are the widget's own business.
+// Parts of one drawn widget (the needles on their dial) are the widget's own business, and so is
+// what a button set on a card (the map's toggle in its corner) covers of the card's content.
 bool sameWidget(const Element& a, const Element& b, const std::vector<Element>& all) {
-  for (const Element& w : all)
+  for (const Element& w : all) {
     if (!w.panel && isAncestor(w.o, a.o) && isAncestor(w.o, b.o)) return true;
+    if (!w.control && !w.panel && isAncestor(w.o, a.o) && inside(b.box, w.box)) return true;
+  }
   return false;
 }
 
@@ -201,11 +205,16 @@ std::string pairProblem(const Element& a, const Element& b, float scale) {
 
 }  // namespace
 
-Result expectLayout(Context& c, const Args&) {
+// The followers named (a marker over a car) keep to the screen but may cross anything.
+Result expectLayout(Context& c, const Args& a) {
   engine::UiSystem& ui = c.engine.ui();
   Vec2 screen = ui.screenSize();
   float scale = engine::CanvasPlacement::fit(screen).scale;
   std::vector<Element> all = elementsOnScreen(c.engine.world(), ui);
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    SceneObject follower = anyObject(c, a.word(k));
+    for (Element& e : all) e.follower = e.follower || e.o == follower || isAncestor(follower, e.o);
+  }
   std::vector<std::string> problems;
   bool modal = std::any_of(all.begin(), all.end(), [](const Element& e) { return e.panel; });
   for (std::size_t i = 0; i < all.size(); ++i) {
@@ -214,6 +223,7 @@ Result expectLayout(Context& c, const Args&) {
       problems.push_back(p);
     for (std::size_t j = i + 1; j < all.size(); ++j) {
       if (covered(all, j) || sameWidget(all[i], all[j], all)) continue;
+      if (all[i].follower || all[j].follower) continue;
       if (std::string p = pairProblem(all[i], all[j], scale); !p.empty()) problems.push_back(p);
     }
   }

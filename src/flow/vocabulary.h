@@ -118,7 +118,10 @@ inline constexpr std::array all = {Player,        Oyuncu, BotCar,       Human,  
 
 namespace names {
 inline constexpr std::string_view BotCarTaxi = "BotCarTaxi";
-inline constexpr std::array all = {BotCarTaxi};
+inline constexpr std::string_view Hud = "Hud";  // the city's panel order and guidance
+inline constexpr std::string_view Level = "Level";  // a run's levels: Level0 .., Level1 ..
+inline constexpr std::string_view Finish = "Finish";  // a numbered level's finish point
+inline constexpr std::array all = {BotCarTaxi, Hud, Level, Finish};
 }  // namespace names
 
 namespace clips {

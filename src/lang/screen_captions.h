@@ -14,7 +14,7 @@ struct KeyedCaption {
   Caption caption;
 };
 
-inline constexpr std::array<KeyedCaption, 29> kScreenCaptions = {{
+inline constexpr std::array<KeyedCaption, 30> kScreenCaptions = {{
     // the driving screen
     {"throttle", {"GAZ", "GAS"}},
     {"brake", {"FREN", "BRAKE"}},
@@ -39,9 +39,10 @@ inline constexpr std::array<KeyedCaption, 29> kScreenCaptions = {{
     {"chooseWheel", {"DİREKSİYON", "WHEEL"}},
     {"chooseArrows", {"OKLAR", "ARROWS"}},
     {"chooseTilt", {"EĞİM", "TILT"}},
-    // the rate prompt and the second menu's rate button
+    // the rate prompt and the second menu's rate and more-games buttons
     {"rateQuestion", {"Oyunu puanlar mısın?", "Rate the game?"}},
     {"rate", {"Puan Ver", "Rate"}},
+    {"moreGames", {"Daha Fazla", "More Games"}},
     // the promotion tiles
     {"promoAmbulance", {"Ambulans", "Ambulance"}},
     {"promoFireEngine", {"İtfaiye", "Fire Engine"}},

@@ -107,7 +107,8 @@ TEST(VocabularyTest, EveryEntryIsSpelledAsTheGameSpellsIt) {
       asStrings(tags::all),
       (std::vector<std::string>{"Player", "Oyuncu", "BotCar", "Human", "TrafikDur", "TutuklananCar",
                                 "Bina", "BotCarEnable", "SpawnPoint", "MainCamera"}));
-  EXPECT_EQ(asStrings(names::all), (std::vector<std::string>{"BotCarTaxi"}));
+  EXPECT_EQ(asStrings(names::all),
+            (std::vector<std::string>{"BotCarTaxi", "Hud", "Level", "Finish"}));
   EXPECT_EQ(asStrings(clips::all),
             (std::vector<std::string>{"DireksiyonSol", "DireksiyonSolTers", "DireksiyonSag",
                                       "DireksiyonSagTers", "Bariyer", "BariyerTers"}));

@@ -119,6 +119,22 @@ test("on a phone the driving screen is laid out for thumbs, and the equipment st
   assert.deepEqual(game.errors, []);
 });
 
+test("on a phone the checkpoint run says what it asks, and a touch folds the corner map away and back", async (t) => {
+  const game = await visit(t, kPhone);
+  await game.expect("set KontrollerFirst 1");
+  await game.expect("set StartGO 2");
+  await game.tap("Canvas/ModeButtons/Play");
+  await game.waitForScene("Oyun");
+  await game.expect('expect text Hud/UI/Objective/Text "Checkpoint run — Level 1"');
+  await game.expect("expect active Hud/Guide/Arrow");
+  await game.expect("expect active Hud/UI/Map");
+  await game.tap("Hud/UI/MapButton");
+  await game.expect("expect inactive Hud/UI/Map");
+  await game.tap("Hud/UI/MapButton");
+  await game.expect("expect active Hud/UI/Map");
+  assert.deepEqual(game.errors, []);
+});
+
 test("progress bought with touches survives a reload through IndexedDB", async (t) => {
   const game = await visit(t);
   await game.expect("set coin 12500");

@@ -288,11 +288,7 @@ void placeCamera(World& world, const VisualSystem& visuals, const ViewOptions& o
   frame.right = rotation * Vec3::right();
   frame.up = rotation * Vec3::up();
   float aspect = static_cast<float>(options.width) / static_cast<float>(options.height);
-  // The field of view is vertical down to the reference canvas's shape; a narrower screen (4:3)
-  // sees more above and below instead of less at the sides, as the UI keeps the canvas's width,
-  // so what the driving screen leaves clear stays clear.
-  constexpr float kWidest = 16.0f / 9.0f;  // the reference canvas, 2560 x 1440
-  frame.tanHalfFov = std::tan(fov * kDegToRad * 0.5f) * std::max(1.0f, kWidest / aspect);
+  frame.tanHalfFov = tanHalfView(fov, aspect);
   frame.view = glView(eye, rotation);
   frame.projection =
       glPerspective(2 * std::atan(frame.tanHalfFov) / kDegToRad, aspect, nearM, farM);
@@ -448,6 +444,14 @@ FrameView gatherFrame(World& world, const Looks& looks, const VisualSystem& visu
   emitParticles(world, visuals, frame);
   labels(world, shown, frame);
   return frame;
+}
+
+// The field of view is vertical down to the reference canvas's shape; a narrower screen (4:3)
+// sees more above and below instead of less at the sides, as the UI keeps the canvas's width,
+// so what the driving screen leaves clear stays clear.
+float tanHalfView(float fieldOfView, float aspect) {
+  constexpr float kWidest = 16.0f / 9.0f;  // the reference canvas, 2560 x 1440
+  return std::tan(fieldOfView * kDegToRad * 0.5f) * std::max(1.0f, kWidest / aspect);
 }
 
 }  // namespace dv::engine

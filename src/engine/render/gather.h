@@ -16,6 +16,10 @@ struct ViewOptions {
   bool shadows = true;             // the sun's shadow map, when the sun casts
 };
 
+// The tangent of half the vertical angle a camera of that field of view (degrees) shows on a
+// screen of that width over height; Camera::tanHalfView.
+float tanHalfView(float fieldOfView, float aspect);
+
 FrameView gatherFrame(World& world, const Looks& looks, const VisualSystem& visuals,
                       const ViewOptions& options, RenderStats& stats);
 

@@ -1,7 +1,9 @@
 // The platform's visual handles and shared materials, answered by the running engine.
 #include "engine/core/world.h"
+#include "engine/render/gather.h"
 #include "engine/render/looks.h"
 #include "engine/render/visual_components.h"
+#include "engine/render/visual_system.h"
 #include "platform/components.h"
 #include "platform/runtime.h"
 
@@ -46,10 +48,16 @@ bool Camera::exists() const { return part<CameraComponent>(*this) != nullptr; }
 bool Camera::enabled() const { return read(*this, &CameraComponent::enabled, false); }
 void Camera::setEnabled(bool enabled) { write(*this, &CameraComponent::enabled, enabled); }
 float Camera::fieldOfView() const { return read(*this, &CameraComponent::fieldOfView, 0.0f); }
+float Camera::tanHalfView(float aspect) const { return engine::tanHalfView(fieldOfView(), aspect); }
 void Camera::setFieldOfView(float degrees) {
   write(*this, &CameraComponent::fieldOfView, clamp(degrees, 1.0f, 179.0f));
 }
 float Camera::depth() const { return read(*this, &CameraComponent::depth, 0.0f); }
+Camera Camera::drawing() {
+  const VisualSystem* visuals = VisualSystem::current();
+  const CameraComponent* c = visuals ? visuals->drawingCamera() : nullptr;
+  return c ? Camera(c->owner(), 0) : Camera();
+}
 
 bool Light::exists() const { return part<LightComponent>(*this) != nullptr; }
 bool Light::enabled() const { return read(*this, &LightComponent::enabled, false); }
