@@ -25,6 +25,7 @@ using engine::Box;
 constexpr float kBandLeft = 0.2f, kBandRight = 0.8f;  // the road ahead and the objective
 constexpr float kBandTop = 0.2f, kBandBottom = 0.75f;
 constexpr float kPanelShare = 0.1f;  // of the screen's area: an image this big is a panel
+constexpr float kDimmed = 0.5f;      // alpha of a full-screen layer that stands for a panel
 constexpr float kCssPerReference = 390.0f / 1440.0f;
 constexpr float kTouchCss = 44;   // a control's shorter side at the least
 constexpr float kGapCss = 8;      // between neighbouring controls
@@ -75,23 +76,26 @@ std::string text(const Box& b) {
 
 std::string named(const Element& e) { return e.o.path() + " (" + text(e.box) + ")"; }
 
-// What the player sees of each active element, bottom first; full-screen layers (fades, dims)
-// are the panels' business, not the layout's.
+// What the player sees of each active element, bottom first. A full-screen layer is a modal
+// panel's dim (or a fade) when it darkens the screen by half and more, else not seen at all.
 std::vector<Element> elementsOnScreen(const engine::World& world, const engine::UiSystem& ui) {
   Vec2 screen = ui.screenSize();
   std::vector<Element> out;
   for (SceneObject o : ui.drawOrder()) {
     auto box = ui.screenRect(o);
-    if (!box || (box->size.x >= screen.x * 0.99f && box->size.y >= screen.y * 0.99f)) continue;
+    if (!box) continue;
     const auto* image = engine::uiPart<engine::ImageComponent>(world, o);
     const auto* words = engine::uiPart<engine::TextComponent>(world, o);
+    bool layer = box->size.x >= screen.x * 0.99f && box->size.y >= screen.y * 0.99f;
+    if (layer && !(image && image->color.a >= kDimmed)) continue;
     Element e{o, *box};
     bool seenImage = image && image->color.a > 0.01f && image->fillAmount > 0;
     bool seenText = words && !words->text.empty() && words->color.a > 0.01f;
-    e.control = engine::uiPart<engine::ButtonComponent>(world, o) ||
-                engine::uiPart<engine::PointerEventsComponent>(world, o) ||
-                engine::uiPart<engine::InputFieldComponent>(world, o) ||
-                (o.scriptCount() > 0 && image && image->raycastTarget);
+    // A dim takes the touches it covers, but it is no control to lay out.
+    e.control = !layer && (engine::uiPart<engine::ButtonComponent>(world, o) ||
+                           engine::uiPart<engine::PointerEventsComponent>(world, o) ||
+                           engine::uiPart<engine::InputFieldComponent>(world, o) ||
+                           (o.scriptCount() > 0 && image && image->raycastTarget));
     e.visible = seenImage || seenText || e.control;
     e.panel = seenImage && box->size.x * box->size.y >= kPanelShare * screen.x * screen.y;
     e.opaque = seenImage && image->color.a >= 0.99f && image->sprite != "circle" &&
