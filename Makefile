@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 DEVRIYE := build/release/app/devriye
 
-.PHONY: setup build play test bench soak fuzz web web-test check-content format clean
+.PHONY: setup build play test bench soak fuzz web web-test check-content models format clean
 
 setup:
 	@./scripts/setup
@@ -57,6 +57,14 @@ web-test: web
 
 check-content: build
 	@$(DEVRIYE) --headless --check-content
+
+# Not part of `make play` or `make test`: the models in content/models/*.glb are kept in git; this
+# makes them again from the scripts in content/modeller/ with Blender, headless.
+models:
+	@mkdir -p build
+	@blender -b --factory-startup --python-exit-code 1 -P content/modeller/build.py \
+	  >build/models.log 2>&1 || { tail -30 build/models.log; exit 1; }
+	@grep "^models:" build/models.log
 
 format:
 	@clang-format -i $$(git ls-files '*.h' '*.cpp')

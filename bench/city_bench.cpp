@@ -90,6 +90,7 @@ void CityGenerate(benchmark::State& state) {
     citygen::Json city = citygen::buildCity(rules, random);
     citygen::addPedestrians(city, rules, random);
     citygen::Json traffic = citygen::buildTraffic(city, rules, random);
+    citygen::addStreetLife(city, rules, random);
     benchmark::DoNotOptimize(city.dump().size() + traffic.dump().size());
   }
 }

@@ -22,6 +22,13 @@ target_link_options(PkgConfig::OPENAL INTERFACE -lopenal)
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE "${DV_WEB_PREFIX}/include")
 
+# tinygltf is one header on the host; the browser build takes a copy of it alone, since the host's
+# include folder holds the host's C library.
+configure_file(/usr/include/tiny_gltf.h "${CMAKE_BINARY_DIR}/tinygltf/tiny_gltf.h" COPYONLY)
+add_library(dv_tinygltf INTERFACE)
+target_include_directories(dv_tinygltf SYSTEM INTERFACE "${CMAKE_BINARY_DIR}/tinygltf")
+target_link_libraries(dv_tinygltf INTERFACE nlohmann_json::nlohmann_json)
+
 # JSON errors are exceptions the loader catches; the browser build must not abort on them.
 add_compile_options(-fexceptions)
 # Warnings our targets turn off after their own -Wall: its libc++ 13 offers coroutines only in

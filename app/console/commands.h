@@ -75,6 +75,9 @@ Result setInt(Context&, const Args&);
 Result setString(Context&, const Args&);
 Result deleteKey(Context&, const Args&);
 Result input(Context&, const Args&);
+Result key(Context&, const Args&);
+Result keyDown(Context&, const Args&);
+Result keyUp(Context&, const Args&);
 // the pointer and text input (pointer_commands.cpp)
 Result press(Context&, const Args&);
 Result hold(Context&, const Args&);

@@ -41,6 +41,26 @@ Result press(Context& c, const Args& a) {
   return Result::ok();
 }
 
+// A key or pad button pressed and let go, or held and let go, as the keyboard or controller
+// gives it: to a waiting capture, the bound inputs and the elements keyed to it.
+Result key(Context& c, const Args& a) {
+  bool took = c.engine.pressKey(a.word(0), true);
+  c.engine.pressKey(a.word(0), false);
+  if (!took) return Result::failed("expected " + a.word(0) + " to be bound or keyed to something");
+  return Result::ok();
+}
+
+Result keyDown(Context& c, const Args& a) {
+  if (!c.engine.pressKey(a.word(0), true))
+    return Result::failed("expected " + a.word(0) + " to be bound or keyed to something");
+  return Result::ok();
+}
+
+Result keyUp(Context& c, const Args& a) {
+  c.engine.pressKey(a.word(0), false);
+  return Result::ok();
+}
+
 Result hold(Context& c, const Args& a) {
   if (c.holds.contains(a.word(0)))
     return Result::error("hold: " + a.word(0) + " is already held; release it first");

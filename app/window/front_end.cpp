@@ -8,6 +8,7 @@
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
 #include "platform/fields.h"
+#include "platform/runtime.h"
 
 namespace dv::frontend {
 
@@ -56,8 +57,7 @@ FrontEnd::FrontEnd(Engine& engine, std::unique_ptr<Window> window)
     : engine_(engine),
       window_(std::move(window)),
       view_(std::make_unique<SceneView>()),
-      console_(engine, consoleOut_),
-      binder_(engine.input()) {
+      console_(engine, consoleOut_) {
   engine_.ui().setWindowOwnsScreen(true);
   engine_.setPresenter([this] { present(); });
   // A picture shows what the player sees: the game's own notices, not the developer's panels.
@@ -98,6 +98,8 @@ bool FrontEnd::step() {
     else
       quit_ = true;
   }
+  if (auto shake = engine_.input().takeRumble()) window_->rumble(shake->strength, shake->seconds);
+  followFullScreen();
   pace(start);
   return !quit_;
 }
@@ -111,6 +113,17 @@ void FrontEnd::present() {
               });
   engine_.audio().setListener(view_->eye(), view_->facing());
   window_->swap();
+}
+
+// The desktop window goes full screen when the rules ask for it and the player's option lets
+// it; F11 still flips it by hand.
+void FrontEnd::followFullScreen() {
+#ifdef __EMSCRIPTEN__
+  return;  // the page asks for full screen itself, at the first touch
+#endif
+  bool wanted = Screen::windowFullScreen() && Screen::fullScreen();
+  if (wanted != wantedFullScreen_ && wanted != window_->fullScreen()) window_->toggleFullScreen();
+  wantedFullScreen_ = wanted;
 }
 
 // Each notice shows once, for a while; a later one takes its place.
@@ -168,7 +181,7 @@ void FrontEnd::handle(const WindowEvent& e) {
       view_->painter().wheel(e.value);
       break;
     case K::Axis:
-      binder_.axis(e.name, e.value);
+      engine_.binder().axis(e.name, e.value);
       break;
   }
 }
@@ -180,10 +193,7 @@ void FrontEnd::key(const WindowEvent& e) {
       showBindings_ = !showBindings_;
       return;
     }
-    if (e.name == "F2") {
-      view_->shadows = !view_->shadows;
-      return;
-    }
+    if (e.name == "F2") return Screen::setShadows(!Screen::shadows());
     if (e.name == "F3") return toggleFrameTime();
     if (e.name == kConsoleKey) {
       panel_.open = !panel_.open;
@@ -198,8 +208,7 @@ void FrontEnd::key(const WindowEvent& e) {
     return;
   }
   if (e.repeat) return;
-  binder_.key(e.name, e.down);
-  engine_.dispatch([&] { e.down ? engine_.ui().keyDown(e.name) : engine_.ui().keyUp(e.name); });
+  engine_.pressKey(e.name, e.down);
 }
 
 void FrontEnd::editKey(const std::string& name) {
@@ -258,7 +267,7 @@ void FrontEnd::toggleFrameTime() {
 // Focus loss pauses through the scene's own pause (the city manager's Pause) when it has one,
 // else freezes time; either way nothing is left sounding.
 void FrontEnd::focusLost() {
-  binder_.releaseAll();
+  engine_.binder().releaseAll();
   if (focusPause_) return;
   FocusPause pause{.timeScale = engine_.clock().scale};
   if (SceneObject manager = withScript(engine_.world(), "Genel")) {
@@ -306,7 +315,7 @@ std::vector<std::string> FrontEnd::bindingLines() const {
     lines.push_back(std::string(b.source) + "  " + std::string(b.help) + " (" +
                     std::string(b.input) + ")");
   for (const auto& [key, element] : engine_.ui().keyedElements())
-    lines.push_back(key + "  " + captionOf(element));
+    lines.push_back(std::string(engine_.bindings().pressedBy(key)) + "  " + captionOf(element));
   return lines;
 }
 

@@ -66,6 +66,7 @@ class FrontEnd {
   void runConsoleLines();
   std::vector<std::string> bindingLines() const;
   void pace(double frameStart);
+  void followFullScreen();
   void takeSavesNotices();
   void drawSavesNotice(engine::UiPainter& p) const;
 
@@ -74,13 +75,13 @@ class FrontEnd {
   std::unique_ptr<SceneView> view_;
   std::ostringstream consoleOut_;  // what console commands print
   console::Console console_;
-  engine::InputBinder binder_;
   engine::ConsolePanel panel_;
   std::vector<std::string> queued_;  // console lines, run between frames
   std::optional<engine::TextEdit> edit_;
   std::optional<FocusPause> focusPause_;
   std::set<int> adPointers_;  // touches that began on a showing interstitial
   bool showBindings_ = false;
+  bool wantedFullScreen_ = false;  // what the rules and the option last asked of the window
   bool quit_ = false;
   std::function<void()> quitInstead_;
   double lastFrame_ = 0;

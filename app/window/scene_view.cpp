@@ -5,6 +5,7 @@
 #include "engine/gpu/png.h"
 #include "engine/render/visual_system.h"
 #include "engine/ui/ui_system.h"
+#include "platform/runtime.h"
 
 namespace dv::frontend {
 
@@ -12,8 +13,9 @@ using namespace engine;
 
 void SceneView::draw(Engine& engine, int width, int height, float seconds, const TextEdit* edit,
                      const Panels& panels) {
-  FrameView frame = gatherFrame(engine.world(), engine.content().looks(), engine.visuals(),
-                                {.width = width, .height = height, .shadows = shadows}, stats_);
+  FrameView frame =
+      gatherFrame(engine.world(), engine.content().looks(), engine.visuals(),
+                  {.width = width, .height = height, .shadows = Screen::shadows()}, stats_);
   renderer_.draw(frame, stats_);
   eye_ = frame.eye;
   facing_ = lookRotation(frame.forward, frame.up);

@@ -29,7 +29,6 @@ class SceneView {
   // Where the last frame was seen from, and which way: the sound's listener.
   Vec3 eye() const { return eye_; }
   Quat facing() const { return facing_; }
-  bool shadows = true;
 
  private:
   engine::GlRenderer renderer_;

@@ -23,8 +23,12 @@ constexpr double kGroundBorder = 60;
 Json cityEdge(const Rules& rules);
 // Pedestrians on the pavements, added under the city.
 void addPedestrians(Json& city, const Rules& rules, Random& random);
-// The traffic groups with their cars and routes; their activation zones go under the city.
+// The traffic groups with their cars and routes; their activation zones go under the city, and
+// so does the traffic beyond the table ("extraTraffic", under `EkTrafik`).
 Json buildTraffic(Json& city, const Rules& rules, Random& random);
+// Along the street a player drives first ("streetLife"): parked cars at both kerbs, bus stops,
+// kiosks and benches on the pavements (`SokakHayati`), and walkers up and down them (`Yayalar`).
+void addStreetLife(Json& city, const Rules& rules, Random& random);
 
 // m from a junction's centre to the middle of the zebras before it, where the pavement walks
 // cross the road.

@@ -530,9 +530,9 @@ Json looks(const Rules& r, Random& random) {
   Json spawn = r.json.at("spawn").at("position");
   Vec s{spawn.at(0), spawn.at(1), spawn.at(2)};
   child(setup, std::move(day));
-  child(setup, props("obje2", true, "traffic_sedan", {g.xs[14] + kerb, road, s.z - 40}, 4, 0));
-  child(setup, props("obje3", true, "traffic_hatch", {g.xs[13] - kerb, road, s.z - 60}, 4, 180));
-  child(setup, props("obje4", true, "traffic_van", {g.xs[15] - kerb, road, s.z + 120}, 4, 180));
+  child(setup, props("obje2", true, "traffic_sedan_blue", {g.xs[14] + kerb, road, s.z - 40}, 4, 0));
+  child(setup, props("obje3", true, "traffic_hatch_red", {g.xs[13] - kerb, road, s.z - 60}, 4, 180));
+  child(setup, props("obje4", true, "traffic_van_white", {g.xs[15] - kerb, road, s.z + 120}, 4, 180));
   child(setup, std::move(dusk));
   child(setup, props("obje6", false, "traffic_cone", {s.x + kerb + 0.5, road, s.z + 30}, 8, 0));
   child(setup, props("obje7", false, "traffic_cone", {s.x - kerb - 0.5, road, s.z + 160}, 8, 0));

@@ -31,9 +31,12 @@ constexpr CarModel kModels[] = {
     {"traffic_taxi", {1.9, 1.5, 4.6}},  {"traffic_van", {2.0, 2.3, 5.2}},
     {"traffic_bus", {2.6, 3.2, 11.5}},  {"traffic_truck", {2.5, 3.4, 8.5}},
 };
+// A body's colour variants ("traffic_sedan_red") share its collider.
 const CarModel& modelNamed(const std::string& name) {
-  for (const CarModel& m : kModels)
-    if (name == m.name) return m;
+  for (const CarModel& m : kModels) {
+    std::string body = m.name;
+    if (name == body || name.rfind(body + "_", 0) == 0) return m;
+  }
   throw std::runtime_error("unknown traffic model '" + name + "'");
 }
 
@@ -69,7 +72,9 @@ Placed placeOnFirstStraight(const std::vector<Vec>& route, Random& random) {
   return {{a.x + (b.x - a.x) * f, a.y, a.z + (b.z - a.z) * f}, yawTowards(a, b), 1};
 }
 
-Json car(const Json& entry, const std::vector<Vec>& route, Random& random) {
+// `root` is the path of the group's parent inside its prefab: "./" in the table's set.
+Json car(const Json& entry, const std::vector<Vec>& route, Random& random,
+         const std::string& root = "./") {
   std::string group = entry.at("group"), name = entry.at("name");
   const CarModel& m = modelNamed(entry.at("model"));
   Placed p = placeOnFirstStraight(route, random);
@@ -91,9 +96,9 @@ Json car(const Json& entry, const std::vector<Vec>& route, Random& random) {
   Json horn = object("Korna");
   component(horn, {{"type", "SoundSource"}, {"clip", "horn"}, {"spatial", true}});
   child(c, std::move(horn));
-  std::string self = "./" + group + "/" + name;
+  std::string self = root + group + "/" + name;
   script(c, {{"type", "Waypoints"},
-             {"waypoints", pointPaths("./" + group + "/Rota/", route.size())},
+             {"waypoints", pointPaths(root + group + "/Rota/", route.size())},
              {"current", p.next},
              {"maxSpeed", std::round(random.range(9, 14) * 10) / 10},
              {"DonusHizi", 3.5},
@@ -119,11 +124,13 @@ Json trigger(const std::string& name, Vec centre, Vec size) {
   return o;
 }
 
-Json groupZone(const std::string& group, const std::vector<Vec>& route, double ground) {
+// `path` is the group's path in the scene.
+Json groupZone(const std::string& group, const std::string& path, const std::vector<Vec>& route,
+               double ground) {
   Box b = bounds(route);
   Json z = trigger(group, {(b.x0 + b.x1) / 2, ground + kSkyLayer, (b.z0 + b.z1) / 2},
                    {b.x1 - b.x0 + 2 * kZoneMargin, 20, b.z1 - b.z0 + 2 * kZoneMargin});
-  script(z, {{"type", "BotArabaEnable2"}, {"yee", "BotCars/" + group}});
+  script(z, {{"type", "BotArabaEnable2"}, {"yee", path}});
   return z;
 }
 
@@ -156,7 +163,7 @@ Json& findChild(Json& parent, const std::string& name) {
 
 Json pedestrian(int n, const std::vector<Vec>& route, Random& random) {
   static const std::vector<std::string> kLooks = {"pedestrian_1", "pedestrian_2", "pedestrian_3",
-                                                  "pedestrian_4"};
+                                                  "pedestrian_4", "pedestrian_5", "pedestrian_6"};
   Placed p = placeOnFirstStraight(route, random);
   std::string name = "Yaya" + std::to_string(n);
   Json o = object(name, p.at);
@@ -235,12 +242,28 @@ void addPedestrians(Json& city, const Rules& r, Random& random) {
 
 namespace {
 
+Json placed(const std::string& name, const std::string& what, Vec at, double yaw) {
+  Json o = object(name, at);
+  o["rotation"] = vec(0, yaw, 0);
+  component(o, model(what));
+  return o;
+}
+
+// Up and down one side's pavement between two junctions, in a loop a pace wide.
+std::vector<Vec> pavementWalk(double x, double y, double z0, double z1, int side) {
+  double w = 0.6 * side;
+  return {{x, y, z0}, {x, y, z1}, {x + w, y, z1}, {x + w, y, z0}};
+}
+
 // Every traffic car makes way for the police car's siren (the equipment on the driving
 // controls); the junctions are where the roads cross.
 Json sirenYield(const Rules& r) {
   Json cars = Json::array();
   for (const Json& entry : r.json.at("traffic"))
     cars.push_back("BotCars/" + entry.at("group").get<std::string>() + "/" +
+                   entry.at("name").get<std::string>());
+  for (const Json& entry : r.json.value("extraTraffic", Json::array()))
+    cars.push_back("City/EkTrafik/" + entry.at("group").get<std::string>() + "/" +
                    entry.at("name").get<std::string>());
   return {{"type", "SirenYield"},
           {"cars", cars},
@@ -251,6 +274,60 @@ Json sirenYield(const Rules& r) {
 }
 
 }  // namespace
+
+void addStreetLife(Json& city, const Rules& r, Random& random) {
+  const Json* rules = r.json.contains("streetLife") ? &r.json.at("streetLife") : nullptr;
+  if (!rules) return;
+  const Grid& g = r.grid;
+  static const std::vector<std::string> kParked = {
+      "traffic_sedan_blue",  "traffic_hatch_red",  "traffic_sedan_silver", "traffic_van_white",
+      "traffic_hatch_green", "traffic_sedan_black", "traffic_hatch_beige",  "traffic_sedan_maroon"};
+  Json life = object("SokakHayati");
+  Json& people = findChild(city, "Yayalar");
+  int walker = r.json.at("pedestrians").get<int>();
+  int road = rules->at("alongZ"), from = rules->at("from"), to = rules->at("to");
+  int walkers = rules->at("walkersPerSide"), parked = rules->at("parkedPerSide");
+  std::vector<int> skip = rules->value("noParkingRows", std::vector<int>{});
+  double x = g.xs.at(road), kerb = g.roadWidth / 2 - 1.2, pavement = g.ground + 0.2;
+  int n = 0;
+  for (int j = from; j < to; ++j) {
+    double a = g.zs.at(j) + 25, b = g.zs.at(j + 1) - 25;  // clear of the junctions' zebras
+    for (int side : {-1, 1}) {
+      double yaw = side > 0 ? 0 : 180, edge = x + side * (g.roadWidth / 2);
+      bool parking = std::find(skip.begin(), skip.end(), j) == skip.end();
+      for (int k = 0; parking && k < parked; ++k)
+        child(life, placed("ParkAraba" + std::to_string(++n), random.pick(kParked),
+                           {x + side * kerb, g.ground, a + 4 + k * 7.5}, yaw + random.range(-2, 2)));
+      // A bus stop near the far end of the block, a bench and a kiosk on alternate sides.
+      Json stop = placed("Durak" + std::to_string(++n), "bus_stop",
+                         {edge + side * 3.8, pavement, b - 12}, side > 0 ? -90 : 90);
+      child(life, std::move(stop));
+      bool kioskSide = (j + (side > 0 ? 1 : 0)) % 2 == 0;
+      child(life, placed((kioskSide ? "Bufe" : "Bank") + std::to_string(++n),
+                         kioskSide ? "kiosk" : "street_bench",
+                         {edge + side * (kioskSide ? 4.1 : 4.3), pavement, (a + b) / 2},
+                         side > 0 ? -90 : 90));
+      for (int k = 0; k < walkers; ++k) {
+        double along = random.range(1.2, 2.0);
+        std::vector<Vec> route = pavementWalk(edge + side * along, pavement, g.zs.at(j) + 12,
+                                              g.zs.at(j + 1) - 12, side);
+        if (random.uniform() < 0.5) std::reverse(route.begin(), route.end());
+        child(people, points("Rota" + std::to_string(++walker), route));
+        child(people, pedestrian(walker, route, random));
+      }
+    }
+  }
+  // Parked cars and furniture are solid, and carry no tag the rules react to.
+  for (Json& o : life["children"]) {
+    std::string what = o["components"][0]["model"];
+    Vec size = what == "bus_stop"       ? Vec{3.2, 2.5, 1.5}
+               : what == "kiosk"        ? Vec{2.0, 2.4, 1.7}
+               : what == "street_bench" ? Vec{1.6, 0.9, 0.5}
+                                        : Vec{1.9, 1.5, 4.4};
+    component(o, boxCollider(size, false, {0, size.y / 2, 0}));
+  }
+  child(city, std::move(life));
+}
 
 Json buildTraffic(Json& city, const Rules& r, Random& random) {
   const Grid& g = r.grid;
@@ -266,8 +343,23 @@ Json buildTraffic(Json& city, const Rules& r, Random& random) {
     child(grp, car(entry, route, random));
     child(grp, points("Rota", route));
     child(cars, std::move(grp));
-    child(zones, groupZone(group, route, g.ground));
+    child(zones, groupZone(group, "BotCars/" + group, route, g.ground));
   }
+  // Traffic beyond the table, where the streets a player drives need more: the same cars and
+  // rules, under the city, with names of their own.
+  Json extra = object("EkTrafik");
+  for (const Json& entry : r.json.value("extraTraffic", Json::array())) {
+    const Json& loop = entry.at("loop");
+    std::vector<Vec> route = laneLoop(g, loop.at(0), loop.at(1), loop.at(2), loop.at(3));
+    std::string group = entry.at("group");
+    Json grp = object(group);
+    grp["active"] = false;
+    child(grp, car(entry, route, random, "./EkTrafik/"));
+    child(grp, points("Rota", route));
+    child(extra, std::move(grp));
+    child(zones, groupZone(group, "./EkTrafik/" + group, route, g.ground));
+  }
+  child(city, std::move(extra));
   const Json& taxi = r.json.at("taxiZone");
   Json tz = trigger("TaksiBolgesi",
                     {taxi.at("centre").at(0), taxi.at("centre").at(1), taxi.at("centre").at(2)},

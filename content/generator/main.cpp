@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     Json city = citygen::buildCity(rules, random);
     citygen::addPedestrians(city, rules, random);
     Json traffic = citygen::buildTraffic(city, rules, random);
+    citygen::addStreetLife(city, rules, random);
     fs::path out = argv[2];
     fs::create_directories(out);
     if (!citygen::writeAtomically(out / "city.json", city) ||

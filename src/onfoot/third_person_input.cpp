@@ -1,7 +1,9 @@
 #include "onfoot/third_person_input.h"
 
+#include "flow/options.h"
 #include "flow/vocabulary.h"
 #include "platform/input.h"
+#include "platform/settings_store.h"
 
 namespace dv::onfoot {
 
@@ -22,8 +24,11 @@ void ThirdPersonInput::passControls() {
   walker->vertical = LeftJoystick ? LeftJoystick->Vertical() : 0;
 }
 
-// Per frame, not per second: the orbit turns faster at a higher frame rate.
+// Per frame, not per second: the orbit turns faster at a higher frame rate. The player's camera
+// speed, once chosen, replaces the scene's.
 void ThirdPersonInput::turnOrbit() {
+  if (settings().hasKey(flow::options::CameraSpeed.key))
+    CameraAngleSpeed = static_cast<float>(flow::option(flow::options::CameraSpeed)) / 10.0f;
   if (RightJoyStick) CameraAngle += RightJoyStick->Horizontal() * CameraAngleSpeed;
 }
 

@@ -46,6 +46,9 @@ struct Audio {
   // and unmuting brings back the volume as it was.
   static bool muted();
   static void setMuted(bool muted);
+  // The player's own loudness, each 0 to 1, heard on top of the volume and the mute (which stay
+  // as the rules set them): master on every sound, music on the music clip, effects on the rest.
+  static void setMix(float master, float effects, float music);
 };
 
 struct Screen {
@@ -57,6 +60,18 @@ struct Screen {
   // -1 until something asks for a rate: the platform's own.
   static int targetFrameRate();
   static void setTargetFrameRate(int fps);
+  // Share of the device's pixels the 3D view is drawn at, 0.5 to 1; auto lowers it while the
+  // frame rate stays under 30 and raises it again.
+  static void setRenderScale(float scale);
+  static void setRenderScaleAuto(bool on);
+  static float renderScale();
+  static bool renderScaleAuto();
+  // The sun's shadows (F2 flips them too).
+  static void setShadows(bool on);
+  static bool shadows();
+  // Whether a desktop window honours the full-screen flag of the resolution request.
+  static void setWindowFullScreen(bool on);
+  static bool windowFullScreen();
 };
 
 // The shared materials of content/materials.json: a colour set here shows on every mesh that

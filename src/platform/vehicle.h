@@ -28,6 +28,8 @@ struct DriveInput {
   float brake = 0;
   float steer = 0;
   bool handbrake = false;
+  // The steering rate's factor while the wheels come back towards straight (the player's feel).
+  float steerReturn = 1;
 };
 
 // A wheel as the car sees it now: where its centre is, how it is turned and spun, in world terms.

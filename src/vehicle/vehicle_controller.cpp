@@ -1,5 +1,8 @@
 #include "vehicle/vehicle_controller.h"
 
+#include <cmath>
+
+#include "flow/options.h"
 #include "platform/input.h"
 #include "vehicle/motorbike_control.h"
 #include "vehicle/rig.h"
@@ -7,6 +10,15 @@
 namespace dv::vehicle {
 
 namespace {
+// A tilt inside the dead zone steers nothing; past it the rest of the travel steers from 0.
+float tiltSteer(float tilt) {
+  float dead = flow::optionFactor(flow::options::TiltDeadZone);
+  float past = std::fabs(tilt) - dead;
+  if (past <= 0 || dead >= 1) return 0;
+  return std::copysign(past / (1 - dead), tilt) *
+         flow::optionFactor(flow::options::TiltSensitivity);
+}
+
 // The second car's wheel models sit in its own frame as its colliders do; the others by world.
 constexpr int kCarPlacedLocally = 1;
 }  // namespace
@@ -47,13 +59,13 @@ void setDriverAboard(SceneObject car, bool aboard) {
 
 DriveInput VehicleController::playerInput() const {
   if (!canControl || !controlActive()) return {.handbrake = true};
-  float steer = Input::value(inputs::steer);
+  float steer = Input::value(inputs::steer) * flow::optionFactor(flow::options::Steering);
   switch (VehicleSettings::mobileController()) {
     case MobileController::SteeringWheel:
-      steer += Input::value(inputs::steeringWheel);
+      steer += Input::value(inputs::steeringWheel) * flow::optionFactor(flow::options::Steering);
       break;
     case MobileController::Gyro:
-      steer += Input::value(inputs::tilt);
+      steer += tiltSteer(Input::value(inputs::tilt));
       break;
     case MobileController::TouchScreen:
       break;
@@ -61,7 +73,8 @@ DriveInput VehicleController::playerInput() const {
   return {.throttle = clamp01(Input::value(inputs::throttle)),
           .brake = clamp01(Input::value(inputs::brake)),
           .steer = clamp(steer, -1, 1),
-          .handbrake = Input::value(inputs::handbrake) > 0.5f};
+          .handbrake = Input::value(inputs::handbrake) > 0.5f,
+          .steerReturn = flow::optionFactor(flow::options::SteerReturn)};
 }
 
 void VehicleController::onFixedStep() { vehicle().drive(playerInput()); }
@@ -80,6 +93,9 @@ void VehicleController::placeWheelModels() {
 
 void VehicleController::onHit(const Hit& hit) {
   if (useDamage && hit.impulse > kHardImpact) takeDamage(hit.impulse - kHardImpact);
+  // The driver feels a crash or a ram in the controller, if he wants to.
+  if (canControl && hit.impulse > kHardImpact && flow::option(flow::options::Rumble) == 1)
+    Input::rumble(hit.impulse / kFullRumble, kRumbleSeconds);
 }
 
 void VehicleController::takeDamage(float impulse) {

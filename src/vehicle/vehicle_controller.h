@@ -30,8 +30,10 @@ class VehicleController : public SceneScript {
   static constexpr float kFullHealth = 100;
   static constexpr float kHardImpact = 4000;          // newton seconds: a crash, not a kerb
   static constexpr float kHealthPerImpulse = 0.004f;  // health points per newton second above it
-  static constexpr float kWreckedPower = 0.35f;       // of the engine left at no health
-  static constexpr float kSmokeBelow = 60;            // health points under which the car smokes
+  static constexpr float kFullRumble = 20000;         // newton seconds that shake at full strength
+  static constexpr float kRumbleSeconds = 0.3f;
+  static constexpr float kWreckedPower = 0.35f;  // of the engine left at no health
+  static constexpr float kSmokeBelow = 60;       // health points under which the car smokes
 
   SceneObject FrontLeftWheelCollider;
   SceneObject FrontRightWheelCollider;

@@ -146,6 +146,42 @@ TEST_F(AudioTest, MuteSilencesEverythingAndGivesTheVolumeBack) {
   EXPECT_EQ(backend().globalVolume(), 0.75f);
 }
 
+// The player's mix rides on top of the rules' volume and mute and never changes them: the music
+// at the rules' 0.3 stays 0.3 on its source, and a paused (volume 0) game stays silent.
+TEST_F(AudioTest, TheMixIsHeardOnTopOfTheVolumeAndTheMute) {
+  SoundSource music = source("music", true);
+  SoundSource siren = source("siren", true);
+  world.startScene();
+  music.setVolume(0.3f);
+  music.play();
+  siren.play();
+  auto heard = [&](SoundSource s) {
+    for (const auto& [id, voice] : backend().voices())
+      if (voice.clip == s.clip()) return voice.volume;
+    return -1.0f;
+  };
+  Audio::setMix(0.5f, 0.8f, 0.5f);
+  Audio::setVolume(1);
+  engine.frame();
+  EXPECT_FLOAT_EQ(heard(music), 0.3f * 0.5f) << "playing voices take the mix at once";
+  EXPECT_FLOAT_EQ(heard(siren), 0.8f);
+  EXPECT_FLOAT_EQ(music.volume(), 0.3f);
+  EXPECT_FLOAT_EQ(backend().globalVolume(), 0.5f);
+  EXPECT_EQ(Audio::volume(), 1) << "the rules' volume is the rules'";
+  Audio::setVolume(0);
+  engine.frame();
+  EXPECT_EQ(backend().globalVolume(), 0) << "paused stays silent";
+  Audio::setVolume(1);
+  Audio::setMuted(true);
+  engine.frame();
+  EXPECT_EQ(backend().globalVolume(), 0) << "muted stays silent";
+  Audio::setMix(2, -1, 1);
+  Audio::setMuted(false);
+  engine.frame();
+  EXPECT_FLOAT_EQ(backend().globalVolume(), 1) << "clamped";
+  EXPECT_FLOAT_EQ(heard(siren), 0);
+}
+
 TEST_F(AudioTest, PitchIsClampedAndSetsHowFastAClipEnds) {
   SoundSource whistle = source("whistle");  // 0.8 s
   world.startScene();

@@ -1,6 +1,9 @@
 // Keyboard and controller bindings as they reach the virtual inputs the on-screen controls use.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/input/bindings.h"
 
 namespace dv::engine {
@@ -8,7 +11,8 @@ namespace {
 
 TEST(InputBindings, KeysAndSticksAddUpIntoTheVirtualInputs) {
   VirtualInput input;
-  InputBinder binder(input);
+  BindingTable table;
+  InputBinder binder(input, table);
   EXPECT_TRUE(binder.key("W", true));
   EXPECT_TRUE(binder.key("D", true));
   EXPECT_EQ(input.value("throttle"), 1);
@@ -44,6 +48,83 @@ TEST(InputBindings, KeysAndSticksAddUpIntoTheVirtualInputs) {
   binder.releaseAll();
   EXPECT_EQ(input.value("steer"), 0);
   EXPECT_EQ(input.value("stickX"), 0);
+}
+
+std::size_t rowOf(const BindingTable& t, std::string_view input, std::string_view source) {
+  for (std::size_t i = 0; i < t.rows().size(); ++i)
+    if (t.rows()[i].input == input && t.rows()[i].source == source) return i;
+  return t.rows().size();
+}
+
+TEST(InputBindings, ARebindSwapsWithinItsGroupAndAHeldKeyLetsGo) {
+  VirtualInput input;
+  BindingTable table;
+  InputBinder binder(input, table);
+  std::size_t throttle = rowOf(table, "throttle", "W");
+  std::size_t brake = rowOf(table, "brake", "S");
+  binder.key("W", true);
+  EXPECT_EQ(input.value("throttle"), 1);
+
+  EXPECT_EQ(table.rebind(throttle, "I"), std::nullopt) << "a free key";
+  binder.follow();
+  EXPECT_EQ(input.value("throttle"), 0) << "W held no longer drives";
+  EXPECT_EQ(input.value("stickY"), 1) << "and still walks: the officer's W is his own";
+  binder.key("W", false);
+  binder.key("I", true);
+  EXPECT_EQ(input.value("throttle"), 1);
+  binder.key("I", false);
+
+  EXPECT_EQ(table.rebind(throttle, "S"), brake) << "brake's key: the two swap";
+  EXPECT_EQ(table.rows()[brake].source, "I");
+  EXPECT_EQ(table.rows()[rowOf(table, "stickY", "S")].input, "stickY") << "walking back keeps S";
+
+  std::size_t handbrakePad = rowOf(table, "handbrake", "Pad A");
+  EXPECT_EQ(table.rebind(handbrakePad, "K"), std::nullopt);
+  EXPECT_EQ(table.rows()[handbrakePad].source, "Pad A") << "a key for a pad row changes nothing";
+  EXPECT_EQ(table.rebind(rowOf(table, "steer", "Pad LeftX"), "Pad X"), std::nullopt);
+  EXPECT_EQ(table.rows()[rowOf(table, "steer", "Pad LeftX")].source, "Pad LeftX") << "sticks stay";
+  table.rebind(handbrakePad, "Pad X");
+  EXPECT_EQ(table.rows()[handbrakePad].source, "Pad X");
+
+  // An on-screen button keyed in content swaps with a row of either group; the gas pedal keyed
+  // W follows the accelerator and gets no row of its own.
+  table.addButton("1", "UI/Siren1");
+  table.addButton("W", "UI/Gas");
+  std::size_t siren = rowOf(table, "", "1");
+  EXPECT_EQ(table.rows().size(), siren + 1);
+  EXPECT_EQ(table.rebind(rowOf(table, "jump", "Space"), "1"), siren);
+  EXPECT_EQ(table.rows()[siren].source, "Space");
+  EXPECT_EQ(table.pressedBy("1"), "Space");
+  EXPECT_EQ(table.pressedBy("W"), "S") << "the pedal keyed W is pressed by the accelerator's key";
+  EXPECT_EQ(table.uiKeysOf("S"), (std::vector<std::string>{"W"}));
+
+  table.reset();
+  EXPECT_EQ(table.rows()[throttle].source, "W");
+  EXPECT_EQ(table.rows()[handbrakePad].source, "Pad A");
+}
+
+TEST(InputBindings, ACaptureTakesTheNextPressOnlyAndEscapeCancels) {
+  BindingTable table;
+  EXPECT_FALSE(table.offer("K")) << "no capture waiting";
+  table.capture();
+  EXPECT_TRUE(table.offer("K"));
+  EXPECT_FALSE(table.offer("L")) << "one press only";
+  EXPECT_EQ(table.takeCaptured(), "K");
+  EXPECT_EQ(table.takeCaptured(), "");
+  table.capture();
+  EXPECT_TRUE(table.offer("Escape"));
+  EXPECT_FALSE(table.capturing());
+  EXPECT_EQ(table.takeCaptured(), "");
+
+  // A menu holds its keys only in the frames it says so.
+  EXPECT_FALSE(table.offerMenu("Down", true));
+  table.holdMenu();
+  EXPECT_TRUE(table.offerMenu("Down", true));
+  EXPECT_TRUE(table.offerMenu("Down", false));
+  EXPECT_FALSE(table.offerMenu("W", true)) << "not a menu key";
+  EXPECT_EQ(table.takeMenuKeys(), (std::vector<std::string>{"Down"}));
+  table.beginFrame();
+  EXPECT_FALSE(table.offerMenu("Down", true));
 }
 
 }  // namespace

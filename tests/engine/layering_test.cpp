@@ -28,6 +28,7 @@ const std::vector<std::pair<std::string, std::string>> kLibraries = {
     {"LinearMath/", "physics"},
     {"sqlite3.h", "store"},
     {"nlohmann/", "content"},
+    {"tiny_gltf.h", "content"},
     {"SDL", "window"},
     {"GL/", "gpu"},
     {"GLES3/", "gpu"},

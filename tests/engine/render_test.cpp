@@ -104,7 +104,9 @@ TEST_F(ShowcaseView, MeshesAreBatchedByMeshAndMaterialAndGlassSortsBackToFront) 
   }
   for (const Batch& b : f.transparent) instances += b.models.size();
   EXPECT_EQ(instances, static_cast<std::size_t>(stats.meshesDrawn));
-  EXPECT_GT(stats.meshesDrawn, 3 * static_cast<int>(f.opaque.size())) << "batches share draws";
+  // A model file draws one mesh per material, so the street's lamps, kerbs and windows are what
+  // shares draws here.
+  EXPECT_GT(stats.meshesDrawn, 2 * static_cast<int>(f.opaque.size())) << "batches share draws";
   // The view's draw calls: one per batch, the shadow casters, the sky and the particles.
   NullRenderBackend().draw(f, stats);
   EXPECT_EQ(stats.drawCalls,
@@ -155,7 +157,10 @@ TEST_F(ShowcaseView, WhatTheCameraCannotSeeIsCulled) {
   engine.world().findAny("Car").setActive(false);
   engine.world().findAny("RedBox").mesh().setVisible(false);
   frame();
-  EXPECT_LT(stats.meshesDrawn + stats.meshesCulled, total - 40);
+  const Looks& looks = engine.content().looks();
+  auto carParts = static_cast<int>(looks.model("police_car_1")->parts.size() +
+                                   4 * looks.model("wheel_1")->parts.size());
+  EXPECT_LE(stats.meshesDrawn + stats.meshesCulled, total - carParts - 1);
 }
 
 TEST_F(ShowcaseView, TheSunsShadowsComeFromSolidsNotFromPlanes) {

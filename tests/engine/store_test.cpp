@@ -26,6 +26,7 @@
 #include "engine/store/sqlite_file.h"
 #include "engine/store/sqlite_store.h"
 #include "fault_vfs.h"
+#include "temp_folder.h"
 
 namespace dv::engine {
 namespace {
@@ -34,6 +35,7 @@ namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
+using testing_files::inChild;
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -48,30 +50,9 @@ fs::path withSuffix(fs::path path, const std::string& suffix) { return path += s
 
 long lineCount(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
 
-// Runs `child` in a forked process that ends with _exit, so none of the parent's state is torn
-// down twice; returns its exit code, or -1 when it did not exit by itself.
-int inChild(const std::function<int()>& child) {
-  pid_t pid = fork();
-  if (pid == 0) _exit(child());
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-class StoreDir : public testing::Test {
+class StoreDir : public testing_files::TempFolderTest {
  protected:
-  void SetUp() override {
-    std::string pattern = testing::TempDir() + "store-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
   fs::path file() const { return dir_ / "settings.db"; }
-
-  fs::path dir_;
 };
 
 // The behaviour both stores share; the SQLite store is also checked as a new launch reads it.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../engine/fault_vfs.h"
+#include "../engine/temp_folder.h"
 #include "engine/runtime/engine.h"
 #include "engine/store/sqlite_store.h"
 #include "flow/vocabulary.h"
@@ -26,6 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_faults::faults;
+using testing_files::inChild;
 using Keys = std::initializer_list<std::pair<const char*, int>>;
 
 // Every key of the game as the folder's store holds it, one text to compare whole.
@@ -95,26 +97,8 @@ void play(const Action& a, const fs::path& dir, const std::function<void(engine:
   also(e);
 }
 
-// Runs `child` in a forked process; its exit code, or -1 when it was killed.
-int inChild(const std::function<int()>& child) {
-  pid_t pid = fork();
-  if (pid == 0) _exit(child());
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-class SavesTest : public testing::Test {
+class SavesTest : public testing_files::TempFolderTest {
  protected:
-  void SetUp() override {
-    std::string pattern = testing::TempDir() + "saves-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
   fs::path fresh(const Action& a) {
     fs::path dir = dir_ / "saves";
     fs::remove_all(dir);

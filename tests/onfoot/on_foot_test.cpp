@@ -11,6 +11,7 @@
 #include "onfoot/on_foot_switch.h"
 #include "onfoot/third_person_input.h"
 #include "onfoot/walking_character.h"
+#include "platform/settings_store.h"
 #include "vehicle/vehicle_camera.h"
 #include "vehicle/vehicle_controller.h"
 
@@ -51,6 +52,19 @@ TEST(OrbitCameraTest, BehindHimWithoutStickAndCirclingWithIt) {
   at = officer.position();
   Vec3 offset = Quat::axisAngle(Vec3::up(), 300) * Vec3{0, 3.5f, 5.1f};
   EXPECT_TRUE(approxEqual(cam.position(), at + offset, 1e-3f));
+}
+
+// The player's camera speed replaces the rule's 2 degrees a frame once chosen, also mid-walk.
+TEST(OrbitCameraTest, ThePlayersCameraSpeedTurnsTheOrbit) {
+  City c;
+  getOut(c);
+  auto& input = c.script<onfoot::ThirdPersonInput>("Officer");
+  settings().setInt("optionsCameraSpeed", 35);
+  Input::set("lookX", 1);
+  c.frames(10);
+  Input::set("lookX", 0);
+  EXPECT_FLOAT_EQ(input.CameraAngleSpeed, 3.5f);
+  EXPECT_NEAR(input.CameraAngle, 215, 1e-3f);
 }
 
 TEST(WalkingTest, WalksAlongTheCameraViewAndTurnsToIt) {

@@ -236,6 +236,77 @@ TEST(DrivingTest, KeyboardSteeringRampsInAndBack) {
   EXPECT_FLOAT_EQ(t.vehicle().steering(), 0);
 }
 
+// The player's feel: how far an input turns the wheels, how fast they come back, and the tilt's
+// sensitivity past its dead zone.
+TEST(DrivingTest, TheFeelOptionsShapeTheSteering) {
+  struct Case {
+    const char* what;
+    const char* key;
+    int stored;
+    const char* input;  // held for a second, then let go
+    float value;
+    float held;      // the wheels' steering after the second
+    float released;  // 0.1 s after letting go
+  };
+  const Case cases[] = {
+      {"defaults", "optionsSteering", 100, "steer", 1, 1, 0.5f},
+      {"half the sensitivity", "optionsSteering", 50, "steer", 1, 0.5f, 0},
+      {"half the return speed", "optionsSteerReturn", 50, "steer", 1, 1, 0.75f},
+      {"a tilt inside the dead zone", "optionsTiltDeadZone", 30, "tilt", 0.25f, 0, 0},
+      {"a tilt past the dead zone", "optionsTiltDeadZone", 20, "tilt", 0.6f, 0.5f, 0},
+      {"a doubled tilt", "optionsTiltSensitivity", 200, "tilt", 0.4f, 0.8f, 0.3f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Track t(1);
+    VehicleSettings::setMobileController(MobileController::Gyro);
+    settings().setInt(c.key, c.stored);
+    t.settle();
+    Input::set(c.input, c.value);
+    t.step(60);
+    EXPECT_NEAR(t.vehicle().steering(), c.held, 0.02f);
+    Input::set(c.input, 0);
+    t.step(6);
+    EXPECT_NEAR(t.vehicle().steering(), c.released, 0.1f);
+  }
+  VehicleSettings::setMobileController(MobileController::TouchScreen);
+}
+
+// A crash shakes the driver's controller, at a strength that grows with the blow, unless the
+// player switched the rumble off; a driver who is out of the car feels nothing.
+TEST(DrivingTest, ACrashRumblesTheControllerWhenTheOptionIsOn) {
+  struct Case {
+    const char* what;
+    int option;
+    bool driverAboard;
+    bool rumbles;
+  };
+  const Case cases[] = {
+      {"rumble on", 1, true, true},
+      {"rumble off", 0, true, false},
+      {"the driver out", 1, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Track t(1);
+    settings().setInt("optionsRumble", c.option);
+    t.settle();
+    t.reach(60 * kKmh);
+    t.controller().canControl = c.driverAboard;
+    SceneObject wall = engine::Engine::current().world().findAny("Wall");
+    wall.setPosition({t.car().position().x, 1, t.car().position().z + 4});
+    wall.setActive(true);
+    engine::VirtualInput& input = engine::Engine::current().input();
+    int before = input.rumbles();
+    t.step(60);
+    EXPECT_EQ(input.rumbles() > before, c.rumbles);
+    if (auto shake = input.takeRumble()) {
+      EXPECT_GT(shake->strength, 0.2f);
+      EXPECT_FLOAT_EQ(shake->seconds, 0.3f);
+    }
+  }
+}
+
 TEST(DrivingTest, IgnoresThePlayerWithControlSwitchedOff) {
   struct Case {
     const char* what;

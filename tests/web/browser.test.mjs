@@ -33,7 +33,8 @@ test("the garage loads and draws its showroom and buttons", async (t) => {
   const play = await game.pointOf("Canvas/ModeButtons/Play");
   const exit = await game.pointOf("Canvas/TopRight/Exit");
   const [playButton, exitButton, car, floor] = await game.pixels(
-    [[play.x, play.y], [exit.x - 40, exit.y], [640, 340], [640, 700]]);
+    // The car's door, under the livery's band.
+    [[play.x, play.y], [exit.x - 40, exit.y], [640, 385], [640, 700]]);
   const isYellow = ([r, g, b]) => r > 200 && g > 150 && b < r - 80;
   const isRed = ([r, g, b]) => r > 150 && g < 80 && b < 80;
   assert.ok(isYellow(playButton), `Play is drawn yellow: ${playButton}`);
@@ -169,5 +170,39 @@ test("a damaged store in IndexedDB is set aside and the game starts afresh", asy
   const files = await game.page.evaluate(() => FS.readdir("/data"));
   assert.ok(files.includes("settings.db.damaged-1"), `set aside and kept: ${files}`);
   assert.ok(!files.includes("settings.db.damaged-2"), `and never again: ${files}`);
+  assert.deepEqual(game.errors, []);
+});
+
+// A phone held sideways: every button of the options panel takes a finger 22 CSS pixels from its
+// centre, so each is at least 44 pixels tall, and the bar follows a dragging finger.
+test("the options panel works by touch on a phone's screen", async (t) => {
+  const game = await visit(t, { width: 844, height: 390, hasTouch: true, isMobile: true });
+  await game.tap("Canvas/TopRight/OptionsButton");
+  await game.expect("expect active Canvas/Options/Panel");
+  const edgeTap = async (path) => {
+    const at = await game.pointOf(path);
+    await game.touch("touchStart", [{ x: at.x, y: at.y + 22 }]);
+    await game.frames(2);
+    await game.touch("touchEnd", []);
+    await game.frames(2);
+  };
+  await edgeTap("Canvas/Options/Panel/Row1/Minus");
+  await game.expect("expect key optionsMasterVolume 90");
+  await edgeTap("Canvas/Options/Panel/Tab2");
+  await game.expect("expect text Canvas/Options/Panel/Row3/Label \"Shadows\"");
+  await edgeTap("Canvas/Options/Panel/Row3/Minus");
+  await game.expect("expect key optionsShadows 0");
+  await edgeTap("Canvas/Options/Panel/Tab1");
+  const bar = await game.pointOf("Canvas/Options/Panel/Row3/Bar");
+  await game.touch("touchStart", [{ x: bar.x, y: bar.y }]);
+  await game.frames(2);
+  await game.touch("touchMove", [{ x: bar.x - 40, y: bar.y }]);
+  await game.frames(2);
+  await game.touch("touchEnd", []);
+  await game.frames(2);
+  // From the bar's middle (50 %) 40 pixels left on a bar of 500 / 1440 of 390 pixels: 20 %.
+  await game.expect("expect key optionsMusicVolume 20");
+  await edgeTap("Canvas/Options/Panel/Back");
+  await game.expect("expect inactive Canvas/Options/Panel");
   assert.deepEqual(game.errors, []);
 });

@@ -21,6 +21,7 @@ std::string generate(const Json& rulesJson) {
   Json city = buildCity(rules, random);
   addPedestrians(city, rules, random);
   Json traffic = buildTraffic(city, rules, random);
+  addStreetLife(city, rules, random);
   return city.dump() + traffic.dump();
 }
 

@@ -9,11 +9,14 @@
 namespace dv::engine {
 
 namespace {
-Voice voiceOf(const SoundSourceComponent& s) {
-  return {s.clip,  s.volume,  s.loop,
-          s.pitch, s.spatial, s.spatial ? s.owner().position() : Vec3::zero()};
-}
+constexpr std::string_view kMusicClip = "music";  // the one clip the music gain is for
 }  // namespace
+
+Voice AudioSystem::voiceOf(const SoundSourceComponent& s) const {
+  float gain = s.clip == kMusicClip ? music_ : effects_;
+  return {s.clip,  s.volume * gain, s.loop,
+          s.pitch, s.spatial,       s.spatial ? s.owner().position() : Vec3::zero()};
+}
 
 AudioSystem::AudioSystem(Clock& clock, std::unique_ptr<AudioBackend> backend)
     : clock_(clock), backend_(std::move(backend)) {}
@@ -31,10 +34,17 @@ void AudioSystem::update(float unscaledSeconds) {
     s->voice_ = 0;
     return true;
   });
-  backend_->update(effectiveVolume());
+  backend_->update(effectiveVolume() * master_);
 }
 
 void AudioSystem::setVolume(float volume) { clock_.audioVolume = clamp01(volume); }
+
+void AudioSystem::setMix(float master, float effects, float music) {
+  master_ = clamp01(master);
+  effects_ = clamp01(effects);
+  music_ = clamp01(music);
+  for (SoundSourceComponent* s : playing_) backend_->change(s->voice_, voiceOf(*s));
+}
 
 void AudioSystem::play(SoundSourceComponent& source) {
   stop(source);
@@ -101,6 +111,10 @@ bool Audio::muted() {
 
 void Audio::setMuted(bool muted) {
   if (auto* audio = engine::AudioSystem::current()) audio->setMuted(muted);
+}
+
+void Audio::setMix(float master, float effects, float music) {
+  if (auto* audio = engine::AudioSystem::current()) audio->setMix(master, effects, music);
 }
 
 }  // namespace dv

@@ -12,6 +12,9 @@
 //   listener is where the window's drawing camera is (headless: the origin).
 // - The global volume (0 to 1) and the mute belong to the engine's clock and survive scene
 //   loads; voices are heard at the volume, or at 0 while muted.
+// - The player's mix (master, effects, music gains) is heard on top of all that and changes
+//   neither the volume nor the mute; the "music" clip takes the music gain, every other clip the
+//   effects gain.
 #pragma once
 
 #include <memory>
@@ -43,6 +46,8 @@ class AudioSystem : public Running<AudioSystem> {
   void setMuted(bool muted) { clock_.audioMuted = muted; }
   // What every voice is heard at: the volume, or 0 while muted.
   float effectiveVolume() const { return muted() ? 0 : volume(); }
+  // Each clamped to 0..1; playing voices take it at once.
+  void setMix(float master, float effects, float music);
   // The window sets it from the drawing camera each frame.
   void setListener(Vec3 position, Quat rotation) { backend_->setListener(position, rotation); }
 
@@ -57,11 +62,13 @@ class AudioSystem : public Running<AudioSystem> {
 
  private:
   void changed(SoundSourceComponent& source);
+  Voice voiceOf(const SoundSourceComponent& source) const;
 
   Clock& clock_;
   std::unique_ptr<AudioBackend> backend_;
   std::vector<SoundSourceComponent*> playing_;
   VoiceId nextVoice_ = 1;
+  float master_ = 1, effects_ = 1, music_ = 1;
 };
 
 void registerAudioComponents();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/content/glb_model.h"
 #include "engine/content/json_file.h"
 #include "engine/content/values.h"
 
@@ -53,11 +54,39 @@ ModelPart readPart(const Json& j, const Place& at, const std::string& field, con
   return part;
 }
 
+// A variant of a model file in other materials: {"model": "traffic_sedan", "materials":
+// {"CarPaint": "CarRed"}} shares the file's meshes, so only its paint costs a draw of its own.
+Model readVariant(const Json& j, const Place& at, const Looks& looks) {
+  onlyKeys(j, {"model", "materials"}, at, "");
+  std::string base = readString(required(j, "model", at, "model"), at, "model");
+  const Model* from = looks.model(base);
+  if (!from || from->parts.empty() || !from->parts[0].mesh)
+    fail(at, "model", "no model file is called '" + base + "' (content/models/" + base + ".glb)");
+  Model model = *from;
+  if (const Json* m = member(j, "materials")) {
+    requireObject(*m, at, "materials", "object of material -> material");
+    for (const auto& [name, to] : m->members()) {
+      std::string key(name), field = joinField("materials", key);
+      std::string target = readString(to, at, field);
+      if (!looks.material(target)) fail(at, field, "no material is called '" + target + "'");
+      bool used = false;
+      for (ModelPart& p : model.parts)
+        if (p.material == key) {
+          p.material = target;
+          used = true;
+        }
+      if (!used) fail(at, field, "the model '" + base + "' has no part in '" + key + "'");
+    }
+  }
+  return model;
+}
+
 Model readModel(const std::filesystem::path& dir, const std::string& file, const Looks& looks) {
   const Place at{file, ""};
   JsonDoc doc = readJsonFile(dir, file, at, "");
   const Json& j = doc.root();
-  requireObject(j, at, "", "model {\"parts\": [...]}");
+  requireObject(j, at, "", "model {\"parts\": [...]} or {\"model\": ..., \"materials\": {...}}");
+  if (member(j, "model")) return readVariant(j, at, looks);
   onlyKeys(j, {"parts"}, at, "");
   const Json& parts = required(j, "parts", at, "parts");
   requireArray(parts, at, "parts", "list of parts");
@@ -67,14 +96,25 @@ Model readModel(const std::filesystem::path& dir, const std::string& file, const
   return model;
 }
 
-void readModels(const std::filesystem::path& dir, Looks& looks) {
+std::vector<std::filesystem::path> filesEnding(const std::filesystem::path& dir, const char* ext) {
   std::error_code ec;
   std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(dir / "models", ec))
-    if (entry.path().extension() == ".json") files.push_back(entry.path().filename());
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+    if (entry.path().extension() == ext) files.push_back(entry.path().filename());
   std::sort(files.begin(), files.end());  // the first fault found is the same on every machine
-  for (const auto& f : files)
-    looks.addModel(f.stem().string(), readModel(dir, "models/" + f.string(), looks));
+  return files;
+}
+
+// Model files first, so that a JSON file may be a variant of one.
+void readModels(const std::filesystem::path& dir, Looks& looks) {
+  for (const auto& f : filesEnding(dir / "models", ".glb"))
+    looks.addModel(f.stem().string(), readGlbModel(dir, "models/" + f.string(), looks));
+  for (const auto& f : filesEnding(dir / "models", ".json")) {
+    std::string file = "models/" + f.string();
+    if (looks.model(f.stem().string()))
+      fail({file, ""}, "", "a model file is called '" + f.stem().string() + "' too (.glb)");
+    looks.addModel(f.stem().string(), readModel(dir, file, looks));
+  }
 }
 
 }  // namespace

@@ -124,19 +124,24 @@ GlRenderer::~GlRenderer() {
   glDeleteTextures(1, &shadowMap_);
 }
 
-const GlRenderer::GpuMesh& GlRenderer::mesh(MeshKey key) {
+const GlRenderer::GpuMesh& GlRenderer::mesh(MeshKey key, const Looks* looks) {
   auto it = meshes_.find(key);
   if (it != meshes_.end()) return it->second;
-  Geometry g = buildGeometry(key.shape, key.aspectTenths / 10.0f,
-                             key.coarse ? kCoarseSegments : kFineSegments);
+  Geometry built;
+  const Geometry* g = key.mesh && looks ? looks->mesh(key.mesh) : nullptr;
+  if (!g) {
+    built = buildGeometry(key.shape, key.aspectTenths / 10.0f,
+                          key.coarse ? kCoarseSegments : kFineSegments);
+    g = &built;
+  }
   GpuMesh m;
-  m.count = static_cast<GLsizei>(g.indices.size());
+  m.count = static_cast<GLsizei>(g->indices.size());
   glGenVertexArrays(1, &m.vao);
   glBindVertexArray(m.vao);
   glGenBuffers(1, &m.vertices);
   glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(Vertex)),
-               g.vertices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g->vertices.size() * sizeof(Vertex)),
+               g->vertices.data(), GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                         reinterpret_cast<const void*>(offsetof(Vertex, position)));
@@ -146,7 +151,7 @@ const GlRenderer::GpuMesh& GlRenderer::mesh(MeshKey key) {
   glGenBuffers(1, &m.indices);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(g.indices.size() * sizeof(std::uint32_t)), g.indices.data(),
+               static_cast<GLsizeiptr>(g->indices.size() * sizeof(std::uint32_t)), g->indices.data(),
                GL_STATIC_DRAW);
   glBindVertexArray(0);
   return meshes_.emplace(key, m).first->second;
@@ -177,7 +182,7 @@ void GlRenderer::drawBatches(const std::vector<Batch>& batches, bool withMateria
                              const FrameView& frame, std::size_t& instanceOffset) {
   GLuint lit = lit_;
   for (const Batch& b : batches) {
-    const GpuMesh& m = mesh(b.mesh);
+    const GpuMesh& m = mesh(b.mesh, frame.looks);
     glBindVertexArray(m.vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     bindModelColumns(instanceOffset * sizeof(Mat4));

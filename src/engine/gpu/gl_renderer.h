@@ -28,7 +28,7 @@ class GlRenderer : public RenderBackend {
   };
   struct Programs;
 
-  const GpuMesh& mesh(MeshKey key);
+  const GpuMesh& mesh(MeshKey key, const Looks* looks);
   void uploadInstances(const FrameView& frame);
   void drawBatches(const std::vector<Batch>& batches, bool withMaterials, const FrameView& frame,
                    std::size_t& instanceOffset);

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "platform/input.h"
+#include "platform/math.h"
 
 namespace dv::engine {
 
@@ -28,6 +29,9 @@ void VirtualInput::set(std::string_view name, float value) {
 
 namespace dv {
 float Input::value(std::string_view name) { return engine::VirtualInput::current().value(name); }
+void Input::rumble(float strength, float seconds) {
+  engine::VirtualInput::current().rumble({clamp01(strength), seconds < 0 ? 0 : seconds});
+}
 void Input::set(std::string_view name, float value) {
   engine::VirtualInput::current().set(name, value);
 }

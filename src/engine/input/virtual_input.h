@@ -2,8 +2,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/running.h"
 
@@ -16,7 +18,22 @@ class VirtualInput : public Running<VirtualInput> {
   void set(std::string_view name, float value);
   void clear() { values_.clear(); }
 
+  // A controller shake the game asked for, until the window takes it.
+  struct Rumble {
+    float strength = 0;  // 0..1
+    float seconds = 0;
+  };
+  void rumble(Rumble r) {
+    pendingRumble_ = r;
+    ++rumbles_;
+  }
+  std::optional<Rumble> takeRumble() { return std::exchange(pendingRumble_, std::nullopt); }
+  // Every request since start, taken or not.
+  int rumbles() const { return rumbles_; }
+
  private:
+  std::optional<Rumble> pendingRumble_;
+  int rumbles_ = 0;
   std::map<std::string, float, std::less<>> values_;
 };
 

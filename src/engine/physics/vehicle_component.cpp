@@ -165,7 +165,10 @@ class CarAction : public btActionInterface {
 
   // The wheels turn towards the asked lock at the steering rate; full lock narrows with speed.
   void steer(float dt) {
-    steer_ = moveTowards(steer_, clamp(car_.input.steer, -1, 1), car_.steerRate * dt);
+    float target = clamp(car_.input.steer, -1, 1);
+    bool returning = std::fabs(target) < std::fabs(steer_) || target * steer_ < 0;
+    float rate = car_.steerRate * (returning ? std::max(0.0f, car_.input.steerReturn) : 1.0f);
+    steer_ = moveTowards(steer_, target, rate * dt);
     float speed = std::fabs(forwardSpeed());
     float lock = std::max(car_.steerAngleAtTopSpeed,
                           car_.maxSteerAngle * car_.steerFadeSpeed / (car_.steerFadeSpeed + speed));

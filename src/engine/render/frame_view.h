@@ -13,11 +13,13 @@
 namespace dv::engine {
 
 // A mesh the backend keeps on the GPU: a shape, for a capsule its aspect (in tenths), and for a
-// round shape whether it is cut coarsely (a few pixels across on the screen).
+// round shape whether it is cut coarsely (a few pixels across on the screen); or a model file's
+// mesh (Looks::mesh), when `mesh` is not 0.
 struct MeshKey {
   Shape shape = Shape::Box;
   std::uint16_t aspectTenths = 10;
   bool coarse = false;
+  std::uint32_t mesh = 0;
   constexpr bool operator==(const MeshKey&) const = default;
   constexpr auto operator<=>(const MeshKey&) const = default;
 };
@@ -56,6 +58,7 @@ struct ScreenLabel {
 };
 
 struct FrameView {
+  const Looks* looks = nullptr;    // the model files' meshes
   int width = 1280, height = 720;  // pixels of the target
   Mat4 view, projection;           // OpenGL's eye and clip (engine/render/matrix.h)
   Vec3 eye;

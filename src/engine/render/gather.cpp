@@ -144,7 +144,7 @@ class Batcher {
         focal_(frame.focal()) {}
 
   void add(Shape shape, Vec3 partSize, const Mat4& model, const std::string& material,
-           bool castShadows) {
+           bool castShadows, std::uint32_t mesh = 0) {
     Vec3 c = model.translation();
     auto column = [&](std::size_t c) {
       return Vec3{model.m[c * 4], model.m[c * 4 + 1], model.m[c * 4 + 2]}.length();
@@ -159,6 +159,7 @@ class Batcher {
     if (shape == Shape::RoundedBox && distance > kPlainBeyond * 2 * radius) shape = Shape::Box;
     MeshKey key = keyOf(shape, partSize);
     key.coarse = round(shape) && pixelsAcross < kCoarseBelowPixels;
+    key.mesh = mesh;
     int m = materialIndex(material);
     bool glass = frame_.materials[static_cast<std::size_t>(m)].color.a < 0.999f;
     // A plane is a floor or a decal, with nothing under it to shadow; as a caster it would
@@ -223,9 +224,11 @@ class Batcher {
   };
   // Batches by mesh and material, packed into one number.
   using Index = std::unordered_map<std::uint64_t, std::size_t>;
+  // A capsule's aspect stays below 2^8 tenths and a frame's materials below 2^15.
   static std::uint64_t packed(MeshKey key, int material) {
     return static_cast<std::uint64_t>(key.shape) | std::uint64_t{key.aspectTenths} << 8 |
-           std::uint64_t{key.coarse} << 24 | static_cast<std::uint64_t>(material) << 32;
+           std::uint64_t{key.coarse} << 16 | static_cast<std::uint64_t>(material) << 17 |
+           std::uint64_t{key.mesh} << 32;
   }
 
   Batch& batch(Index& index, std::vector<Batch>& list, MeshKey key, int material) {
@@ -403,7 +406,7 @@ void meshes(World& world, const Shown& shown, const Looks& looks, FrameView& fra
     for (std::size_t i = 0; i < model->parts.size(); ++i) {
       const ModelPart& part = model->parts[i];
       batcher.add(part.shape, part.size, base * layout->second.parts[i], part.material,
-                  mesh->castShadows);
+                  mesh->castShadows, part.mesh);
     }
   }
   batcher.finish();
@@ -435,6 +438,7 @@ FrameView gatherFrame(World& world, const Looks& looks, const VisualSystem& visu
                       const ViewOptions& options, RenderStats& stats) {
   stats = {};
   FrameView frame;
+  frame.looks = &looks;
   placeCamera(world, visuals, options, frame);
   environment(visuals, frame);
   Shown shown = shownBy(world);

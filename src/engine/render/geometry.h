@@ -10,16 +10,6 @@
 
 namespace dv::engine {
 
-struct Vertex {
-  Vec3 position;
-  Vec3 normal;
-};
-
-struct Geometry {
-  std::vector<Vertex> vertices;
-  std::vector<std::uint32_t> indices;  // three per triangle
-};
-
 // Round shapes are cut into this many segments around, and half as many rings from pole to
 // pole; the coarse cut serves those a few pixels across.
 inline constexpr int kFineSegments = 24;

@@ -1,6 +1,7 @@
 #include "engine/render/looks.h"
 
 #include <array>
+#include <atomic>
 #include <utility>
 
 namespace dv::engine {
@@ -28,6 +29,7 @@ const char* shapeName(Shape shape) { return kShapes[static_cast<std::size_t>(sha
 void Looks::clear() {
   materials_.clear();
   models_.clear();
+  meshes_.clear();
   ++version_;
 }
 
@@ -39,6 +41,18 @@ const Material* Looks::material(std::string_view name) const {
 const Model* Looks::model(std::string_view name) const {
   auto it = models_.find(name);
   return it == models_.end() ? nullptr : &it->second;
+}
+
+std::uint32_t Looks::addMesh(Geometry g) {
+  static std::atomic<std::uint32_t> lastId{0};
+  std::uint32_t id = ++lastId;
+  meshes_.emplace(id, std::move(g));
+  return id;
+}
+
+const Geometry* Looks::mesh(std::uint32_t id) const {
+  auto it = meshes_.find(id);
+  return it == meshes_.end() ? nullptr : &it->second;
 }
 
 bool Looks::setColor(std::string_view name, Color c) {

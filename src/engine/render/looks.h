@@ -1,5 +1,5 @@
-// The shared looks of the game: named materials (content/materials.json) and composite models
-// (content/models/NAME.json). A material's colour may change at run time; every mesh that uses it
+// The shared looks of the game: named materials (content/materials.json) and models
+// (content/models/NAME.json of primitives, NAME.glb of meshes). A material's colour may change at run time; every mesh that uses it
 // follows, since meshes refer to materials by name.
 #pragma once
 
@@ -27,8 +27,20 @@ enum class Shape : std::uint8_t { Box, Cylinder, Sphere, Capsule, Plane, Wedge, 
 std::optional<Shape> shapeNamed(std::string_view name);
 const char* shapeName(Shape shape);
 
+struct Vertex {
+  Vec3 position;
+  Vec3 normal;
+};
+
+// A triangle list with outward normals, inside the unit cube [-0.5, 0.5]³ (a part's size scales it).
+struct Geometry {
+  std::vector<Vertex> vertices;
+  std::vector<std::uint32_t> indices;  // three per triangle
+};
+
 struct ModelPart {
   Shape shape = Shape::Box;
+  std::uint32_t mesh = 0;  // a mesh of a model file (Looks::mesh), drawn in place of the shape
   Vec3 size{1, 1, 1};  // metres
   Vec3 position;       // metres, in the model's frame
   Quat rotation;
@@ -47,6 +59,10 @@ class Looks : public Running<Looks> {
   void clear();
   void addMaterial(std::string name, Material m) { materials_[std::move(name)] = m; }
   void addModel(std::string name, Model m) { models_[std::move(name)] = std::move(m); }
+  // Keeps a model file's mesh; its id is never given to another mesh in the process, so a
+  // renderer's copies of meshes outlive reloads of the looks.
+  std::uint32_t addMesh(Geometry g);
+  const Geometry* mesh(std::uint32_t id) const;
 
   const Material* material(std::string_view name) const;
   const Model* model(std::string_view name) const;
@@ -60,6 +76,7 @@ class Looks : public Running<Looks> {
  private:
   std::map<std::string, Material, std::less<>> materials_;
   std::map<std::string, Model, std::less<>> models_;
+  std::map<std::uint32_t, Geometry> meshes_;
   std::uint64_t version_ = 0;
 };
 

@@ -127,7 +127,21 @@ const std::vector<std::string>& Engine::contentErrors() const { return scenes_->
 
 void Engine::frame() { frame(options_.dt); }
 
+bool Engine::pressKey(std::string_view name, bool down) {
+  if (down && bindings_.offer(name)) return true;
+  if (bindings_.offerMenu(name, down)) return true;
+  bool bound = binder_.key(name, down);
+  bool keyed = false;
+  dispatch([&] {
+    for (const std::string& k : bindings_.uiKeysOf(name))
+      keyed = (down ? ui_->keyDown(k) : ui_->keyUp(k)) || keyed;
+  });
+  return bound || keyed;
+}
+
 void Engine::frame(float unscaledSeconds) {
+  binder_.follow();
+  bindings_.beginFrame();
   clock_.advance(unscaledSeconds);
   scenes_->setInFrame(true);
   scenes_->startOfFrame();

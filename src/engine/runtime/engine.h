@@ -17,6 +17,7 @@
 #include "engine/core/random.h"
 #include "engine/core/running.h"
 #include "engine/core/world.h"
+#include "engine/input/bindings.h"
 #include "engine/input/virtual_input.h"
 #include "engine/runtime/recording_overlay.h"
 #include "platform/settings_store.h"
@@ -112,6 +113,11 @@ class Engine : public Running<Engine> {
   AnimationSystem& animation() { return *animation_; }
   VisualSystem& visuals() { return *visuals_; }
   VirtualInput& input() { return input_; }
+  BindingTable& bindings() { return bindings_; }
+  InputBinder& binder() { return binder_; }
+  // A key or pad button as the keyboard or controller gives it: a waiting capture takes a press;
+  // else the inputs bound to it and the UI elements keyed to it get it. True when one did.
+  bool pressKey(std::string_view name, bool down);
   AdService& ads() { return *ads_; }
   ApplicationService& application() { return *application_; }
   // The overlay labels of the last frame's overlay pass.
@@ -127,6 +133,8 @@ class Engine : public Running<Engine> {
   DiagnosticLog log_;
   RandomSource random_;
   VirtualInput input_;
+  BindingTable bindings_;
+  InputBinder binder_{input_, bindings_};
   float accumulator_ = 0;
   std::function<void()> presenter_;
   std::unique_ptr<SettingsStore> store_;

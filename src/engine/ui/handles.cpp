@@ -154,3 +154,43 @@ Vec2 Input::pointerPosition() {
 }
 
 }  // namespace dv
+
+namespace dv {
+
+namespace {
+engine::Picture* picture() {
+  auto* ui = engine::UiSystem::current();
+  return ui ? &ui->picture() : nullptr;
+}
+}  // namespace
+
+void Screen::setRenderScale(float scale) {
+  if (auto* p = picture()) p->renderScale = clamp(scale, 0.5f, 1.0f);
+}
+void Screen::setRenderScaleAuto(bool on) {
+  if (auto* p = picture()) p->renderScaleAuto = on;
+}
+float Screen::renderScale() {
+  auto* p = picture();
+  return p ? p->renderScale : 1;
+}
+bool Screen::renderScaleAuto() {
+  auto* p = picture();
+  return p && p->renderScaleAuto;
+}
+void Screen::setShadows(bool on) {
+  if (auto* p = picture()) p->shadows = on;
+}
+bool Screen::shadows() {
+  auto* p = picture();
+  return p && p->shadows;
+}
+void Screen::setWindowFullScreen(bool on) {
+  if (auto* p = picture()) p->windowFullScreen = on;
+}
+bool Screen::windowFullScreen() {
+  auto* p = picture();
+  return p && p->windowFullScreen;
+}
+
+}  // namespace dv

@@ -50,6 +50,14 @@ namespace dv::engine {
 class World;
 class PointerEventsComponent;
 
+// What the player chose for the picture (the options panel); the window reads it every frame.
+struct Picture {
+  float renderScale = 1;  // of the device's pixels, 0.5 to 1
+  bool renderScaleAuto = false;
+  bool shadows = true;
+  bool windowFullScreen = false;  // a desktop window honours the rules' full-screen request
+};
+
 class UiSystem : public Running<UiSystem> {
  public:
   explicit UiSystem(World& world);
@@ -70,6 +78,9 @@ class UiSystem : public Running<UiSystem> {
   // -1 asks for the platform's own rate.
   int targetFrameRate() const { return targetFrameRate_; }
   void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+  // The player's picture choices; like the rest they outlive scene loads.
+  Picture& picture() { return picture_; }
+  const Picture& picture() const { return picture_; }
 
   SceneObject hitTest(Vec2 screen) const;
   // The element a press at this point goes to: the topmost raycast target or, when it handles
@@ -120,6 +131,7 @@ class UiSystem : public Running<UiSystem> {
   std::map<std::string, SceneObject, std::less<>> keyPresses_;
   int targetFrameRate_ = -1;
   bool fullScreen_ = false;
+  Picture picture_;
   Vec2 pointer_;
   std::map<int, Press> presses_;
   struct Visit {

@@ -142,13 +142,14 @@ void UiPainter::loading(float progress) {
   ImVec2 screen = ImGui::GetIO().DisplaySize;
   d->AddRectFilled({0, 0}, screen, IM_COL32(0, 0, 0, 170));
   float w = screen.x * 0.4f, h = std::max(8.0f, screen.y * 0.02f);
-  ImVec2 lo{(screen.x - w) / 2, screen.y * 0.55f};
+  ImVec2 lo{(screen.x - w) / 2, screen.y * 0.57f};
   d->AddRect(lo, {lo.x + w, lo.y + h}, IM_COL32_WHITE, h / 2);
   d->AddRectFilled(lo, {lo.x + w * clamp01(progress), lo.y + h}, IM_COL32_WHITE, h / 2);
   std::string percent = std::to_string(static_cast<int>(clamp01(progress) * 100)) + "%";
   float px = h * 2.5f;
   ImVec2 size = font_->CalcTextSizeA(px, FLT_MAX, 0, percent.c_str());
-  d->AddText(font_, px, {(screen.x - size.x) / 2, lo.y - size.y * 1.4f}, IM_COL32_WHITE,
+  // Below the bar: the scene's own "Loading..." caption sits above it.
+  d->AddText(font_, px, {(screen.x - size.x) / 2, lo.y + h + size.y * 0.4f}, IM_COL32_WHITE,
              percent.c_str());
 }
 

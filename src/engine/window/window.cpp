@@ -201,6 +201,13 @@ void Window::swap() { SDL_GL_SwapWindow(state_->window); }
 
 void Window::setVsync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
 
+void Window::rumble(float strength, float seconds) {
+  auto level = static_cast<Uint16>(clamp01(strength) * 0xFFFF);
+  auto ms = static_cast<Uint32>(seconds * 1000);
+  // A controller without motors says so and stays still.
+  for (auto& [id, c] : state_->controllers) SDL_GameControllerRumble(c, level, level, ms);
+}
+
 void Window::toggleFullScreen() {
   SDL_SetWindowFullscreen(state_->window, fullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }

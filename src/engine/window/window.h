@@ -57,6 +57,8 @@ class Window {
   // Waits for the display between frames (true) or not.
   void setVsync(bool on);
   void toggleFullScreen();
+  // Shakes every open game controller that can, strength 0..1.
+  void rumble(float strength, float seconds);
   bool fullScreen() const;
   // The events since the last call.
   std::vector<WindowEvent> poll();
