@@ -11,6 +11,8 @@ namespace dv::frontend {
 
 using namespace engine;
 
+SceneView::SceneView() { renderer_.setLabelFont(painter_.labelFont()); }
+
 void SceneView::draw(Engine& engine, int width, int height, float seconds, const TextEdit* edit,
                      const Panels& panels) {
   FrameView frame =
@@ -21,7 +23,6 @@ void SceneView::draw(Engine& engine, int width, int height, float seconds, const
   facing_ = lookRotation(frame.forward, frame.up);
   auto w = static_cast<float>(width), h = static_cast<float>(height);
   painter_.beginFrame({w, h}, seconds);
-  painter_.labels(frame.labels);
   // The banner first: the driving screen leaves its strip free, and panels cover it.
   AdService::View ads = engine.ads().view({w, h});
   if (ads.banner) painter_.houseBanner(ads.banner->min, ads.banner->size, AdService::kBannerText);

@@ -1,5 +1,5 @@
-// What the player sees, drawn into the bound framebuffer: the 3D view of the engine's scene, its
-// 3D labels, the UI tree, the scripts' overlays, the house adverts and the loading overlay. The
+// What the player sees, drawn into the bound framebuffer: the 3D view of the engine's scene with
+// its 3D labels, the UI tree, the scripts' overlays, the house adverts and the loading overlay. The
 // window and the offscreen view of --render plays both draw through it. Needs a current GL context.
 #pragma once
 
@@ -17,6 +17,8 @@ class SceneView {
  public:
   // Panels drawn over the scene (the console, the bindings) in the same UI pass.
   using Panels = std::function<void(engine::UiPainter&)>;
+
+  SceneView();
 
   void draw(engine::Engine& engine, int width, int height, float seconds,
             const engine::TextEdit* edit, const Panels& panels = {});

@@ -255,6 +255,20 @@ std::vector<Vec> pavementWalk(double x, double y, double z0, double z1, int side
   return {{x, y, z0}, {x, y, z1}, {x + w, y, z1}, {x + w, y, z0}};
 }
 
+struct Furniture {
+  const char* model;
+  Vec size;  // m: its collider
+};
+constexpr Furniture kFurniture[] = {
+    {"bus_stop", {3.2, 2.5, 1.5}}, {"kiosk", {2.0, 2.4, 1.7}}, {"street_bench", {1.6, 0.9, 0.5}}};
+
+// A parked car is as solid as the same body driving, so a van stands as tall and long as a van.
+Vec standingSize(const std::string& model) {
+  for (const Furniture& f : kFurniture)
+    if (model == f.model) return f.size;
+  return modelNamed(model).size;
+}
+
 // Every traffic car makes way for the police car's siren (the equipment on the driving
 // controls); the junctions are where the roads cross.
 Json sirenYield(const Rules& r) {
@@ -319,11 +333,7 @@ void addStreetLife(Json& city, const Rules& r, Random& random) {
   }
   // Parked cars and furniture are solid, and carry no tag the rules react to.
   for (Json& o : life["children"]) {
-    std::string what = o["components"][0]["model"];
-    Vec size = what == "bus_stop"       ? Vec{3.2, 2.5, 1.5}
-               : what == "kiosk"        ? Vec{2.0, 2.4, 1.7}
-               : what == "street_bench" ? Vec{1.6, 0.9, 0.5}
-                                        : Vec{1.9, 1.5, 4.4};
+    Vec size = standingSize(o["components"][0]["model"]);
     component(o, boxCollider(size, false, {0, size.y / 2, 0}));
   }
   child(city, std::move(life));

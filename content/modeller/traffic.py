@@ -30,8 +30,8 @@ def _wheels(car, radius=0.34, width=0.24, rear_twin=False):
             wheels.plain_wheel((x, y, z), radius, width, side)
 
 
-def car_body(spec, paint, extras=()):
-    car = cars.with_lamps(spec)
+def car_body(shape, paint, extras=()):
+    car = cars.with_lamps(shape)
     cars.build(car, paint, police=False)
     _wheels(car)
     for extra in extras:

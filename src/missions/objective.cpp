@@ -12,6 +12,10 @@
 
 namespace dv::missions {
 
+namespace {
+
+// The active child named Level0, Level1, ... of `levels` and its number as the player counts,
+// from 1 whether the family is numbered from 0 (`first` 0) or from 1.
 SceneObject activeLevel(SceneObject levels, int first, int& number) {
   if (!levels.activeInHierarchy()) return {};
   for (std::size_t i = 0, n = levels.childCount(); i < n; ++i) {
@@ -23,6 +27,8 @@ SceneObject activeLevel(SceneObject levels, int first, int& number) {
   }
   return {};
 }
+
+}  // namespace
 
 void Objective::onFrame() {
   findPlayer();

@@ -53,7 +53,4 @@ class Objective : public SceneScript {
   void aim(TargetKind k, SceneObject at, int hits);
 };
 
-// The active child named Level1, Level2, ... (from `first`) of `levels`, and its number.
-SceneObject activeLevel(SceneObject levels, int first, int& number);
-
 }  // namespace dv::missions

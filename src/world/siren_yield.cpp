@@ -16,6 +16,11 @@ bool nearLine(const std::vector<float>& lines, float v, float halfWidth) {
   return false;
 }
 
+// The request a stop zone makes of the car: it brakes to a halt while the request stands.
+void requestStop(SceneObject car, bool stop) {
+  if (auto* wp = car.script<Waypoints>()) wp->hizEvet = wp->tekerYeni = stop;
+}
+
 }  // namespace
 
 void SirenYield::onBegin() {
@@ -51,7 +56,7 @@ void SirenYield::follow(SceneObject car, Yield& y, bool siren, Vec3 police) {
   if (y.halting) {
     bool over = !siren || -ahead >= kPassedBy || Time::now() - y.since >= kLongest;
     if (over) stop(car, y);
-    else if (auto* wp = car.script<Waypoints>()) wp->hizEvet = wp->tekerYeni = true;
+    else requestStop(car, true);  // a stopper leaving the car's zone meanwhile lifts it
     return;
   }
   if (!behind) y.spent = false;
@@ -61,14 +66,14 @@ void SirenYield::follow(SceneObject car, Yield& y, bool siren, Vec3 police) {
 void SirenYield::start(SceneObject car, Yield& y) {
   y.halting = y.spent = true;
   y.since = Time::now();
-  if (auto* wp = car.script<Waypoints>()) wp->hizEvet = wp->tekerYeni = true;
+  requestStop(car, true);
 }
 
 // Ends the halt as a stopper leaving the car's zone does: whatever else is still in the zone
 // asks again at the next physics step.
 void SirenYield::stop(SceneObject car, Yield& y) {
   y.halting = false;
-  if (auto* wp = car.script<Waypoints>()) wp->hizEvet = wp->tekerYeni = false;
+  requestStop(car, false);
 }
 
 DV_SCRIPT(SirenYield);

@@ -9,10 +9,10 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "engine/content/failure.h"
 #include "engine/content/looks_file.h"
+#include "temp_folder.h"
 
 namespace dv::engine {
 namespace {
@@ -27,6 +27,7 @@ struct Triangle {
   int positions = 3;             // the position accessor's count
   std::string bufferUri;         // a buffer in another file, when set
   std::string children = "[]";   // the node's children
+  std::string moreNodes;         // nodes after the first, each written ", {...}"
   bool normals = true;
 };
 
@@ -66,7 +67,8 @@ std::string triangleFile(const Triangle& t) {
                            : R"({"byteLength": 78, "uri": ")" + t.bufferUri + "\"}";
   std::string attributes = t.normals ? R"({"POSITION": 0, "NORMAL": 1})" : R"({"POSITION": 0})";
   std::string json = R"({"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}],
-    "nodes": [{"mesh": 0, "translation": [2, 0, 3], "children": )" + t.children + R"(}],
+    "nodes": [{"mesh": 0, "translation": [2, 0, 3], "children": )" + t.children + "}" +
+                     t.moreNodes + R"(],
     "meshes": [{"primitives": [{"attributes": )" + attributes + R"(, "indices": 2,
                                 "material": 0}]}],
     "materials": [{"name": ")" + t.material + R"("}],
@@ -85,18 +87,12 @@ std::string triangleFile(const Triangle& t) {
 constexpr const char* kMaterials = R"({"Red": {"color": [1, 0, 0, 1]},
                                        "Blue": {"color": [0, 0, 1, 1]}})";
 
-class ModelFiles : public testing::Test {
+class ModelFiles : public testing_files::TempFolderTest {
  protected:
   void SetUp() override {
-    std::string pattern = testing::TempDir() + "models-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    TempFolderTest::SetUp();
     fs::create_directories(dir_ / "models");
     write("materials.json", kMaterials);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
   }
   void write(const std::string& file, const std::string& bytes) {
     std::ofstream(dir_ / file, std::ios::binary) << bytes;
@@ -111,7 +107,6 @@ class ModelFiles : public testing::Test {
     }
   }
 
-  fs::path dir_;
   Looks looks_;
 };
 
@@ -173,13 +168,19 @@ struct BrokenModel {
 
 TEST_F(ModelFiles, EachFaultNamesTheFileAndField) {
   const std::string prim = "meshes[0].primitives[0]";
-  Triangle green, pastVertices, pastBuffer, external, cycle, noNormals;
+  Triangle green, pastVertices, pastBuffer, external, cycle, noNormals, fanOut;
   green.material = "Green";
   pastVertices.lastIndex = 7;
   pastBuffer.positions = 30;
   external.bufferUri = "../secret.bin";
   cycle.children = "[0]";
   noNormals.normals = false;
+  // Each node names the next twice: 2^40 placements from 41 nodes.
+  fanOut.children = "[1, 1]";
+  for (int k = 1; k <= 40; ++k)
+    fanOut.moreNodes += ", {\"children\": [" + std::to_string(k + 1) + ", " +
+                        std::to_string(k + 1) + "]}";
+  fanOut.moreNodes += ", {}";
   const std::vector<BrokenModel> cases = {
       {"material not in materials.json", {{"models/car.glb", triangleFile(green)}},
        "models/car.glb", prim + ".material", "no material is called 'Green'"},
@@ -193,6 +194,8 @@ TEST_F(ModelFiles, EachFaultNamesTheFileAndField) {
        "models/car.glb", "", "refers to no other file"},
       {"node that contains itself", {{"models/car.glb", triangleFile(cycle)}},
        "models/car.glb", "", "nested deeper than"},
+      {"nodes that share their children", {{"models/car.glb", triangleFile(fanOut)}},
+       "models/car.glb", "", "nodes placed"},
       {"not a model file", {{"models/car.glb", "hello"}}, "models/car.glb", "",
        "not a binary glTF 2.0 model"},
       {"empty model file", {{"models/car.glb", ""}}, "models/car.glb", "",

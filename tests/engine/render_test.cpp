@@ -79,6 +79,33 @@ TEST(RenderFrame, PrimitivesAreClosedAndWoundOutward) {
   }
 }
 
+TEST(RenderFrame, ALabelsLettersAreCentredAndReadAlongItsRight) {
+  // Two glyphs on a 48-pixel line: 'A' fills half a line's width, '?' stands in for the rest.
+  LabelFont font;
+  font.glyphs = {{'?', 12, 0, 0, 12, 48, 0, 0, 0.5f, 1}, {'A', 24, 0, 0, 24, 48, 0.5f, 0, 1, 1}};
+  WorldLabel label{{10, 0, 0}, {0, 0, 2}, {0, 2, 0}, {1, 1, 1, 1}, "AA"};
+  std::vector<LabelVertex> quads;
+  layOutLabel(font, label, quads);
+  ASSERT_EQ(quads.size(), 12u) << "two triangles a letter";
+  float lo = 1e9f, hi = -1e9f, bottom = 1e9f, top = -1e9f;
+  for (const LabelVertex& v : quads) {
+    EXPECT_EQ(v.position.x, 10) << "in the label's plane";
+    lo = std::min(lo, v.position.z), hi = std::max(hi, v.position.z);
+    bottom = std::min(bottom, v.position.y), top = std::max(top, v.position.y);
+  }
+  EXPECT_FLOAT_EQ(lo, -1);
+  EXPECT_FLOAT_EQ(hi, 1) << "a line's width, centred";
+  EXPECT_FLOAT_EQ(bottom, -1);
+  EXPECT_FLOAT_EQ(top, 1);
+  EXPECT_LT(quads[0].position.z, quads[6].position.z) << "the first letter on the left";
+  EXPECT_EQ(quads[0].u, 0.5f);
+  quads.clear();
+  label.text = "A\xc3\xa9\xff\n";  // é and a broken byte have no glyph; the line break draws none
+  layOutLabel(font, label, quads);
+  ASSERT_EQ(quads.size(), 18u);
+  EXPECT_EQ(quads[17].u, 0) << "the stand-in's letter";
+}
+
 class ShowcaseView : public testing::Test {
  protected:
   void SetUp() override {
@@ -107,10 +134,11 @@ TEST_F(ShowcaseView, MeshesAreBatchedByMeshAndMaterialAndGlassSortsBackToFront) 
   // A model file draws one mesh per material, so the street's lamps, kerbs and windows are what
   // shares draws here.
   EXPECT_GT(stats.meshesDrawn, 2 * static_cast<int>(f.opaque.size())) << "batches share draws";
-  // The view's draw calls: one per batch, the shadow casters, the sky and the particles.
+  // The view's draw calls: one per batch, the shadow casters, the sky, the particles and the
+  // labels.
   NullRenderBackend().draw(f, stats);
   EXPECT_EQ(stats.drawCalls,
-            static_cast<int>(f.opaque.size() + f.transparent.size() + f.shadowCasters.size()) + 2);
+            static_cast<int>(f.opaque.size() + f.transparent.size() + f.shadowCasters.size()) + 3);
   EXPECT_LE(stats.drawCalls, 80);
   ASSERT_GE(f.transparent.size(), 2u);
   // Back to front in bands at most 1.5 times as deep as near: nothing drawn later lies beyond
@@ -140,6 +168,32 @@ TEST_F(ShowcaseView, ANarrowScreenKeepsTheWidthOfTheView) {
     EXPECT_NEAR(f.tanHalfFov, tall * std::max(1.0f, (16.0f / 9) / aspect), 1e-5f);
     // The projection's horizontal scale follows the same angle.
     EXPECT_NEAR(f.projection.at(0, 0), 1 / (f.tanHalfFov * aspect), 1e-4f);
+  }
+}
+
+// The showcase's street sign faces the camera; turned, it fades as the view grazes it and is
+// gone from behind, so no letters hang in the air beside or behind what carries them.
+TEST_F(ShowcaseView, ALabelFadesAsItTurnsAwayFromTheCamera) {
+  struct Case {
+    float yaw;
+    float lo, hi;  // of the letters' opacity; none drawn when both are 0
+  };
+  const Case cases[] = {{0, 1, 1}, {90, 0.05f, 0.95f}, {100, 0, 0}, {180, 0, 0}};
+  SceneObject sign = engine.world().findAny("Sign");
+  for (const Case& c : cases) {
+    sign.setRotation(Quat::euler({0, c.yaw, 0}));
+    FrameView f = frame();
+    if (c.hi == 0) {
+      EXPECT_TRUE(f.labels.empty()) << c.yaw;
+      continue;
+    }
+    ASSERT_EQ(f.labels.size(), 1u) << c.yaw;
+    const WorldLabel& l = f.labels[0];
+    EXPECT_GE(l.color.a, c.lo) << c.yaw;
+    EXPECT_LE(l.color.a, c.hi) << c.yaw;
+    Vec3 right = sign.rotation() * Vec3::right() * 1.1f;  // a line is 1.1 m high
+    EXPECT_NEAR((l.right - right).length(), 0, 1e-4f) << c.yaw;
+    EXPECT_NEAR(l.up.y, 1.1f, 1e-4f);
   }
 }
 

@@ -125,8 +125,6 @@ class SavesTest : public testing_files::TempFolderTest {
     }
     return text;
   }
-
-  fs::path dir_;
 };
 
 TEST_F(SavesTest, AnActionKilledAtAnyWriteIsStoredWholeOrNotAtAll) {

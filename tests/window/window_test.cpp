@@ -1,6 +1,7 @@
 // The game in its window, under a display of its own (tests/window/with_display.sh): what the
-// showcase looks like on screen, clicks, keys and typing through SDL's own event queue, material
-// colours reaching the next frame, the house adverts, and pause on focus loss.
+// showcase looks like on screen, 3D labels hidden by what stands in front, clicks, keys and typing
+// through SDL's own event queue, material colours reaching the next frame, the house adverts, and
+// pause on focus loss.
 #include <SDL.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -196,6 +197,32 @@ TEST_F(WindowTest, TheShowcaseShowsItsSkyRedBoxLampsAndText) {
     }
   EXPECT_GT(white, 200);
   EXPECT_LE(front->view().stats().drawCalls, 80);
+}
+
+// A box in front of the right half of a sign: its letters show left of the box and not over it,
+// and once the box stands behind the sign, on both sides.
+TEST_F(WindowTest, WhatStandsInFrontOfALabelHidesItsLetters) {
+  if (!open(source / "tests/window/fixtures/label", "Label")) GTEST_SKIP() << "no window: " << why;
+  struct Case {
+    float crateZ;
+    bool rightHalfShows;
+  };
+  for (const Case c : {Case{6, false}, Case{14, true}}) {
+    engine->world().findAny("Crate").setPosition({1.5f, 0, c.crateZ});
+    steps(1);
+    Image image = shot();
+    int left = 0, right = 0;
+    for (float y = 260; y < 460; ++y)
+      for (float x = 340; x < 940; ++x) {
+        Rgb p = at(image, {x, y});
+        if (std::min({p.r, p.g, p.b}) > 0.8f) ++(x < 640 ? left : right);
+      }
+    EXPECT_GT(left, 500) << "crate at " << c.crateZ;
+    if (c.rightHalfShows)
+      EXPECT_GT(right, 500) << "crate at " << c.crateZ;
+    else
+      EXPECT_EQ(right, 0) << "crate at " << c.crateZ;
+  }
 }
 
 TEST_F(WindowTest, AMaterialColourChangeShowsInTheNextFrame) {

@@ -21,6 +21,9 @@ namespace {
 constexpr std::size_t kMaxVertices = 1'000'000;
 constexpr std::size_t kMaxIndices = 3'000'000;
 constexpr int kMaxNodeDepth = 64;
+// Nodes that share children are placed once per parent; without a bound, a few dozen nodes each
+// naming the next twice would be walked for ever.
+constexpr std::size_t kMaxPlacedNodes = 100'000;
 // A flat mesh (a decal, a plate) keeps this much thickness, as flat primitives do.
 constexpr double kThinnest = 1e-3;  // metres
 
@@ -101,6 +104,8 @@ class Reader {
       fail(at_, field, "no node " + std::to_string(index));
     if (depth > kMaxNodeDepth)
       fail(at_, field, "nodes nested deeper than " + std::to_string(kMaxNodeDepth));
+    if (++placed_ > kMaxPlacedNodes)
+      fail(at_, field, "more than " + std::to_string(kMaxPlacedNodes) + " nodes placed");
     const tinygltf::Node& n = gltf_.nodes[static_cast<std::size_t>(index)];
     std::string here = indexed("nodes", static_cast<std::size_t>(index));
     Matrix world = multiply(parent, localMatrix(n));
@@ -260,7 +265,7 @@ class Reader {
   const tinygltf::Model& gltf_;
   const Looks& looks_;
   std::map<std::string, Gathered> byMaterial_;
-  std::size_t vertices_ = 0, indices_ = 0;
+  std::size_t vertices_ = 0, indices_ = 0, placed_ = 0;
 };
 
 // A part's mesh fills the unit cube; the part's size and place give it back its extent.

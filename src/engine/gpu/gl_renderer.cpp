@@ -58,11 +58,12 @@ struct GlRenderer::Programs {
   GLuint depth = buildProgram(kDepthVertex, kDepthFragment);
   GLuint sky = buildProgram(kSkyVertex, kSkyFragment);
   GLuint particles = buildProgram(kParticleVertex, kParticleFragment);
+  GLuint labels = buildProgram(kLabelVertex, kLabelFragment);
   ~Programs() {
     for (const auto& byShadows : lit)
       for (GLuint p : byShadows)
         if (p) glDeleteProgram(p);
-    for (GLuint p : {depth, sky, particles}) glDeleteProgram(p);
+    for (GLuint p : {depth, sky, particles, labels}) glDeleteProgram(p);
   }
   // Built when a frame first needs it.
   GLuint litFor(int lights, bool shadows) {
@@ -88,6 +89,20 @@ GlRenderer::GlRenderer() : programs_(std::make_unique<Programs>()) {
                           reinterpret_cast<const void*>(a == 0 ? offsetof(Particle, position)
                                                                : offsetof(Particle, color)));
     glVertexAttribDivisor(a, 1);
+  }
+  glBindVertexArray(0);
+
+  glGenVertexArrays(1, &labelVao_);
+  glGenBuffers(1, &labelBuffer_);
+  glBindVertexArray(labelVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, labelBuffer_);
+  const std::pair<GLint, std::size_t> labelAttributes[] = {{3, offsetof(LabelVertex, position)},
+                                                           {2, offsetof(LabelVertex, u)},
+                                                           {4, offsetof(LabelVertex, color)}};
+  for (GLuint a = 0; a < 3; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribPointer(a, labelAttributes[a].first, GL_FLOAT, GL_FALSE, sizeof(LabelVertex),
+                          reinterpret_cast<const void*>(labelAttributes[a].second));
   }
   glBindVertexArray(0);
 
@@ -120,6 +135,9 @@ GlRenderer::~GlRenderer() {
   glDeleteBuffers(1, &particleBuffer_);
   glDeleteVertexArrays(1, &particleVao_);
   glDeleteVertexArrays(1, &emptyVao_);
+  glDeleteBuffers(1, &labelBuffer_);
+  glDeleteVertexArrays(1, &labelVao_);
+  if (glyphs_) glDeleteTextures(1, &glyphs_);
   glDeleteFramebuffers(1, &shadowFbo_);
   glDeleteTextures(1, &shadowMap_);
 }
@@ -151,8 +169,8 @@ const GlRenderer::GpuMesh& GlRenderer::mesh(MeshKey key, const Looks* looks) {
   glGenBuffers(1, &m.indices);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(g->indices.size() * sizeof(std::uint32_t)), g->indices.data(),
-               GL_STATIC_DRAW);
+               static_cast<GLsizeiptr>(g->indices.size() * sizeof(std::uint32_t)),
+               g->indices.data(), GL_STATIC_DRAW);
   glBindVertexArray(0);
   return meshes_.emplace(key, m).first->second;
 }
@@ -285,6 +303,56 @@ void GlRenderer::particles(const FrameView& frame) {
   glBindVertexArray(0);
 }
 
+void GlRenderer::setLabelFont(const LabelFont& font) {
+  font_ = font;
+  font_.alpha.clear();
+  if (!glyphs_) glGenTextures(1, &glyphs_);
+  glBindTexture(GL_TEXTURE_2D, glyphs_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font.width, font.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+               font.alpha.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  // Mipmaps keep far plates from shimmering.
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+// Every label's letters in one draw, depth-tested against the scene: what stands in front of a
+// plate hides its text. Pulled a little towards the camera so text lying on a surface wins.
+void GlRenderer::labels(const FrameView& frame) {
+  if (frame.labels.empty() || !glyphs_) return;
+  labelVertices_.clear();
+  for (const WorldLabel& l : frame.labels) layOutLabel(font_, l, labelVertices_);
+  if (labelVertices_.empty()) return;
+  GLuint p = programs_->labels;
+  glUseProgram(p);
+  fogUniforms(p, frame);
+  setMat4(p, "uViewProjection", frame.projection * frame.view);
+  setVec3(p, "uEye", frame.eye);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, glyphs_);
+  glUniform1i(at(p, "uGlyphs"), 0);
+  glBindBuffer(GL_ARRAY_BUFFER, labelBuffer_);
+  glBufferData(GL_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(labelVertices_.size() * sizeof(LabelVertex)),
+               labelVertices_.data(), GL_STREAM_DRAW);
+  glBindVertexArray(labelVao_);
+  glDisable(GL_CULL_FACE);  // the fade already hides a label's back
+  glDepthMask(GL_FALSE);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1, -2);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(labelVertices_.size()));
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+}
+
 void GlRenderer::draw(const FrameView& frame, RenderStats& stats) {
   countDraws(frame, stats);
   GLint target = 0;
@@ -313,6 +381,7 @@ void GlRenderer::draw(const FrameView& frame, RenderStats& stats) {
   drawBatches(frame.transparent, true, frame, offset);
   glDepthMask(GL_TRUE);
   particles(frame);
+  labels(frame);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);

@@ -1,10 +1,11 @@
 // The OpenGL backend of the renderer: meshes on the GPU, instanced draws per batch, the sun's
-// shadow map, the sky, glass and particles, drawn into the window or an offscreen target.
-// Needs a current OpenGL 3.3 core context for its whole life.
+// shadow map, the sky, glass, particles and the 3D labels' letters, drawn into the window or an
+// offscreen target. Needs a current OpenGL 3.3 core context for its whole life.
 #pragma once
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/gpu/gl.h"
 #include "engine/render/render_backend.h"
@@ -18,6 +19,8 @@ class GlRenderer : public RenderBackend {
 
   // Draws into the bound framebuffer (the window's, or the offscreen target's).
   void draw(const FrameView& frame, RenderStats& stats) override;
+  // The letters the 3D labels are drawn with; without them labels are left out.
+  void setLabelFont(const LabelFont& font);
   // Clears to a colour only: the baseline the benchmarks measure frames against.
   void clearOnly(int width, int height);
 
@@ -36,6 +39,7 @@ class GlRenderer : public RenderBackend {
   void litUniforms(const FrameView& frame);
   void sky(const FrameView& frame);
   void particles(const FrameView& frame);
+  void labels(const FrameView& frame);
 
   std::unique_ptr<Programs> programs_;
   GLuint lit_ = 0;  // the lit program of this frame's lamp count
@@ -44,6 +48,9 @@ class GlRenderer : public RenderBackend {
   std::size_t unflushed_ = 0;  // vertices drawn since the last flush
   GLuint particleVao_ = 0, particleBuffer_ = 0;
   GLuint emptyVao_ = 0;
+  GLuint labelVao_ = 0, labelBuffer_ = 0, glyphs_ = 0;
+  LabelFont font_;  // its glyphs; the letters live on the GPU
+  std::vector<LabelVertex> labelVertices_;
   GLuint shadowFbo_ = 0, shadowMap_ = 0;
 };
 

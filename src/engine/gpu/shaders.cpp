@@ -243,4 +243,35 @@ void main() {
 }
 )";
 
+// The 3D labels' letters, in the world: unlit, in their own colour, fogged like the rest.
+const char* const kLabelVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+  vUv = aUv;
+  vColor = vec4(pow(aColor.rgb, vec3(2.2)), aColor.a);  // linear, once a corner
+  vWorld = aPosition;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kLabelFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vWorld;
+uniform sampler2D uGlyphs;
+uniform vec3 uEye;
+out vec4 fragColor;
+void main() {
+  float a = texture(uGlyphs, vUv).r * vColor.a;
+  if (a <= 0.0) discard;
+  fragColor = toSrgb(fogged(vColor.rgb, length(uEye - vWorld)), a);
+}
+)";
+
 }  // namespace dv::engine

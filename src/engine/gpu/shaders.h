@@ -19,5 +19,7 @@ extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
+extern const char* const kLabelVertex;
+extern const char* const kLabelFragment;
 
 }  // namespace dv::engine

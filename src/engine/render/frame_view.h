@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/geometry.h"
+#include "engine/render/label_text.h"
 #include "engine/render/matrix.h"
 #include "platform/math.h"
 
@@ -49,14 +50,6 @@ struct Particle {
   Color color;
 };
 
-// A 3D text label placed on the screen: centre in pixels, line height in pixels.
-struct ScreenLabel {
-  Vec2 centre;
-  float pixels = 24;
-  Color color;
-  std::string text;
-};
-
 struct FrameView {
   const Looks* looks = nullptr;    // the model files' meshes
   int width = 1280, height = 720;  // pixels of the target
@@ -83,7 +76,7 @@ struct FrameView {
   std::vector<Batch> shadowCasters;  // for the shadow map, one draw each
   std::vector<Batch> transparent;    // back to front; neighbours sharing mesh and material merged
   std::vector<Particle> particles;   // one draw for all
-  std::vector<ScreenLabel> labels;   // drawn over the view with the UI's font
+  std::vector<WorldLabel> labels;    // depth-tested text, after the particles
 };
 
 // What the last frame cost: draw calls by pass, meshes kept and culled.

@@ -35,6 +35,9 @@ constexpr float kPlainBeyond = 12;
 // Glass is sorted back to front in bands whose far edge is this many times their near edge;
 // within a band, pieces of one mesh and material share a draw.
 constexpr float kGlassBand = 1.5f;
+// A label fades in between these cosines of the view to its face (about 85 and 70 degrees).
+constexpr float kLabelFadeFrom = 0.08f;
+constexpr float kLabelFadeTo = 0.35f;
 
 struct Plane {
   Vec3 n;
@@ -412,23 +415,31 @@ void meshes(World& world, const Shown& shown, const Looks& looks, FrameView& fra
   batcher.finish();
 }
 
+// A label reads from its front (the side its +z looks away from) and fades out as the view
+// grazes it, so a plate seen edge-on or from behind leaves no letters in the air.
+float facingFade(Vec3 towardsEye, Vec3 normal) {
+  float facing = dot(towardsEye.normalized(), normal);
+  float t = clamp01((facing - kLabelFadeFrom) / (kLabelFadeTo - kLabelFadeFrom));
+  return t * t * (3 - 2 * t);
+}
+
 void labels(World& world, const Shown& shown, FrameView& frame) {
-  Mat4 clip = frame.projection * frame.view;
-  float focal = frame.focal();
+  Frustum view = frustumOf(frame.projection * frame.view);
   std::vector<SceneObject> labelled;  // an object's first label shows
   for (auto [o, l] : shown.labels) {
     if (!labelled.empty() && labelled.back() == o) continue;
     labelled.push_back(o);
     if (l->text.empty()) continue;
-    Vec3 at = world.worldPose(o).position;
-    float depth = dot(at - frame.eye, frame.forward);
-    if (depth <= 0.1f) continue;
-    Vec3 ndc = clip.transformPoint(at);
-    frame.labels.push_back({{(ndc.x * 0.5f + 0.5f) * static_cast<float>(frame.width),
-                             (0.5f - ndc.y * 0.5f) * static_cast<float>(frame.height)},
-                            l->size * focal / depth,
-                            l->color,
-                            l->text});
+    const Pose& pose = world.worldPose(o);
+    Vec3 front = -(pose.rotation * Vec3::forward());
+    float fade = facingFade(frame.eye - pose.position, front);
+    // The text's bytes bound its letters, each narrower than a line is high.
+    float reach = l->size * (static_cast<float>(l->text.size()) + 1);
+    if (fade <= 0 || !sphereInside(view, pose.position, reach)) continue;
+    Color colour = l->color;
+    colour.a *= fade;
+    frame.labels.push_back({pose.position, pose.rotation * Vec3::right() * l->size,
+                            pose.rotation * Vec3::up() * l->size, colour, l->text});
   }
 }
 

@@ -27,7 +27,7 @@ class NullRenderBackend : public RenderBackend {
 };
 
 // The draw calls a frame costs on any backend: one per batch, shadow casters when the sun
-// casts, the sky and the particles.
+// casts, the sky, the particles and the labels.
 void countDraws(const FrameView& frame, RenderStats& stats);
 
 }  // namespace dv::engine

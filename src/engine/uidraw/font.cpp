@@ -37,6 +37,20 @@ ImFont* addGameFont(ImFontAtlas& atlas, std::string& why) {
   return font;
 }
 
+LabelFont labelFontOf(ImFontAtlas& atlas, const ImFont& font) {
+  LabelFont out;
+  unsigned char* pixels = nullptr;
+  atlas.GetTexDataAsAlpha8(&pixels, &out.width, &out.height);
+  out.alpha.assign(
+      pixels, pixels + static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+  out.linePixels = font.FontSize;
+  for (const ImFontGlyph& g : font.Glyphs)
+    out.glyphs.push_back({g.Codepoint, g.AdvanceX, g.X0, g.Y0, g.X1, g.Y1, g.U0, g.V0, g.U1, g.V1});
+  std::sort(out.glyphs.begin(), out.glyphs.end(),
+            [](const Glyph& a, const Glyph& b) { return a.codepoint < b.codepoint; });
+  return out;
+}
+
 std::vector<char32_t> missingGlyphs(const ImFont& font, std::string_view utf8) {
   std::vector<char32_t> missing;
   const char* p = utf8.data();

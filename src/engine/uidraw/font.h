@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/label_text.h"
+
 struct ImFont;
 struct ImFontAtlas;
 
@@ -18,6 +20,10 @@ std::filesystem::path fontFile();
 // Builds the game's glyphs into an atlas (needs a current ImGui context); nothing, with the
 // reason in `why`, when the font file is missing.
 ImFont* addGameFont(ImFontAtlas& atlas, std::string& why);
+
+// The font's glyphs and alpha atlas as the renderer draws the 3D labels with them (builds the
+// atlas when it is not yet).
+LabelFont labelFontOf(ImFontAtlas& atlas, const ImFont& font);
 
 // The characters of a UTF-8 text that the font has no glyph for (needs a built atlas).
 std::vector<char32_t> missingGlyphs(const ImFont& font, std::string_view utf8);

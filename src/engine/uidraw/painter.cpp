@@ -128,14 +128,7 @@ void UiPainter::notice(Vec2 screenMin, Vec2 size, std::string_view text) {
                 .fontSize = std::max(14, static_cast<int>(size.y * 0.42f))});
 }
 
-void UiPainter::labels(const std::vector<ScreenLabel>& labels) {
-  ImDrawList* d = ImGui::GetBackgroundDrawList();
-  for (const ScreenLabel& l : labels) {
-    ImVec2 size = font_->CalcTextSizeA(l.pixels, FLT_MAX, 0, l.text.c_str());
-    d->AddText(font_, l.pixels, {l.centre.x - size.x / 2, l.centre.y - size.y / 2}, packed(l.color),
-               l.text.c_str());
-  }
-}
+LabelFont UiPainter::labelFont() const { return labelFontOf(*ImGui::GetIO().Fonts, *font_); }
 
 void UiPainter::loading(float progress) {
   ImDrawList* d = ImGui::GetForegroundDrawList();

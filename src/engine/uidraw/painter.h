@@ -1,5 +1,5 @@
 // Everything the window draws over the 3D view, through Dear ImGui's draw lists: the retained UI
-// tree against the 2560 x 1440 reference canvas, the 3D labels, the scripts' overlay labels, the
+// tree against the 2560 x 1440 reference canvas, the scripts' overlay labels, the
 // loading overlay, the bindings panel and the developer console. Needs a current GL context.
 #pragma once
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/frame_view.h"
+#include "engine/render/label_text.h"
 #include "platform/math.h"
 #include "platform/scene_object.h"
 #include "platform/scene_script.h"
@@ -55,7 +55,6 @@ class UiPainter {
   bool wantsPointer() const;
 
   void beginFrame(Vec2 screen, float seconds);
-  void labels(const std::vector<ScreenLabel>& labels);
   void uiTree(const World& world, const UiSystem& ui, const TextEdit* edit);
   // One of the scripts' overlay labels, in screen pixels, over everything else.
   void overlayLabel(Vec2 screenMin, Vec2 size, std::string_view text, const LabelStyle& style);
@@ -72,6 +71,8 @@ class UiPainter {
   void endFrame();
 
   const ImFont& font() const { return *font_; }
+  // The same letters for the renderer's 3D labels.
+  LabelFont labelFont() const;
 
  private:
   void image(const World& world, const UiSystem& ui, SceneObject o);
