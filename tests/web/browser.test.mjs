@@ -97,7 +97,11 @@ test("on a phone the driving screen is laid out for thumbs, and the equipment st
   await game.tap("Canvas/ModeButtons/Play");
   await game.waitForScene("Oyun");
   await game.tap("DrivingControls/KontrolPanel/Oklar");
-  await game.frames(10);
+  // The choice closes behind a short fade, however slow the frames.
+  for (let frame = 0; (await game.console("expect inactive DrivingControls/KontrolPanel")).status !== "ok"; frame += 5) {
+    if (frame > 600) throw new Error("the control choice never closed");
+    await game.frames(5);
+  }
   await game.expect("expect layout");
   for (const path of ["DrivingControls/Driving/Gas", "DrivingControls/Driving/Arrows/Left",
                       "DrivingControls/Driving/Equipment/Fold", "DrivingUI/PauseButton"]) {
