@@ -1,6 +1,6 @@
 // Frames on this machine's OpenGL (software GL under Xvfb) at 1280 x 720: the showcase view (3D
-// and UI), and a synthetic city of N meshes (boxes, cylinders and cars) with the sun's shadows on
-// or off. Each is timed beside frames that only clear and swap, in the same run: counter x_clear
+// and UI), a synthetic city of N meshes (boxes, cylinders and cars) with the sun's shadows on
+// or off, and the shipped city by day and by night. Each is timed beside frames that only clear and swap, in the same run: counter x_clear
 // is a frame's cost over a clear-and-swap frame's; fps, draw_calls and gather_ms (the CPU's part
 // before GL) are the scene's own.
 #include <benchmark/benchmark.h>
@@ -169,6 +169,31 @@ void ShowcaseView(benchmark::State& state) {
          view.stats().drawCalls);
 }
 
+// The shipped city from the driving camera, HUD included, as a free drive begins: by day or by
+// night (the stored time of day: 0 day, 2 night), at the highest image quality or the lowest (no anti-aliasing,
+// glow or soft shadows).
+void ShippedCity(benchmark::State& state) {
+  if (!gl().window) return state.SkipWithError(("no display: " + gl().why).c_str());
+  Engine engine({.contentDir = kContent, .memoryStore = true});
+  engine.store().setInt("KontrollerFirst", 1);
+  engine.store().setInt("Zaman", static_cast<int>(state.range(0)));
+  if (!engine.loadBuildList() || !engine.loadScene("Oyun"))
+    return state.SkipWithError("the city does not load");
+  engine.runFrames(60);  // the car settles and the traffic near it wakes
+  frontend::SceneView view;
+  view.quality = QualityGovernor(static_cast<ImageQuality>(state.range(1)));
+  auto frame = [&] {
+    engine.frame();
+    view.draw(engine, kWidth, kHeight, 1.0f / 60, nullptr);
+    gl().finish();
+  };
+  warmUp(frame);
+  auto start = Clock::now();
+  for (auto _ : state) frame();
+  report(state, std::chrono::duration<double>(Clock::now() - start).count(),
+         view.stats().drawCalls);
+}
+
 void ClearAndSwap(benchmark::State& state) {
   if (!gl().window) return state.SkipWithError(("no display: " + gl().why).c_str());
   auto start = Clock::now();
@@ -189,6 +214,14 @@ BENCHMARK(CityView)
     ->Args({2000, 0})
     ->Args({10000, 1})
     ->Args({10000, 0})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ShippedCity)
+    ->Name("Render/shippedCity")
+    ->ArgNames({"time", "quality"})
+    ->Args({0, 2})
+    ->Args({2, 2})
+    ->Args({0, 0})
+    ->Args({2, 0})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -27,6 +27,7 @@ constexpr Command kCommands[] = {
     {"deactivate", "PATH", "w", deactivate},
     {"dump", "[PATH]", "?w", dump},
     {"screenshot", "FILE.png", "w", screenshot},
+    {"record", "FILE.wav SECONDS", "wn", record},
     {"expect scene", "NAME", "w", expectScene},
     {"expect key", "KEY INT", "wi", expectKey},
     {"expect keystr", "KEY \"TEXT\"", "ww", expectKeyString},

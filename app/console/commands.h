@@ -116,5 +116,6 @@ Result expectUrl(Context&, const Args&);
 Result expectBanner(Context&, const Args&);
 // the picture of the window or of the offscreen view (scene_commands.cpp)
 Result screenshot(Context&, const Args&);
+Result record(Context&, const Args&);
 
 }  // namespace dv::console

@@ -1,4 +1,5 @@
 #include "app/console/commands.h"
+#include "engine/audio/audio_system.h"
 
 namespace dv::console {
 
@@ -65,6 +66,19 @@ Result screenshot(Context& c, const Args& a) {
     return Result::error("screenshot: the file must end in .png, got '" + a.word(0) + "'");
   std::string error = c.screenshot(a.word(0));
   return error.empty() ? Result::ok() : Result::error("screenshot: " + error);
+}
+
+// Headless too: the recording mixes what the null device is told to play.
+Result record(Context& c, const Args& a) {
+  if (!a.word(0).ends_with(".wav"))
+    return Result::error("record: the file must end in .wav, got '" + a.word(0) + "'");
+  // Ten minutes of stereo floats is about 200 MB held until the file is written.
+  constexpr double kLongest = 600;
+  if (!(a.number(1) > 0 && a.number(1) <= kLongest))
+    return Result::error("record: SECONDS must be above 0 and at most " + number(kLongest) +
+                         ", got " + number(a.number(1)));
+  std::string error = c.engine.audio().record(a.word(0), a.real(1));
+  return error.empty() ? Result::ok() : Result::error("record: " + error);
 }
 
 }  // namespace dv::console

@@ -195,6 +195,13 @@ void FrontEnd::key(const WindowEvent& e) {
     }
     if (e.name == "F2") return Screen::setShadows(!Screen::shadows());
     if (e.name == "F3") return toggleFrameTime();
+    if (e.name == "F4") {
+      // High, medium, low and round again; a chosen step is not lowered further by itself.
+      int next = (static_cast<int>(view_->quality.quality()) + 2) % 3;
+      view_->quality = engine::QualityGovernor(static_cast<engine::ImageQuality>(next));
+      view_->lowerWhenSlow = false;
+      return;
+    }
     if (e.name == kConsoleKey) {
       panel_.open = !panel_.open;
       window_->setTextInput(panel_.open || edit_);
@@ -309,7 +316,8 @@ console::Result FrontEnd::runLine(const std::string& line, std::string& printed)
 
 std::vector<std::string> FrontEnd::bindingLines() const {
   std::vector<std::string> lines = {"F1  this list", "F2  shadows on / off",
-                                    "F3  the frame-time readout on / off", "F11  full screen",
+                                    "F3  the frame-time readout on / off",
+                                    "F4  picture quality: high, medium, low", "F11  full screen",
                                     "`  developer console"};
   for (const InputBinding& b : inputBindings())
     lines.push_back(std::string(b.source) + "  " + std::string(b.help) + " (" +

@@ -15,9 +15,13 @@ SceneView::SceneView() { renderer_.setLabelFont(painter_.labelFont()); }
 
 void SceneView::draw(Engine& engine, int width, int height, float seconds, const TextEdit* edit,
                      const Panels& panels) {
-  FrameView frame =
-      gatherFrame(engine.world(), engine.content().looks(), engine.visuals(),
-                  {.width = width, .height = height, .shadows = Screen::shadows()}, stats_);
+  if (lowerWhenSlow) quality.observe(seconds);
+  ImageSettings image = settingsOf(quality.quality());
+  FrameView frame = gatherFrame(
+      engine.world(), engine.content().looks(), engine.visuals(),
+      {.width = width, .height = height, .shadows = Screen::shadows(), .glow = image.glow}, stats_);
+  renderer_.setSmoothing(image.samples);
+  renderer_.setSoftShadows(image.softShadows);
   renderer_.draw(frame, stats_);
   eye_ = frame.eye;
   facing_ = lookRotation(frame.forward, frame.up);

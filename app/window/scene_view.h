@@ -7,6 +7,7 @@
 
 #include "engine/gpu/gl_renderer.h"
 #include "engine/render/gather.h"
+#include "engine/render/image_quality.h"
 #include "engine/runtime/engine.h"
 #include "engine/services/ad_service.h"
 #include "engine/uidraw/painter.h"
@@ -31,6 +32,13 @@ class SceneView {
   // Where the last frame was seen from, and which way: the sound's listener.
   Vec3 eye() const { return eye_; }
   Quat facing() const { return facing_; }
+  // Anti-aliasing, glow and soft shadows; the browser lowers them by itself while frames run slow.
+  engine::QualityGovernor quality;
+#ifdef __EMSCRIPTEN__
+  bool lowerWhenSlow = true;
+#else
+  bool lowerWhenSlow = false;
+#endif
 
  private:
   engine::GlRenderer renderer_;

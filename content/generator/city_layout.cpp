@@ -262,6 +262,15 @@ Json streetLamp(int n, Vec at, double yaw) {
   component(l, body(60));
   component(l, boxCollider({0.5, 7.4, 0.5}, false, {0, 3.7, 0}));
   script(l, {{"type", "SokakLambasi"}});
+  // Its pool of light on the road, at night.
+  Json glow = object("Isik", {0, 6.9, 1.85});
+  component(glow, {{"type", "Light"},
+                   {"kind", "point"},
+                   {"color", colour(1, 0.85, 0.6)},
+                   {"intensity", 10},
+                   {"range", 20},
+                   {"night", true}});
+  child(l, std::move(glow));
   return l;
 }
 
@@ -473,10 +482,12 @@ Json station(const Rules& r, int i, int j) {
   return block;
 }
 
-// The sky, ambient light and haze that go with a sun.
+// The sky, ambient light and haze that go with a sun; at night the lamps are lit and the moon
+// casts no shadow.
 struct Sky {
   Json sky, ambient, fog;
   double fogStart, fogEnd;  // m
+  bool night = false;
 };
 
 // A look's sun, carrying the look's sky: the first active one gives the scene's.
@@ -487,14 +498,15 @@ Json sun(const std::string& name, Vec eulers, Json colourValue, double intensity
                 {"kind", "sun"},
                 {"color", colourValue},
                 {"intensity", intensity},
-                {"shadows", true}});
+                {"shadows", !sky.night}});
   component(s, {{"type", "Environment"},
                 {"sky", sky.sky},
                 {"ambient", sky.ambient},
                 {"fog", true},
                 {"fogColor", sky.fog},
                 {"fogStart", sky.fogStart},
-                {"fogEnd", sky.fogEnd}});
+                {"fogEnd", sky.fogEnd},
+                {"lampsLit", sky.night}});
   return s;
 }
 
@@ -503,13 +515,19 @@ Json sun(const std::string& name, Vec eulers, Json colourValue, double intensity
 Json looks(const Rules& r, Random& random) {
   const Grid& g = r.grid;
   Json setup = object("Kurulum");
-  const Sky daySky{colour(0.55, 0.72, 0.92), colour(0.42, 0.44, 0.48), colour(0.72, 0.8, 0.88), 260,
-                   1500};
-  const Sky duskSky{colour(0.8, 0.58, 0.5), colour(0.34, 0.3, 0.34), colour(0.78, 0.6, 0.52), 180,
-                    1100};
+  // Each haze is whole before the camera's far plane (1000 m), so no view ends in bare sky.
+  const Sky daySky{colour(0.55, 0.72, 0.92), colour(0.42, 0.44, 0.48), colour(0.72, 0.8, 0.88), 220,
+                   950};
+  const Sky duskSky{colour(0.8, 0.58, 0.5), colour(0.34, 0.3, 0.34), colour(0.78, 0.6, 0.52), 160,
+                    900};
   Json day = sun("obje1", {50, 30, 0}, colour(1, 0.96, 0.88), 1.1, daySky);
   Json dusk = sun("obje5", {14, 250, 0}, colour(1, 0.62, 0.38), 0.8, duskSky);
   dusk["active"] = false;
+  // The free drive's night: a pale moon high in a dark sky; the lamps do the rest.
+  const Sky nightSky{
+      colour(0.03, 0.05, 0.11), colour(0.09, 0.1, 0.16), colour(0.05, 0.07, 0.12), 90, 700, true};
+  Json night = sun("Gece", {60, 140, 0}, colour(0.55, 0.65, 0.9), 0.25, nightSky);
+  night["active"] = false;
   // A row of parked cars or cones from `first`, one after another along z.
   auto props = [&](const std::string& name, bool active, const std::string& what, Vec first,
                    int count, double yaw) {
@@ -539,7 +557,44 @@ Json looks(const Rules& r, Random& random) {
   child(setup, props("obje8", false, "traffic_taxi", {g.xs[14] + kerb, road, s.z + 90}, 4, 0));
   child(setup, props("obje9", true, "traffic_cone",
                      {s.x + g.roadWidth / 2 + 2, pavement, s.z - 120}, 4, 0));
+  child(setup, std::move(night));
   return setup;
+}
+
+// What closes the view past the city's edge: open land to the haze, hills and far tower blocks
+// all round, none of them solid. Distances in metres beyond the outer roads. Its own random
+// stream, so the traffic drawn after the city stays as it was.
+Json horizon(const Rules& r) {
+  const Grid& g = r.grid;
+  Random random(r.json.at("seed").get<std::uint64_t>() + 1);
+  constexpr double kLand = 1600, kSkyline = 360, kHills = 600, kStep = 170;
+  Json o = object("Ufuk");
+  double x0 = g.xs.front(), x1 = g.xs.back(), z0 = g.zs.front(), z1 = g.zs.back();
+  double cx = (x0 + x1) / 2, cz = (z0 + z1) / 2;
+  Json land = object("Arazi", {cx, g.ground - 2.2, cz});
+  component(land, mesh("box", {x1 - x0 + 2 * kLand, 0.2, z1 - z0 + 2 * kLand}, "FarLand", false));
+  child(o, std::move(land));
+  // Round the rectangle `reach` beyond the roads, one place every kStep metres of its edge.
+  auto around = [&](double reach, auto&& place) {
+    double ax = x0 - reach, bx = x1 + reach, az = z0 - reach, bz = z1 + reach;
+    for (double x = ax; x < bx; x += kStep) place(x, az), place(x + kStep / 2, bz);
+    for (double z = az; z < bz; z += kStep) place(ax, z + kStep / 2), place(bx, z);
+  };
+  int n = 0;
+  around(kSkyline, [&](double x, double z) {
+    double w = random.range(30, 70), h = random.range(35, 110);
+    Json b = object("Bina" + std::to_string(++n),
+                    {x + random.range(-40, 40), g.ground + h / 2 - 2, z + random.range(-40, 40)});
+    component(b, mesh("box", {w, h, random.range(30, 70)}, "FarBuilding", false));
+    child(o, std::move(b));
+  });
+  around(kHills, [&](double x, double z) {
+    double w = random.range(260, 420);
+    Json h = object("Tepe" + std::to_string(++n), {x, g.ground - 10, z});
+    component(h, mesh("sphere", {w, random.range(110, 220), w}, "FarHill", false));
+    child(o, std::move(h));
+  });
+  return o;
 }
 
 Json spawnPoint(const Rules& r) {
@@ -619,6 +674,7 @@ Json buildCity(const Rules& r, Random& random) {
   child(city, looks(r, random));
   child(city, spawnPoint(r));
   child(city, cityEdge(r));
+  child(city, horizon(r));
   return city;
 }
 

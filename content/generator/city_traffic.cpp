@@ -95,6 +95,9 @@ Json car(const Json& entry, const std::vector<Vec>& route, Random& random,
   child(c, std::move(zone));
   Json horn = object("Korna");
   component(horn, {{"type", "SoundSource"}, {"clip", "horn"}, {"spatial", true}});
+  // Its engine runs while the car is in play. No tyres: its routine stops at the lights are
+  // sharp enough to squeal at every junction.
+  component(horn, {{"type", "SoundSource"}, {"clip", "engine"}, {"loop", true}, {"spatial", true}});
   child(c, std::move(horn));
   std::string self = root + group + "/" + name;
   script(c, {{"type", "Waypoints"},
@@ -103,6 +106,9 @@ Json car(const Json& entry, const std::vector<Vec>& route, Random& random,
              {"maxSpeed", std::round(random.range(9, 14) * 10) / 10},
              {"DonusHizi", 3.5},
              {"horn", self + "/Korna"}});
+  script(c, {{"type", "CarSound"},
+             {"engine", {{"path", self + "/Korna"}, {"slot", 1}}},
+             {"topSpeed", 14}});
   return c;
 }
 

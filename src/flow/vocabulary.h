@@ -67,6 +67,8 @@ inline constexpr std::array all = {
     LevelSelect,    LevelsNew,
     LevelSec,       Coins,
 };
+// Kept beside the game's own table: the free drive's time of day (0 day, 1 dusk, 2 night).
+inline constexpr StoredKey Zaman{"Zaman"};
 }  // namespace keys
 
 // Play modes stored in "StartGO".
@@ -151,9 +153,12 @@ inline constexpr std::string_view SignalLoop = "signal";  // a turn signal ticki
 inline constexpr std::string_view Crash = "crash";
 inline constexpr std::string_view Success = "success";
 inline constexpr std::string_view Coins = "coins";  // a purchase in the garage
+inline constexpr std::string_view TyreSqueal = "tyres";
+inline constexpr std::string_view Knock = "knock";  // a hit on a car's body, by its strength
+inline constexpr std::string_view Door = "door";
 inline constexpr std::string_view kAll[] = {
-    SirenWail,  SirenYelp, EngineHum, Music,   Horn,  Whistle, Buzzer, Handcuffs,
-    ButtonClick, SignalTick, SignalLoop, Crash, Success, Coins};
+    SirenWail,  SirenYelp,  EngineHum, Music,   Horn,  Whistle,    Buzzer, Handcuffs, ButtonClick,
+    SignalTick, SignalLoop, Crash,     Success, Coins, TyreSqueal, Knock,  Door};
 }  // namespace sounds
 
 // --- the police car rig ----------------------------------------------------------------------

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_system.h"
 #include "engine/audio/clips.h"
+#include "engine/audio/mixer.h"
 #include "engine/runtime/engine.h"
 #include "platform/components.h"
 #include "platform/runtime.h"
@@ -19,15 +22,19 @@ namespace {
 
 using engine::AudioBackend;
 using engine::ClipInfo;
+using engine::EarGains;
+using engine::earGains;
 using engine::Engine;
 using engine::isKnownClip;
 using engine::knownClips;
 using engine::kSampleRate;
+using engine::Mixer;
 using engine::NullAudioBackend;
 using engine::SoundSourceComponent;
 using engine::synthesiseClip;
 using engine::VoiceId;
 using engine::World;
+using engine::writeWav;
 
 class AudioTest : public ::testing::Test {
  protected:
@@ -305,6 +312,75 @@ TEST(ClipSynthesis, EveryClipHasItsLengthALevelAndCleanEdges) {
     }
   }
   EXPECT_TRUE(synthesiseClip("no-such-clip").empty());
+}
+
+// A world sound in each ear as the listener stands at the origin facing +z.
+TEST(Mixing, WorldSoundsFadeWithDistanceAndPanTowardsTheirSide) {
+  struct Case {
+    const char* where;
+    Vec3 at;
+    float left, right;  // within 0.02
+  };
+  const Case cases[] = {
+      {"ahead, near", {0, 0, 2}, 1, 1},
+      {"ahead, 8 m", {0, 0, 8}, 0.5f, 0.5f},
+      {"behind, 8 m", {0, 0, -8}, 0.5f, 0.5f},
+      {"hard right, 4 m", {4, 0, 0}, 0, 1.414f},
+      {"hard left, 4 m", {-4, 0, 0}, 1.414f, 0},
+      {"beyond the last fade", {0, 0, 600}, 4 / 150.0f, 4 / 150.0f},
+  };
+  for (const Case& c : cases) {
+    EarGains g = earGains(c.at, Vec3::zero(), Quat::identity());
+    EXPECT_NEAR(g.left, c.left, 0.02f) << c.where;
+    EXPECT_NEAR(g.right, c.right, 0.02f) << c.where;
+  }
+  // Turned to face +x, the sound at +x is ahead.
+  EarGains turned = earGains({4, 0, 0}, Vec3::zero(), Quat::euler({0, 90, 0}));
+  EXPECT_NEAR(turned.left, turned.right, 0.02f);
+}
+
+// What the recording hears: voices summed at their pitch and volume, ended clips gone, the
+// global volume over all; the file's length is what was asked for.
+TEST(Mixing, TheMixSumsVoicesAtTheirPitchAndVolume) {
+  Mixer mixer;
+  std::vector<float> click = synthesiseClip("click");
+  mixer.start(1, {.clip = "click", .volume = 0.5f});
+  std::vector<float> out;
+  mixer.mix(click.size() + 100, out);
+  ASSERT_EQ(out.size(), 2 * (click.size() + 100));
+  for (std::size_t i : {std::size_t{10}, click.size() / 2}) {
+    EXPECT_NEAR(out[2 * i], 0.5f * click[i], 1e-6f) << i;
+    EXPECT_EQ(out[2 * i], out[2 * i + 1]) << "a sound of the screen is the same in both ears";
+  }
+  EXPECT_EQ(out.back(), 0) << "the click has ended";
+  out.clear();
+  mixer.start(2, {.clip = "engine", .loop = true, .pitch = 2});
+  mixer.update(0);
+  mixer.mix(500, out);
+  EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float s) { return s == 0; }))
+      << "silent at global volume 0";
+  mixer.update(1);
+  std::vector<float> engine = synthesiseClip("engine");
+  out.clear();
+  mixer.mix(kSampleRate, out);  // a second at twice the speed: it loops twice over
+  EXPECT_NEAR(out[2 * 100], engine[(500 + 100) * 2], 1e-6f);
+}
+
+TEST(Mixing, TheWavFileHoldsTheSamplesAsSixteenBitStereo) {
+  std::string file = ::testing::TempDir() + "/mix.wav";
+  ASSERT_EQ(writeWav(file, {0, 0.5f, -1, 2}), "");
+  std::ifstream f(file, std::ios::binary);
+  std::vector<unsigned char> b((std::istreambuf_iterator<char>(f)), {});
+  ASSERT_EQ(b.size(), 44u + 8);
+  EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "RIFF");
+  EXPECT_EQ(b[22], 2) << "stereo";
+  auto sample = [&](int k) {
+    return static_cast<std::int16_t>(b[44 + 2 * k] | b[45 + 2 * k] << 8);
+  };
+  EXPECT_EQ(sample(1), 16384);
+  EXPECT_EQ(sample(2), -32767);
+  EXPECT_EQ(sample(3), 32767) << "clipped, not wrapped";
+  EXPECT_NE(writeWav("/nonexistent-folder/x.wav", {}), "");
 }
 
 }  // namespace

@@ -268,6 +268,10 @@ TEST_F(ConsoleTest, LinesThatCannotRunSayWhatToFix) {
       {"expect material Road 1 1 1 1", R"(no material is called "Road")"},
       {"expect banner up", "expect banner: say shown, hidden or none, not \"up\""},
       {"screenshot shot.png", "screenshot needs the game window or a play started with --render"},
+      {"record sound.mp3 1", "record: the file must end in .wav, got 'sound.mp3'"},
+      {"record sound.wav 0", "record: SECONDS must be above 0 and at most 600, got 0"},
+      {"record sound.wav 601", "record: SECONDS must be above 0 and at most 600"},
+      {"record /nonexistent-folder/a.wav 1", "record: cannot write '/nonexistent-folder/a.wav'"},
   };
   for (const Case& c : cases) {
     Result r = run(c.line);

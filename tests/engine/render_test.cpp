@@ -9,6 +9,8 @@
 #include "engine/content/content.h"
 #include "engine/render/gather.h"
 #include "engine/render/geometry.h"
+#include "engine/render/glow.h"
+#include "engine/render/image_quality.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/visual_components.h"
 #include "engine/render/visual_system.h"
@@ -135,10 +137,11 @@ TEST_F(ShowcaseView, MeshesAreBatchedByMeshAndMaterialAndGlassSortsBackToFront) 
   // shares draws here.
   EXPECT_GT(stats.meshesDrawn, 2 * static_cast<int>(f.opaque.size())) << "batches share draws";
   // The view's draw calls: one per batch, the shadow casters, the sky, the particles and the
-  // labels.
+  // labels and the lamps' halos.
   NullRenderBackend().draw(f, stats);
+  ASSERT_FALSE(f.halos.empty()) << "the showcase's lamps glow";
   EXPECT_EQ(stats.drawCalls,
-            static_cast<int>(f.opaque.size() + f.transparent.size() + f.shadowCasters.size()) + 3);
+            static_cast<int>(f.opaque.size() + f.transparent.size() + f.shadowCasters.size()) + 4);
   EXPECT_LE(stats.drawCalls, 80);
   ASSERT_GE(f.transparent.size(), 2u);
   // Back to front in bands at most 1.5 times as deep as near: nothing drawn later lies beyond
@@ -263,6 +266,51 @@ TEST_F(ShowcaseView, RoundShapesAFewPixelsAcrossAreCutCoarsely) {
   for (const Batch& b : frame().shadowCasters)
     if (b.mesh.shape == Shape::Cylinder) chimneyCasts = b.mesh.coarse;
   EXPECT_TRUE(chimneyCasts) << "a shadow under a metre across shows no facets";
+}
+
+// Halos come from the small lit meshes of the frame, in their hue, a little towards the eye.
+TEST(RenderFrame, LitLampsGetHalosDullMeshesAndLargeSignsNone) {
+  FrameView frame;
+  frame.eye = {0, 0, -10};
+  frame.materials = {{{0.5f, 0.5f, 0.5f, 1}, {0, 0, 0}},
+                     {{1, 0.1f, 0.1f, 1}, {4, 0.2f, 0.2f}},
+                     {{1, 1, 1, 1}, {0.3f, 0.3f, 0.3f}}};
+  auto at = [](Vec3 p, Vec3 size) { return modelMatrix(p, Quat::identity(), size); };
+  frame.opaque = {{{}, 0, {at({0, 0, 0}, {0.3f, 0.2f, 0.3f})}},
+                  {{}, 1, {at({1, 2, 0}, {0.3f, 0.2f, 0.3f}), at({5, 0, 0}, {6, 2, 0.2f})}},
+                  {{}, 2, {at({2, 0, 0}, {0.3f, 0.2f, 0.3f})}}};
+  gatherHalos(frame);
+  ASSERT_EQ(frame.halos.size(), 1u) << "the dull mesh, the large sign and the faint one have none";
+  const Particle& h = frame.halos[0];
+  EXPECT_NEAR(h.color.r, 1, 1e-5f);
+  EXPECT_NEAR(h.color.g, 0.05f, 1e-5f);
+  EXPECT_LT(h.position.z, 0) << "brought towards the eye";
+  EXPECT_NEAR(h.position.x, 1, 0.1f);
+  EXPECT_GT(h.size, 0.3f);
+}
+
+// The browser's quality falls a step after two seconds of slow frames, and only then.
+TEST(RenderFrame, QualityFallsAStepAtATimeWhileFramesRunSlow) {
+  struct Case {
+    const char* what;
+    float frameSeconds;
+    float seconds;
+    ImageQuality after;
+  };
+  const Case cases[] = {
+      {"60 fps for a minute", 1 / 60.0f, 60, ImageQuality::High},
+      {"30 fps for a second", 1 / 30.0f, 1, ImageQuality::High},
+      {"30 fps for three seconds", 1 / 30.0f, 3, ImageQuality::Medium},
+      {"30 fps for five seconds", 1 / 30.0f, 5, ImageQuality::Low},
+      {"10 fps for a minute", 0.1f, 60, ImageQuality::Low},
+  };
+  for (const Case& c : cases) {
+    QualityGovernor g;
+    for (float t = 0; t < c.seconds; t += c.frameSeconds) g.observe(c.frameSeconds);
+    EXPECT_EQ(g.quality(), c.after) << c.what;
+  }
+  EXPECT_EQ(settingsOf(ImageQuality::High).samples, 4);
+  EXPECT_FALSE(settingsOf(ImageQuality::Low).glow);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "engine/content/content.h"
+#include "engine/render/gather.h"
 #include "engine/render/visual_system.h"
 #include "engine/runtime/engine.h"
 #include "platform/components.h"
@@ -102,6 +104,42 @@ TEST_F(Visuals, LabelsLampsAndTheEnvironmentReadAsContentSetThem) {
   EXPECT_EQ(bare.label3D().text(), "");
   bare.particles().play();
   EXPECT_FALSE(bare.particles().isPlaying());
+}
+
+// By night the scene's lamps are lit: windows add their night glow, night lights shine, and a
+// lit lamp has its halo; by day none of that.
+TEST_F(Visuals, AtNightWindowsGlowNightLightsShineAndLampsHaveHalos) {
+  engine::RenderStats stats;
+  auto frame = [&] {
+    return engine::gatherFrame(engine.world(), engine.content().looks(), engine.visuals(), {},
+                               stats);
+  };
+  auto windowGlow = [](const engine::FrameView& f) {
+    for (const engine::Batch& b : f.opaque)
+      if (b.mesh.shape == engine::Shape::Box && b.models.size() == 1 &&
+          f.materials[static_cast<std::size_t>(b.material)].color.r < 0.3f)
+        return f.materials[static_cast<std::size_t>(b.material)].emissive;
+    return Vec3{-1, -1, -1};
+  };
+  engine::FrameView day = frame();
+  EXPECT_EQ(windowGlow(day), (Vec3{0, 0, 0}));
+  EXPECT_TRUE(day.lights.empty()) << "the night light and the switched-off lamp are dark";
+  EXPECT_TRUE(day.halos.empty());
+
+  at("World").setActive(false);
+  at("Night").setActive(true);
+  at("Car/Lamp").setActive(true);
+  at("Car").setPosition({0, 0, 6});  // in front of the camera
+  engine::FrameView night = frame();
+  EXPECT_TRUE(night.lampsLit);
+  Vec3 glow = windowGlow(night);
+  EXPECT_NEAR(glow.x, 0.6f, 1e-5f);
+  EXPECT_NEAR(glow.z, 0.2f, 1e-5f);
+  EXPECT_EQ(night.lights.size(), 2u) << "the street lamp and the car's lamp";
+  EXPECT_EQ(night.halos.size(), 1u) << "the small lamp; the window is too large for one";
+  engine::FrameView plain = engine::gatherFrame(engine.world(), engine.content().looks(),
+                                                engine.visuals(), {.glow = false}, stats);
+  EXPECT_TRUE(plain.halos.empty()) << "the glow switched off";
 }
 
 }  // namespace

@@ -9,19 +9,24 @@
 // - Changing the clip stops the source. A clip that is not known (engine/audio/clips.h) does not
 //   play; content naming one is refused at load.
 // - A spatial source is heard from its object's world position, followed every frame; the
-//   listener is where the window's drawing camera is (headless: the origin).
+//   listener is where the drawing camera is, headless too.
 // - The global volume (0 to 1) and the mute belong to the engine's clock and survive scene
 //   loads; voices are heard at the volume, or at 0 while muted.
+// - A recording hears what the device would play, mixed in software (also on the null backend),
+//   for the next `seconds` of unscaled time; it is written as a WAV file once full, or when a
+//   new recording starts or the engine ends, with what it holds.
 // - The player's mix (master, effects, music gains) is heard on top of all that and changes
 //   neither the volume nor the mute; the "music" clip takes the music gain, every other clip the
 //   effects gain.
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
+#include "engine/audio/mixer.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/clock.h"
@@ -49,7 +54,11 @@ class AudioSystem : public Running<AudioSystem> {
   // Each clamped to 0..1; playing voices take it at once.
   void setMix(float master, float effects, float music);
   // The window sets it from the drawing camera each frame.
-  void setListener(Vec3 position, Quat rotation) { backend_->setListener(position, rotation); }
+  void setListener(Vec3 position, Quat rotation);
+
+  // What went wrong, or the empty string.
+  std::string record(const std::string& file, float seconds);
+  bool recording() const { return recording_ != nullptr; }
 
   void play(SoundSourceComponent& source);
   void stop(SoundSourceComponent& source);
@@ -62,12 +71,30 @@ class AudioSystem : public Running<AudioSystem> {
 
  private:
   void changed(SoundSourceComponent& source);
+  // Each voice event goes to the backend and, while recording, to the recording's mixer.
+  template <typename Event>
+  void tell(Event event) {
+    event(*backend_);
+    if (recording_) event(recording_->mixer);
+  }
+  struct Recording {
+    std::string file;
+    std::size_t frames = 0;  // stereo frames still to record
+    double owed = 0;         // fraction of a frame carried to the next update
+    Mixer mixer;
+    std::vector<float> samples;
+  };
+  void recordFrame(float unscaledSeconds);
+  std::string finishRecording();
   Voice voiceOf(const SoundSourceComponent& source) const;
 
   Clock& clock_;
   std::unique_ptr<AudioBackend> backend_;
   std::vector<SoundSourceComponent*> playing_;
   VoiceId nextVoice_ = 1;
+  std::unique_ptr<Recording> recording_;
+  Vec3 listener_;
+  Quat facing_ = Quat::identity();
   float master_ = 1, effects_ = 1, music_ = 1;
 };
 

@@ -24,6 +24,9 @@ constexpr ClipInfo kClips[] = {
     {"crash", 1.2f, false, 0.9f, synth::crash},
     {"success", 1.2f, false, 0.6f, synth::successJingle},
     {"coins", 0.6f, false, 0.6f, synth::successJingle},  // a purchase: the jingle, cut short
+    {"tyres", 1.0f, true, 0.5f, synth::tyreSqueal},
+    {"knock", 0.5f, false, 0.9f, synth::knock},
+    {"door", 0.4f, false, 0.7f, synth::door},
 };
 
 const ClipInfo* find(std::string_view name) {

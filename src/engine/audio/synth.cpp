@@ -220,4 +220,38 @@ void successJingle(std::span<float> out) {
             false);
 }
 
+// Rubber sliding on tarmac: a high note that wavers seven times a second, roughened by an
+// inharmonic partial and a fast flutter; every part a whole number of hertz, so it loops.
+void tyreSqueal(std::span<float> out) {
+  sweep(out, 1100, 70, 7);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    double t = timeOf(i);
+    double rough = out[i] + 0.3 * std::sin(kTau * 1733 * t);
+    out[i] = static_cast<float>(rough * (0.75 + 0.25 * std::sin(kTau * 23 * t)));
+  }
+}
+
+// A body panel struck: a dull thump and a short metallic rattle.
+void knock(std::span<float> out) {
+  Noise noise;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    double t = timeOf(i);
+    double thump = std::sin(kTau * 85 * t) * std::exp(-t / 0.07);
+    double rattle = std::sin(kTau * 640 * t) * std::sin(kTau * 1130 * t) * std::exp(-t / 0.05);
+    out[i] = static_cast<float>(rise(t, 0.001) * (thump + 0.5 * rattle) +
+                                0.3 * noise.next() * std::exp(-t / 0.02));
+  }
+}
+
+// A car door shutting: the latch's click on a low, short thud.
+void door(std::span<float> out) {
+  Noise noise;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    double t = timeOf(i);
+    out[i] = static_cast<float>(rise(t, 0.002) * std::sin(kTau * 70 * t) * std::exp(-t / 0.06));
+  }
+  addClick(out, noise, 0.004, 2600, 0.6);
+  addClick(out, noise, 0.03, 1700, 0.3);
+}
+
 }  // namespace dv::engine::synth

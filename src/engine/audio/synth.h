@@ -20,5 +20,8 @@ void buttonClick(std::span<float> out);
 void signalTick(std::span<float> out);
 void crash(std::span<float> out);
 void successJingle(std::span<float> out);
+void tyreSqueal(std::span<float> out);
+void knock(std::span<float> out);
+void door(std::span<float> out);
 
 }  // namespace dv::engine::synth

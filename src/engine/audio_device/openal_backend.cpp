@@ -14,14 +14,11 @@
 #include <vector>
 
 #include "engine/audio/clips.h"
+#include "engine/audio/mixer.h"
 
 namespace dv::engine {
 
 namespace {
-
-// World sounds are at full loudness within this distance and fade as 1/distance beyond it.
-constexpr float kReferenceDistance = 4.0f;  // metres
-constexpr float kMaxDistance = 150.0f;      // metres; no quieter than at this distance
 
 // OpenAL's frame is right-handed with -z forward; ours is left-handed with +z forward.
 void toAl(Vec3 v, ALfloat out[3]) {

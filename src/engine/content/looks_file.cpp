@@ -14,11 +14,14 @@ namespace {
 constexpr const char* kMaterialsFile = "materials.json";
 
 Material readMaterial(const Json& j, const Place& at, const std::string& field) {
-  requireObject(j, at, field, "material {\"color\", \"emissive\", \"roughness\"}");
-  onlyKeys(j, {"color", "emissive", "roughness"}, at, field);
+  requireObject(j, at, field,
+                "material {\"color\", \"emissive\", \"nightGlow\", \"roughness\"}");
+  onlyKeys(j, {"color", "emissive", "nightGlow", "roughness"}, at, field);
   Material m;
   if (const Json* c = member(j, "color")) m.color = readColor(*c, at, field + ".color");
   if (const Json* e = member(j, "emissive")) m.emissive = readColor(*e, at, field + ".emissive");
+  if (const Json* n = member(j, "nightGlow"))
+    m.nightGlow = readColor(*n, at, field + ".nightGlow");
   if (const Json* r = member(j, "roughness")) m.roughness = readFloat(*r, at, field + ".roughness");
   return m;
 }

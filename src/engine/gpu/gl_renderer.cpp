@@ -53,8 +53,9 @@ void fogUniforms(GLuint p, const FrameView& frame) {
 }  // namespace
 
 struct GlRenderer::Programs {
-  // By the number of lamps lighting the frame, and whether the sun's shadows fall.
-  std::array<std::array<GLuint, 2>, kMaxLights + 1> lit{};
+  // By the number of lamps lighting the frame, and whether the sun's shadows fall (1) and with
+  // soft edges (2).
+  std::array<std::array<GLuint, 3>, kMaxLights + 1> lit{};
   GLuint depth = buildProgram(kDepthVertex, kDepthFragment);
   GLuint sky = buildProgram(kSkyVertex, kSkyFragment);
   GLuint particles = buildProgram(kParticleVertex, kParticleFragment);
@@ -66,12 +67,12 @@ struct GlRenderer::Programs {
     for (GLuint p : {depth, sky, particles, labels}) glDeleteProgram(p);
   }
   // Built when a frame first needs it.
-  GLuint litFor(int lights, bool shadows) {
-    GLuint& p = lit[static_cast<std::size_t>(lights)][shadows ? 1 : 0];
+  GLuint litFor(int lights, int shadows) {
+    GLuint& p = lit[static_cast<std::size_t>(lights)][static_cast<std::size_t>(shadows)];
     if (!p)
       p = buildProgram(kLitVertex, kLitFragment,
                        "#define LIGHTS " + std::to_string(lights) + "\n#define SHADOWS " +
-                           (shadows ? "1" : "0") + "\n");
+                           std::to_string(shadows) + "\n");
     return p;
   }
 };
@@ -240,7 +241,7 @@ void GlRenderer::shadowPass(const FrameView& frame, std::size_t& offset) {
 
 void GlRenderer::litUniforms(const FrameView& frame) {
   int count = static_cast<int>(std::min<std::size_t>(frame.lights.size(), kMaxLights));
-  GLuint p = lit_ = programs_->litFor(count, frame.shadows);
+  GLuint p = lit_ = programs_->litFor(count, frame.shadows ? (softShadows_ ? 2 : 1) : 0);
   glUseProgram(p);
   fogUniforms(p, frame);
   setMat4(p, "uViewProjection", frame.projection * frame.view);
@@ -365,7 +366,7 @@ void GlRenderer::draw(const FrameView& frame, RenderStats& stats) {
   unflushed_ = 0;
   std::size_t offset = 0;
   if (frame.shadows) shadowPass(frame, offset);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
+  image_.begin(static_cast<GLuint>(target), frame.width, frame.height, samples_);
   glViewport(0, 0, frame.width, frame.height);
   glClearColor(frame.sky.r, frame.sky.g, frame.sky.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -382,9 +383,11 @@ void GlRenderer::draw(const FrameView& frame, RenderStats& stats) {
   glDepthMask(GL_TRUE);
   particles(frame);
   labels(frame);
+  glow_.draw(frame);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
+  image_.end(static_cast<GLuint>(target));
 }
 
 void GlRenderer::clearOnly(int width, int height) {

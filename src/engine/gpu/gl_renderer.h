@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/gpu/gl.h"
+#include "engine/gpu/glow_pass.h"
+#include "engine/gpu/image_pass.h"
 #include "engine/render/render_backend.h"
 
 namespace dv::engine {
@@ -23,6 +25,12 @@ class GlRenderer : public RenderBackend {
   void setLabelFont(const LabelFont& font);
   // Clears to a colour only: the baseline the benchmarks measure frames against.
   void clearOnly(int width, int height);
+  // Anti-aliasing of the 3D view: samples of multisampling (as far as the GL gives, else the
+  // post-process pass), 1 the post-process pass alone, 0 none.
+  void setSmoothing(int samples) { samples_ = samples; }
+  int smoothing() const { return samples_; }
+  // Shadow edges filtered over two texels of the map, at four lookups a fragment.
+  void setSoftShadows(bool soft) { softShadows_ = soft; }
 
  private:
   struct GpuMesh {
@@ -52,6 +60,10 @@ class GlRenderer : public RenderBackend {
   LabelFont font_;  // its glyphs; the letters live on the GPU
   std::vector<LabelVertex> labelVertices_;
   GLuint shadowFbo_ = 0, shadowMap_ = 0;
+  GlowPass glow_;
+  ImagePass image_;
+  int samples_ = 4;
+  bool softShadows_ = true;
 };
 
 // An offscreen colour and depth target, for screenshots without a window and for benchmarks.

@@ -125,13 +125,23 @@ uniform vec3 uLightColor[LIGHTS];
 #endif
 out vec4 fragColor;
 
-// One lookup: the linear filter of a shadow sampler already blends four depth comparisons.
+// The linear filter of a shadow sampler already blends four depth comparisons; soft shadows
+// take four such lookups a texel apart, so the edge fades over two texels without a staircase.
 float sunVisible(float ndl) {
 #if SHADOWS
   vec3 p = vShadow;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float bias = 0.0015 + 0.003 * (1.0 - ndl);
+#if SHADOWS > 1
+  vec2 o = vec2(0.75) / vec2(textureSize(uShadowMap, 0));
+  float z = p.z - bias;
+  return 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), z)) +
+                 texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y), z)) +
+                 texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), z)) +
+                 texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), z)));
+#else
   return texture(uShadowMap, vec3(p.xy, p.z - bias));
+#endif
 #else
   return 1.0;
 #endif
@@ -204,7 +214,8 @@ void main() {
   vec3 sky = uSky;
   vec3 horizon = mix(sky, vec3(1.0), 0.35);
   vec3 c = mix(horizon, sky * 0.8, clamp(dir.y * 1.6, 0.0, 1.0));
-  if (uFog == 1) c = mix(c, uFogColor, clamp(1.0 - dir.y * 4.0, 0.0, 1.0) * 0.8);
+  // Whole haze at the horizon, as the fog is whole on the farthest ground: no seam between them.
+  if (uFog == 1) c = mix(c, uFogColor, clamp(1.0 - dir.y * 4.0, 0.0, 1.0));
   fragColor = toSrgb(c, 1.0);
 }
 )";

@@ -65,6 +65,7 @@ struct FrameView {
   bool fog = false;
   Color fogColor{0.7f, 0.75f, 0.8f, 1};
   float fogStart = 80, fogEnd = 600;  // metres
+  bool lampsLit = false;              // night: materials glow as at night, night lights shine
   bool sun = false;
   Vec3 sunDirection{0, -1, 0};  // the way the light travels, world frame
   Vec3 sunColor{1, 1, 1};       // times intensity
@@ -76,6 +77,7 @@ struct FrameView {
   std::vector<Batch> shadowCasters;  // for the shadow map, one draw each
   std::vector<Batch> transparent;    // back to front; neighbours sharing mesh and material merged
   std::vector<Particle> particles;   // one draw for all
+  std::vector<Particle> halos;       // the lamps' glow, one draw for all (linear colour, strength)
   std::vector<WorldLabel> labels;    // depth-tested text, after the particles
 };
 

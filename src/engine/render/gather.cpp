@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/core/world.h"
+#include "engine/render/glow.h"
 #include "engine/render/looks.h"
 #include "engine/render/particles.h"
 #include "engine/render/visual_components.h"
@@ -253,8 +254,9 @@ class Batcher {
     if (it != materialIndex_.end()) return it->second;
     const Material* m = looks_.material(name);
     Material look = m ? *m : Material{};
-    frame_.materials.push_back(
-        {look.color, {look.emissive.r, look.emissive.g, look.emissive.b}, look.roughness});
+    Vec3 emissive{look.emissive.r, look.emissive.g, look.emissive.b};
+    if (frame_.lampsLit) emissive += Vec3{look.nightGlow.r, look.nightGlow.g, look.nightGlow.b};
+    frame_.materials.push_back({look.color, emissive, look.roughness});
     int index = static_cast<int>(frame_.materials.size() - 1);
     materialIndex_.emplace(name, index);
     return index;
@@ -309,6 +311,7 @@ void environment(const VisualSystem& visuals, FrameView& frame) {
   frame.fogColor = env->fogColor;
   frame.fogStart = env->fogStart;
   frame.fogEnd = env->fogEnd;
+  frame.lampsLit = env->lampsLit;
 }
 
 // The sun's view box, centred ahead of the camera and moved in whole texels so that shadows
@@ -362,7 +365,7 @@ void lights(World& world, const Shown& shown, const ViewOptions& options, FrameV
   for (auto [o, l] : shown.lights) {
     if (!lit.empty() && lit.back() == o) continue;
     lit.push_back(o);
-    if (!l->enabled) continue;
+    if (!l->enabled || (l->night && !frame.lampsLit)) continue;
     const Pose& pose = world.worldPose(o);
     Vec3 colour = Vec3{l->color.r, l->color.g, l->color.b} * l->intensity;
     if (l->lightKind == LightComponent::kSun) {
@@ -457,6 +460,7 @@ FrameView gatherFrame(World& world, const Looks& looks, const VisualSystem& visu
   if (frame.shadows) frame.shadowViewProjection = sunViewProjection(frame);
   meshes(world, shown, looks, frame, stats);
   emitParticles(world, visuals, frame);
+  if (options.glow) gatherHalos(frame);
   labels(world, shown, frame);
   return frame;
 }

@@ -14,6 +14,7 @@ class VisualSystem;
 struct ViewOptions {
   int width = 1280, height = 720;  // pixels
   bool shadows = true;             // the sun's shadow map, when the sun casts
+  bool glow = true;                // halos round the lit lamps
 };
 
 // The tangent of half the vertical angle a camera of that field of view (degrees) shows on a

@@ -18,6 +18,7 @@ namespace dv::engine {
 struct Material {
   Color color{1, 1, 1, 1};     // base colour; alpha below 1 blends (glass)
   Color emissive{0, 0, 0, 1};  // light of its own: lamps
+  Color nightGlow{0, 0, 0, 1};  // added to it while the scene's lamps are lit (windows, headlights)
   float roughness = 0.5f;
 };
 

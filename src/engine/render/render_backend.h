@@ -27,7 +27,7 @@ class NullRenderBackend : public RenderBackend {
 };
 
 // The draw calls a frame costs on any backend: one per batch, shadow casters when the sun
-// casts, the sky, the particles and the labels.
+// casts, the sky, the particles, the labels and the halos.
 void countDraws(const FrameView& frame, RenderStats& stats);
 
 }  // namespace dv::engine

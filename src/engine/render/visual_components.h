@@ -76,6 +76,7 @@ class LightComponent : public Component {
   float spotAngle = 30;  // full cone, degrees
   bool shadows = false;
   bool enabled = true;
+  bool night = false;  // shines only while the scene's lamps are lit (street lamps, headlights)
 
   ComponentKind kind() const override { return kKind; }
   std::optional<ComponentProblem> problem() const override;
@@ -86,7 +87,8 @@ class LightComponent : public Component {
         .field("range", &LightComponent::range)
         .field("spotAngle", &LightComponent::spotAngle)
         .field("shadows", &LightComponent::shadows)
-        .field("enabled", &LightComponent::enabled);
+        .field("enabled", &LightComponent::enabled)
+        .field("night", &LightComponent::night);
   }
 };
 
@@ -154,7 +156,8 @@ class Label3DComponent : public Component {
   }
 };
 
-// The scene's sky colour, ambient light and distance fog; the one active first counts.
+// The scene's sky colour, ambient light and distance fog, and whether its lamps are lit (night:
+// materials add their night glow, night lights shine); the one active first counts.
 class EnvironmentComponent : public Component {
  public:
   static constexpr ComponentKind kKind = ComponentKind::Environment;
@@ -164,6 +167,7 @@ class EnvironmentComponent : public Component {
   Color fogColor{0.7f, 0.75f, 0.8f, 1};
   float fogStart = 80;  // metres
   float fogEnd = 600;   // metres
+  bool lampsLit = false;
 
   ComponentKind kind() const override { return kKind; }
   std::optional<ComponentProblem> problem() const override;
@@ -176,7 +180,8 @@ class EnvironmentComponent : public Component {
         .field("fog", &EnvironmentComponent::fog)
         .field("fogColor", &EnvironmentComponent::fogColor)
         .field("fogStart", &EnvironmentComponent::fogStart)
-        .field("fogEnd", &EnvironmentComponent::fogEnd);
+        .field("fogEnd", &EnvironmentComponent::fogEnd)
+        .field("lampsLit", &EnvironmentComponent::lampsLit);
   }
 };
 

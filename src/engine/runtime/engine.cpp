@@ -151,6 +151,7 @@ void Engine::frame(float unscaledSeconds) {
   if (clock_.delta > 0) world_->scheduler().resumeDue(clock_.now);
   animation_->update(clock_.delta);
   visuals_->update(clock_.delta);
+  hearFromCamera();
   audio_->update(clock_.unscaledDelta);
   ads_->update(clock_.unscaledDelta);
   application_->reap();
@@ -160,6 +161,15 @@ void Engine::frame(float unscaledSeconds) {
   commitSaves();
   scenes_->setInFrame(false);
   scenes_->endOfFrame();
+}
+
+// The listener stands where the drawing camera is, headless too, so a recording hears the
+// world as the player would.
+void Engine::hearFromCamera() {
+  const CameraComponent* camera = visuals_->drawingCamera();
+  if (!camera) return;
+  const Pose& pose = world_->worldPose(camera->owner());
+  audio_->setListener(pose.position, pose.rotation);
 }
 
 void Engine::fixedSteps() {

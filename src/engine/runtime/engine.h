@@ -125,6 +125,7 @@ class Engine : public Running<Engine> {
 
  private:
   void fixedSteps();
+  void hearFromCamera();
   void overlayPass();
   void commitSaves();
 
