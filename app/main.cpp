@@ -13,6 +13,7 @@
 #include "engine/audio_device/openal_backend.h"
 #include "engine/content/content.h"
 #include "engine/runtime/engine.h"
+#include "engine/ui/ui_system.h"
 
 namespace {
 
@@ -70,6 +71,11 @@ int withSavesChecked(Engine& engine, int code) {
 // A play, with offscreen pictures when --render asks for them, or the console on standard input.
 int headless(const Options& o) {
   Engine engine(engineOptions(o, false));
+  // Fixed before the first scene, whose resolution request must not undo it.
+  if (o.width > 0) {
+    engine.ui().setScreenSize({static_cast<float>(o.width), static_cast<float>(o.height)});
+    engine.ui().setWindowOwnsScreen(true);
+  }
   if (auto code = prepare(engine, o)) return *code;
   // Results (dump) on standard output; play and content errors on standard error.
   Console console(engine, std::cout);

@@ -106,6 +106,8 @@ bool start() {
     showOnPage("the game cannot draw here: " + why);
     return false;
   }
+  // A page cannot close its own tab: the Exit button says so, and the game goes on.
+  game.frontEnd->onQuitRequest([] { EM_ASM(Module.dvCannotClose()); });
   return true;
 }
 

@@ -109,6 +109,8 @@ Result expectSilent(Context&, const Args&);
 Result expectTimeScale(Context&, const Args&);
 Result expectVolume(Context&, const Args&);
 Result expectColor(Context&, const Args&);
+// the screen's layout (layout_commands.cpp)
+Result expectLayout(Context&, const Args&);
 Result expectLog(Context&, const Args&);
 Result expectMaterial(Context&, const Args&);
 Result expectUrl(Context&, const Args&);

@@ -56,6 +56,24 @@ std::string seed(Options& o, const std::string& v) {
   return {};
 }
 
+// "WxH" in whole pixels, each side from 16 to 16384 (beyond that no picture can be taken).
+std::string screenSize(Options& o, const std::string& v) {
+  constexpr int kSmallest = 16, kLargest = 16384;
+  std::string why = "--size needs WIDTHxHEIGHT in pixels, each " + std::to_string(kSmallest) +
+                    " to " + std::to_string(kLargest) + " (1688x780, say), got '" + v + "'";
+  std::size_t x = v.find('x');
+  if (x == std::string::npos) return why;
+  int w = 0, h = 0;
+  auto [endW, ecW] = std::from_chars(v.data(), v.data() + x, w);
+  auto [endH, ecH] = std::from_chars(v.data() + x + 1, v.data() + v.size(), h);
+  if (ecW != std::errc() || endW != v.data() + x || ecH != std::errc() ||
+      endH != v.data() + v.size() || w < kSmallest || h < kSmallest || w > kLargest || h > kLargest)
+    return why;
+  o.width = w;
+  o.height = h;
+  return {};
+}
+
 const Option kOptions[] = {
     {"--headless", "", "run without a window: the developer console on standard input",
      flag<&Options::headless>},
@@ -71,6 +89,8 @@ const Option kOptions[] = {
     {"--dt", "SECONDS", "length of a headless frame, above 0 and at most 0.1 (default 1/60)",
      seconds},
     {"--seed", "N", "seed of the engine's random source (default 0)", seed},
+    {"--size", "WxH",
+     "the headless screen in pixels (default 2560x1440); the scene cannot change it", screenSize},
     {"--check-content", "", "load and check every scene of the build list, then exit",
      flag<&Options::checkContent>},
     {"--windowed", "", "the game window, and fail when there is no display",
@@ -97,6 +117,8 @@ std::string conflicts(const Options& o) {
   if (o.headless && o.windowed) return "--headless and --windowed exclude each other: keep one";
   if (o.render && o.play.empty())
     return "--render goes with --play FILE; the window draws by itself";
+  if (o.width > 0 && o.windowed)
+    return "--size shapes the headless screen; the window takes the size it is given";
   if (o.checkContent && !o.play.empty())
     return "--check-content runs alone: drop --play, or run the play separately";
   return {};

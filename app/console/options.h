@@ -19,6 +19,7 @@ struct Options {
   std::filesystem::path contentDir;  // empty: see contentDirOf
   std::string scene;                 // empty: the build list's first
   float dt = 1.0f / 60.0f;
+  int width = 0, height = 0;  // --size: the headless screen in pixels; 0 keeps 2560 x 1440
   std::uint64_t seed = 0;
 };
 

@@ -96,11 +96,17 @@ Result drag(Context& c, const Args& a) {
   return Result::ok();
 }
 
-// Where a real finger or mouse must go to press it, for drivers outside the game (the browser
-// tests tap there).
+// Where a real finger or mouse must go to press it (the browser tests tap there), then the
+// element's rectangle, for drivers outside the game that check the layout.
 Result where(Context& c, const Args& a) {
   Vec2 at = pressPoint(c, a.word(0));
-  c.out << engine::shortestText(at.x) << ' ' << engine::shortestText(at.y) << '\n';
+  engine::Box box = *c.engine.ui().screenRect(activeObject(c, a.word(0)));
+  const char* gap = "";
+  for (float v : {at.x, at.y, box.min.x, box.min.y, box.size.x, box.size.y}) {
+    c.out << gap << engine::shortestText(v);
+    gap = " ";
+  }
+  c.out << '\n';
   return Result::ok();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
 #include "engine/services/ad_service.h"
+#include "engine/services/application_service.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
 #include "platform/fields.h"
@@ -38,6 +39,14 @@ SceneObject withScript(const World& world, std::string_view type) {
       if (SceneScript* s = o.scriptAt(i); s && info->isInstance(*s)) found = o;
   });
   return found;
+}
+
+// What a player reads on a keyed button: its own text or its first label's, else its name.
+std::string captionOf(SceneObject element) {
+  if (element.text().exists() && !element.text().text().empty()) return element.text().text();
+  for (std::size_t i = 0; i < element.childCount(); ++i)
+    if (std::string c = captionOf(element.child(i)); c != element.child(i).name()) return c;
+  return element.name();
 }
 
 void popCharacter(std::string& text) {
@@ -93,6 +102,12 @@ bool FrontEnd::step() {
   adaptRenderScale();
   takeSavesNotices();
   engine_.frame(frameSeconds_);
+  if (engine_.application().takeQuitRequest()) {
+    if (quitInstead_)
+      quitInstead_();
+    else
+      quit_ = true;
+  }
   if (auto shake = engine_.input().takeRumble()) window_->rumble(shake->strength, shake->seconds);
   followFullScreen();
   pace(start);
@@ -354,7 +369,7 @@ std::vector<std::string> FrontEnd::bindingLines() const {
     lines.push_back(std::string(b.source) + "  " + std::string(b.help) + " (" +
                     std::string(b.input) + ")");
   for (const auto& [key, element] : engine_.ui().keyedElements())
-    lines.push_back(std::string(engine_.bindings().pressedBy(key)) + "  " + element.path());
+    lines.push_back(std::string(engine_.bindings().pressedBy(key)) + "  " + captionOf(element));
   return lines;
 }
 

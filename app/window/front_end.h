@@ -3,6 +3,7 @@
 // fields, pause on focus loss, and the developer console inside the window (the ` key).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -38,6 +39,10 @@ class FrontEnd {
   // One frame of the loop: events, queued console lines, the engine's frame (which draws and
   // swaps), pacing. False once the player has closed the window.
   bool step();
+
+  // What the game's quit (the garage's Exit) does: by default the loop ends; a page, which cannot
+  // close itself, says so instead.
+  void onQuitRequest(std::function<void()> instead) { quitInstead_ = std::move(instead); }
 
   // Runs one console line now, between frames; what it printed goes to `printed`.
   console::Result runLine(const std::string& line, std::string& printed);
@@ -84,6 +89,7 @@ class FrontEnd {
   bool showBindings_ = false;
   bool wantedFullScreen_ = false;  // what the rules and the option last asked of the window
   bool quit_ = false;
+  std::function<void()> quitInstead_;
   double lastFrame_ = 0;
   float frameSeconds_ = 0;
   // The 3D view's share of the surface now, and the frames counted towards its next change.

@@ -25,10 +25,14 @@ void SceneView::draw(Engine& engine, int width, int height, float seconds, const
   facing_ = lookRotation(frame.forward, frame.up);
   auto w = static_cast<float>(width), h = static_cast<float>(height);
   painter_.beginFrame({w, h}, seconds);
+  // The banner first: the driving screen leaves its strip free, and panels cover it.
+  AdService::View ads = engine.ads().view({w, h});
+  if (ads.banner) painter_.houseBanner(ads.banner->min, ads.banner->size, AdService::kBannerText);
   painter_.uiTree(engine.world(), engine.ui(), edit);
   for (const OverlayLabel& l : engine.overlayLabels())
     painter_.overlayLabel(l.screenMin, l.size, l.text, l.style);
-  drawAds(engine.ads().view({w, h}));
+  if (ads.interstitial)
+    painter_.houseInterstitial(ads.close.min, ads.close.size, AdService::kInterstitialText);
   if (auto progress = engine.loadProgress()) painter_.loading(*progress);
   if (panels) panels(painter_);
   painter_.endFrame();
@@ -61,12 +65,6 @@ void SceneView::drawWorld(Engine& engine, int width, int height, FrameView& fram
   renderer_.setSoftShadows(image.softShadows);
   renderer_.draw(frame, stats_);
   if (renderScale < 1) scaled_->blitTo(target, width, height);
-}
-
-void SceneView::drawAds(const AdService::View& ads) {
-  if (ads.banner) painter_.houseBanner(ads.banner->min, ads.banner->size, AdService::kBannerText);
-  if (ads.interstitial)
-    painter_.houseInterstitial(ads.close.min, ads.close.size, AdService::kInterstitialText);
 }
 
 std::string SceneView::screenshot(Engine& engine, const std::string& file, const TextEdit* edit,

@@ -47,7 +47,6 @@ class SceneView {
 #endif
 
  private:
-  void drawAds(const engine::AdService::View& ads);
   void drawWorld(engine::Engine& engine, int width, int height, engine::FrameView& frame);
 
   engine::GlRenderer renderer_;

@@ -21,7 +21,7 @@ ScreenPoint screenPoint(Vec3 world) {
   p.ahead = rel.z > kNearest;
   if (!p.ahead) return p;
   float aspect = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
-  float tanHalf = std::tan(camera.fieldOfView() * kDegToRad * 0.5f);
+  float tanHalf = camera.tanHalfView(aspect);
   float nx = rel.x / (rel.z * tanHalf * aspect), ny = rel.y / (rel.z * tanHalf);
   p.at = {(nx + 1) * 0.5f, (1 - ny) * 0.5f};
   return p;

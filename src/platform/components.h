@@ -166,9 +166,12 @@ class Camera : public ComponentHandle {
   bool exists() const;
   bool enabled() const;
   void setEnabled(bool enabled);
-  // Vertical, in degrees.
+  // Vertical, in degrees, at 16:9 and wider screens.
   float fieldOfView() const;
   void setFieldOfView(float degrees);
+  // The tangent of half the vertical angle the view shows on a screen of this width over height:
+  // a narrower screen than 16:9 sees more above and below, keeping 16:9's width of the world.
+  float tanHalfView(float aspect) const;
   float depth() const;
   // The camera the view is drawn through this frame, or an empty handle when none draws.
   static Camera drawing();

@@ -309,11 +309,20 @@ TEST_F(ConsoleTest, DragMovesThePointerByTheDistanceGiven) {
   EXPECT_EQ(probe("Canvas/Button").releases, 1);
 }
 
-// A finger put where `where` says presses the element, as a real touch from outside would.
-TEST_F(ConsoleTest, WhereNamesThePixelThatPressesTheElement) {
+// A finger put where `where` says presses the element, as a real touch from outside would; the
+// rectangle after it is the element's on the screen.
+TEST_F(ConsoleTest, WhereNamesThePixelThatPressesTheElementAndItsRectangle) {
+  engine.ui().setScreenSize({1688, 780});
   ok("where Canvas/Button");
   float x = 0, y = 0;
-  std::istringstream(out.str()) >> x >> y;
+  engine::Box box;
+  std::istringstream(out.str()) >> x >> y >> box.min.x >> box.min.y >> box.size.x >> box.size.y;
+  engine::Box expected = *engine.ui().screenRect(engine.world().find("Canvas/Button"));
+  EXPECT_FLOAT_EQ(box.min.x, expected.min.x);
+  EXPECT_FLOAT_EQ(box.min.y, expected.min.y);
+  EXPECT_FLOAT_EQ(box.size.x, expected.size.x);
+  EXPECT_FLOAT_EQ(box.size.y, expected.size.y);
+  EXPECT_GT(box.size.x, 0);
   engine.dispatch([&] {
     engine.ui().pointerDown({x, y}, 7);
     engine.ui().pointerUp({x, y}, 7);
@@ -321,6 +330,80 @@ TEST_F(ConsoleTest, WhereNamesThePixelThatPressesTheElement) {
   EXPECT_EQ(probe("Canvas/Button").presses, 1);
   EXPECT_EQ(run("where Probe").kind, Kind::Error);
   EXPECT_EQ(run("where Canvas/Off").kind, Kind::Failed);
+}
+
+// expect layout on a small screen of two pedals, a dial with its needle, and a panel: each case
+// moves one element and names what the check must say, or nothing when the screen stays clear.
+TEST(ConsoleLayoutTest, ExpectLayoutNamesWhatCoversWhat) {
+  struct Case {
+    const char* element;
+    Vec2 position;  // anchoredPosition, reference pixels
+    Vec2 size;
+    const char* says;  // empty: the screen is clear
+  };
+  const Case cases[] = {
+      {"Canvas/Gas", {-200, -100}, {200, 200}, ""},
+      {"Canvas/Gas",
+       {-1100, -500},
+       {200, 200},
+       "Canvas/Gas (1260 740 200 200) covers the road ahead"},
+      {"Canvas/Gas",
+       {-200, -100},
+       {120, 200},
+       "Canvas/Gas (2240 1140 120 200) is smaller than a thumb"},
+      {"Canvas/Gas", {100, -100}, {200, 200}, "Canvas/Gas (2460 1140 200 200) leaves the screen"},
+      {"Canvas/Gas", {-20, -100}, {200, 200}, "reaches into the safe area"},
+      {"Canvas/Gas",
+       {-380, -100},
+       {200, 200},
+       "Canvas/Brake (1920 1140 200 200) overlaps Canvas/Gas (1980 1140 200 200)"},
+      {"Canvas/Gas",
+       {-230, -100},
+       {200, 200},
+       "Canvas/Brake (1920 1140 200 200) is closer than 8 CSS px to Canvas/Gas (2130 1140"},
+      {"Canvas/Brake",
+       {-1180, -1240},
+       {200, 200},
+       "Canvas/Brake (1180 0 200 200) covers the banner's"},
+      {"Canvas/Brake", {-240, -1100}, {200, 200}, "covers the minimap"},
+      {"Canvas/Dial", {1000, -500}, {300, 300}, ""},  // not a control: the road may show it
+      {"Canvas/Dial",
+       {1130, -1140},
+       {300, 300},
+       "Canvas/Dial (1130 0 300 300) covers the banner's"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.element) + " " + c.says);
+    engine::Engine engine{
+        {.contentDir = DV_SOURCE_DIR "/tests/engine/fixtures/layout", .memoryStore = true}};
+    ASSERT_TRUE(engine.loadBuildList() && engine.loadScene("Screen"));
+    std::ostringstream out;
+    console::Console console(engine, out);
+    UiRect rect = engine.world().find(c.element).rect();
+    rect.setAnchoredPosition(c.position);
+    rect.setSize(c.size);
+    Result r = console.execute("expect layout");
+    if (*c.says == 0) {
+      EXPECT_EQ(r.kind, Kind::Ok) << r.message;
+    } else {
+      EXPECT_EQ(r.kind, Kind::Failed);
+      EXPECT_NE(r.message.find(c.says), std::string::npos) << r.message;
+    }
+  }
+}
+
+// A panel covers what is under it, and its own buttons stand over the road.
+TEST(ConsoleLayoutTest, APanelCoversWhatIsUnderIt) {
+  engine::Engine engine{
+      {.contentDir = DV_SOURCE_DIR "/tests/engine/fixtures/layout", .memoryStore = true}};
+  ASSERT_TRUE(engine.loadBuildList() && engine.loadScene("Screen"));
+  std::ostringstream out;
+  console::Console console(engine, out);
+  engine.world().find("Canvas/Gas").rect().setAnchoredPosition({-1100, -500});
+  EXPECT_EQ(console.execute("expect layout").kind, Kind::Failed);
+  engine.world().findAny("Canvas/Panel").setActive(true);
+  Result r = console.execute("expect layout");
+  EXPECT_EQ(r.kind, Kind::Ok) << r.message;
 }
 
 TEST_F(ConsoleTest, TypeEndsTheEditWithTheText) {
@@ -528,6 +611,12 @@ TEST_F(DevriyeTest, BadOptionsExitWithTwoAndSayWhatToFix) {
       {"--dt 0.2", "--dt needs SECONDS above 0 and at most 0.1"},
       {"--dt 1e-60", "--dt needs SECONDS above 0 and at most 0.1"},
       {"--seed -1", "--seed needs a whole number"},
+      {"--size 1688", "--size needs WIDTHxHEIGHT in pixels"},
+      {"--size 1688x", "--size needs WIDTHxHEIGHT in pixels"},
+      {"--size 0x780", "--size needs WIDTHxHEIGHT in pixels, each 16 to 16384"},
+      {"--size 1688x780x2", "--size needs WIDTHxHEIGHT"},
+      {"--size 99999x780", "--size needs WIDTHxHEIGHT"},
+      {"--windowed --size 800x600", "--size shapes the headless screen"},
       {"--headless --windowed", "--headless and --windowed exclude each other"},
       {"--check-content --play x.play", "--check-content runs alone"},
       {"--render", "--render goes with --play FILE"},
@@ -542,6 +631,18 @@ TEST_F(DevriyeTest, BadOptionsExitWithTwoAndSayWhatToFix) {
     EXPECT_EQ(run.code, 2) << c.args;
     EXPECT_NE((run.out + run.err).find(c.says), std::string::npos) << c.args << ": " << run.err;
   }
+}
+
+// The city asks for 2560 x 1440 when it begins; the shape given on the command line stays.
+TEST_F(DevriyeTest, SizeShapesTheHeadlessScreen) {
+  Outcome run = play("set KontrollerFirst 1\nload Oyun\nframes 2\nwhere DrivingUI/PauseButton\n",
+                     "--size 844x390");
+  EXPECT_EQ(run.code, 0) << run.err;
+  float x = 0, y = 0, left = 0, top = 0, width = 0, height = 0;
+  std::istringstream(run.out) >> x >> y >> left >> top >> width >> height;
+  EXPECT_LE(left + width, 844);
+  EXPECT_GT(left, 844 / 2);
+  EXPECT_LE(top + height, 390);
 }
 
 TEST_F(DevriyeTest, HelpListsTheOptionsAndTheCommands) {

@@ -114,9 +114,9 @@ class ShowcaseView : public testing::Test {
     ASSERT_TRUE(engine.loadBuildList());
     ASSERT_TRUE(engine.loadScene("Showcase"));
   }
-  FrameView frame() {
+  FrameView frame(int width = 1280, int height = 720) {
     return gatherFrame(engine.world(), engine.content().looks(), engine.visuals(),
-                       {.width = 1280, .height = 720, .shadows = true}, stats);
+                       {.width = width, .height = height, .shadows = true}, stats);
   }
   Engine engine{
       {.contentDir = std::filesystem::path(DV_SOURCE_DIR) / "content", .memoryStore = true}};
@@ -155,6 +155,23 @@ TEST_F(ShowcaseView, MeshesAreBatchedByMeshAndMaterialAndGlassSortsBackToFront) 
     }
   EXPECT_FALSE(f.particles.empty()) << "the smoke plays on awake";
   EXPECT_EQ(f.labels.size(), 1u);
+}
+
+// The camera's angle is vertical at 16:9 and wider; a 4:3 screen keeps 16:9's width of the world
+// and sees more above and below, as the UI keeps the reference canvas's width.
+TEST_F(ShowcaseView, ANarrowScreenKeepsTheWidthOfTheView) {
+  struct Case {
+    int width, height;
+  };
+  float tall = frame(1280, 720).tanHalfFov;
+  for (Case c : {Case{1280, 720}, Case{1688, 780}, Case{1024, 768}, Case{768, 1024}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    FrameView f = frame(c.width, c.height);
+    float aspect = static_cast<float>(c.width) / static_cast<float>(c.height);
+    EXPECT_NEAR(f.tanHalfFov, tall * std::max(1.0f, (16.0f / 9) / aspect), 1e-5f);
+    // The projection's horizontal scale follows the same angle.
+    EXPECT_NEAR(f.projection.at(0, 0), 1 / (f.tanHalfFov * aspect), 1e-4f);
+  }
 }
 
 // The showcase's street sign faces the camera; turned, it fades as the view grazes it and is

@@ -279,6 +279,25 @@ TEST_F(UiTest, CanvasesStackBySortOrderThenDocumentOrder) {
   EXPECT_EQ(ui.keyedElements().back().second, covered);
 }
 
+// One element answers several keys, named apart by commas; names keep their spaces ("Pad B").
+TEST_F(UiTest, SeveralKeysPressOneElement) {
+  SceneObject pause = element("Pause", {0, 0}, {100, 100});
+  add<ButtonComponent>(pause).key = "Escape,P,Pad B";
+  world.startScene();
+  std::vector<std::string> keys;
+  for (const auto& [key, o] : ui.keyedElements()) {
+    keys.push_back(key);
+    EXPECT_EQ(o, pause);
+  }
+  EXPECT_EQ(keys, (std::vector<std::string>{"Escape", "P", "Pad B"}));
+  for (const char* key : {"P", "Pad B"}) {
+    EXPECT_TRUE(ui.keyDown(key)) << key;
+    EXPECT_TRUE(ui.isPressed(pause)) << key;
+    EXPECT_TRUE(ui.keyUp(key)) << key;
+  }
+  EXPECT_FALSE(ui.keyDown("Pad")) << "a part of a name is no key";
+}
+
 TEST_F(UiTest, PressReleaseAndDragGoToTheElementThatTookThePress) {
   SceneObject a = element("A", {0, 0}, {100, 100});
   SceneObject b = element("B", {200, 0}, {100, 100});

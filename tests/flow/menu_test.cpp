@@ -54,22 +54,33 @@ void expectSignals(City& city, Signals s) {
   check(s.right, menu.buton2Press, menu.SinyalSag, menu.resim2, menu.sinyalSes2);
 }
 
+// The driving screen binds no button to the menu's own signals (the car's equipment has the
+// signals); their rule still holds for a caller, tinting the images it is given.
+void giveSignalImages(City& city) {
+  auto& menu = city.script<MenuNew>(kManager);
+  menu.resim1 = city.at("DrivingUI/PauseButton").image();
+  menu.resim2 = city.at("DrivingUI/MenuButton").image();
+  menu.resim1.setColor(Color::white());
+  menu.resim2.setColor(Color::white());
+}
+
 TEST(MenuNewTest, AtMostOneSignalIsOn) {
   City city;
   city.frames(1);
+  giveSignalImages(city);
   expectSignals(city, {false, false});
   struct Step {
-    const char* press;
+    const char* action;
     Signals after;
   };
   const Step steps[] = {
-      {"DrivingUI/SignalLeft", {true, false}},  {"DrivingUI/SignalLeft", {false, false}},
-      {"DrivingUI/SignalRight", {false, true}}, {"DrivingUI/SignalLeft", {true, false}},
-      {"DrivingUI/SignalRight", {false, true}}, {"DrivingUI/SignalRight", {false, false}},
+      {"SinyalSolON", {true, false}}, {"SinyalSolON", {false, false}},
+      {"SinyalSagON", {false, true}}, {"SinyalSolON", {true, false}},
+      {"SinyalSagON", {false, true}}, {"SinyalSagON", {false, false}},
   };
   for (std::size_t i = 0; i < std::size(steps); ++i) {
     SCOPED_TRACE(i);
-    city.press(steps[i].press);
+    city.call(kManager, "MenuNew", steps[i].action);
     expectSignals(city, steps[i].after);
   }
 }
@@ -87,9 +98,9 @@ TEST(MenuNewTest, TheSignalsSwitchTheDrivenCarsLamps) {
     SCOPED_TRACE(c.whichCar);
     City city({{"whichCar", c.whichCar}});
     city.frames(1);
-    city.press("DrivingUI/SignalLeft");
+    city.call(kManager, "MenuNew", "SinyalSolON");
     EXPECT_TRUE(city.at(std::string(c.lamps) + "/Lights/SinyalSol").activeSelf());
-    city.press("DrivingUI/SignalRight");
+    city.call(kManager, "MenuNew", "SinyalSagON");
     EXPECT_FALSE(city.at(std::string(c.lamps) + "/Lights/SinyalSol").activeSelf());
     EXPECT_TRUE(city.at(std::string(c.lamps) + "/Lights/SinyalSag").activeSelf());
   }
@@ -110,6 +121,25 @@ TEST(MenuNewTest, PauseAndResumeShareTheRunState) {
   EXPECT_EQ(Time::scale(), 1);
   EXPECT_EQ(Audio::volume(), 1);
   EXPECT_TRUE(city.script<MenuNew>(kManager).click.isPlaying());
+}
+
+// Escape and P pause the run and, with the pause panel up, resume it.
+TEST(MenuNewTest, EscapeAndPPauseAndResume) {
+  for (const char* key : {"Escape", "P"}) {
+    SCOPED_TRACE(key);
+    City city;
+    city.frames(1);
+    auto tap = [&] {
+      city.engine().dispatch([&] { city.engine().ui().keyDown(key); });
+      city.engine().dispatch([&] { city.engine().ui().keyUp(key); });
+    };
+    tap();
+    EXPECT_TRUE(city.at("DrivingUI/PausePanel").activeSelf());
+    EXPECT_EQ(Time::scale(), 0);
+    tap();
+    EXPECT_FALSE(city.at("DrivingUI/PausePanel").activeSelf());
+    EXPECT_EQ(Time::scale(), 1);
+  }
 }
 
 TEST(MenuNewTest, RetryReloadsTheCityAndTheGarageForgetsThePlayMode) {

@@ -220,7 +220,7 @@ TEST(JoystickTest, FingerDragDeflectsAndReleaseCentres) {
   auto& j = *stick.script<onfoot::Joystick>();
   UiRect r = stick.rect();
   Vec2 centre = r.screenMin() + r.screenSize() * 0.5f;
-  float scale = r.screenSize().x / 380;  // screen pixels per reference pixel
+  float scale = r.screenSize().x / r.size().x;  // screen pixels per reference pixel
   auto& ui = c.engine().ui();
   c.engine().dispatch([&] { ui.pointerDown(centre, 7); });
   c.engine().dispatch([&] { ui.pointerMove(centre + Vec2{80 * scale, 0}, 7); });

@@ -153,16 +153,18 @@ TEST(AdsOwnTest, SlotsOpenTheirAppsAndTheMakersPage) {
     const char* url;
   };
   const Case cases[] = {
-      {0, "Ads1", "https://play.google.com/store/apps/details?id=com.devriye.ambulance"},
-      {2, "Ads3", "https://play.google.com/store/apps/details?id=com.devriye.taxi"},
-      {4, "Ads5", "https://play.google.com/store/apps/details?id=com.devriye.truck"},
-      {1, "MoreGames", "https://play.google.com/store/apps/developer?id=Devriye%20Games"},
+      {0, "PromoPanel/Ads1", "https://play.google.com/store/apps/details?id=com.devriye.ambulance"},
+      {2, "PromoPanel/Ads3", "https://play.google.com/store/apps/details?id=com.devriye.taxi"},
+      {4, "PromoPanel/Ads5", "https://play.google.com/store/apps/details?id=com.devriye.truck"},
+      // the maker's page is in the second menu
+      {1, "MenuPanel/MoreGames", "https://play.google.com/store/apps/developer?id=Devriye%20Games"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.press);
     City city({{"AdsOwn", c.stored}});
     city.frames(1);
-    city.press(std::string("DrivingUI/PromoPanel/") + c.press);
+    city.at("DrivingUI/MenuPanel").setActive(std::string(c.press).starts_with("MenuPanel"));
+    city.press(std::string("DrivingUI/") + c.press);
     EXPECT_EQ(city.engine().application().lastUrl(), c.url);
   }
 }

@@ -12,6 +12,7 @@
 #include "platform/input.h"
 #include "platform/scene_object.h"
 #include "platform/settings_store.h"
+#include "vehicle/equipment_strip.h"
 
 namespace dv::testing {
 
@@ -31,7 +32,10 @@ class City {
     if (o.kontrollerFirst) settings().setInt("KontrollerFirst", *o.kontrollerFirst);
     loaded_ = engine_.loadBuildList() && engine_.loadScene("Oyun");
     if (SceneObject car = any(carPath(o.whichCar + 1))) car.setActive(true);
+    // The equipment buttons are pressed as a player does, on the strip unfolded.
+    if (auto* strip = any(kEquipmentStrip).script<vehicle::EquipmentStrip>()) strip->open = true;
   }
+  static constexpr const char* kEquipmentStrip = "DrivingControls/Driving/Equipment";
 
   bool loaded() const { return loaded_; }
   static std::string carPath(int k) { return "Cars/test/PoliceCar" + std::to_string(k); }

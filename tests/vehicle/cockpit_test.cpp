@@ -2,6 +2,7 @@
 // choice, the driving camera's followed car, and the wheel models placed at creation.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "city_fixture.h"
@@ -10,6 +11,7 @@
 #include "vehicle/gosterge.h"
 #include "vehicle/gosterge_obje.h"
 #include "vehicle/kontrol_sec1.h"
+#include "vehicle/speed_readout.h"
 #include "vehicle/steering_wheel_turn.h"
 #include "vehicle/vehicle_camera.h"
 #include "vehicle/velmar_camera.h"
@@ -18,6 +20,7 @@ namespace dv {
 namespace {
 
 using testing::City;
+using vehicle::SpeedReadout;
 
 const std::string kNeedle1 = "DrivingControls/Driving/Speedometer/Needle1";
 const std::string kNeedle2 = "DrivingControls/Driving/Speedometer/Needle2";
@@ -52,6 +55,45 @@ TEST(SpeedometerTest, TheCarDrivesTheNeedles) {
   EXPECT_GT(speed, 5);
   EXPECT_TRUE(approxEqual(c.any(kNeedle1).rotation(), Quat::euler({angle, 270, 270}), 1e-3f));
   EXPECT_TRUE(c.script<vehicle::GostergeObje>(City::carPath(1)).enabled());
+}
+
+// Each number of the dial stands where the first needle points at that speed (in metres per
+// second, as the needle reads it), and the readout beside the dial shows the car's speed in km/h.
+TEST(SpeedometerTest, TheDialsNumbersStandWhereTheNeedlePoints) {
+  City c;
+  c.frames(1);
+  auto& ui = c.engine().ui();
+  Vec2 centre = ui.centreOf(c.any("DrivingControls/Driving/Speedometer"));
+  for (int speed = 0; speed <= 100; speed += 20) {
+    SCOPED_TRACE(speed);
+    vehicle::Gosterge::ShowSpeed(static_cast<float>(speed), 0, vehicle::GostergeObje::kFirstRange);
+    Vec3 axis = c.any(kNeedle1).rotation() * Vec3::right();  // the needle's length, world x y
+    Vec2 mark =
+        ui.centreOf(c.any("DrivingControls/Driving/Speedometer/Mark" + std::to_string(speed))) -
+        centre;
+    float needle = std::atan2(-axis.y, axis.x), number = std::atan2(mark.y, mark.x);
+    float off = std::remainder(needle - number, 2 * kPi);
+    EXPECT_NEAR(off, 0, 0.02f);  // radians
+    EXPECT_EQ(
+        c.any("DrivingControls/Driving/Speedometer/Mark" + std::to_string(speed)).text().text(),
+        std::to_string(speed));
+  }
+}
+
+TEST(SpeedometerTest, TheReadoutShowsKilometresAnHour) {
+  City c;
+  const std::string readout = "DrivingControls/Driving/Speedometer/Readout/Kmh";
+  auto shows = [&] {
+    float speed = c.any(City::carPath(1)).body().velocity().length();
+    return std::to_string(std::lround(speed * SpeedReadout::kKmhPerMetrePerSecond)) + " km/h";
+  };
+  c.frames(30);  // the car settles on its wheels
+  EXPECT_EQ(c.any(readout).text().text(), shows());
+  Input::set("throttle", 1);
+  c.seconds(3);
+  Input::set("throttle", 0);
+  EXPECT_EQ(c.any(readout).text().text(), shows());
+  EXPECT_GT(std::stoi(c.any(readout).text().text()), 36);  // 10 metres a second and more
 }
 
 // The keys named on the pedals and arrows press them as a finger would: the brake key lights the

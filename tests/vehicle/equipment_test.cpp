@@ -219,5 +219,34 @@ TEST(RigTest, TheStoredCarsLampsAreUsedAndOthersKeepTheScenes) {
   }
 }
 
+// Folded, the strip's buttons stand behind its button: a finger there unfolds the strip, and the
+// keys still press the buttons; unfolded, a finger presses each one.
+TEST(EquipmentStripTest, FoldedButtonsHideButKeepTheirKeys) {
+  City c;
+  c.frames(1);
+  const std::string strip = City::kEquipmentStrip;
+  auto& s = c.script<vehicle::EquipmentStrip>(strip);
+  auto& ui = c.engine().ui();
+  auto takes = [&](const std::string& button) {
+    return ui.pressTarget(ui.centreOf(c.any(kEquipment + button))).path();
+  };
+  EXPECT_EQ(takes("Siren1"), kEquipment + "Siren1");
+  c.engine().dispatch([&] { s.Toggle(); });
+  EXPECT_FALSE(s.open);
+  EXPECT_FALSE(c.any(kEquipment + "Back").activeSelf());
+  for (const char* button : {"Siren1", "Radio", "SinyalSag", "Buzzer2"})
+    EXPECT_EQ(takes(button), kEquipment + "Fold") << button;
+  c.engine().dispatch([&] { ui.keyDown("1"); });
+  c.engine().dispatch([&] { ui.keyUp("1"); });
+  EXPECT_TRUE(grey(c, "Siren1"));
+  EXPECT_FALSE(grey(c, "Fold"));
+  c.press(kEquipment + "Fold");
+  EXPECT_TRUE(s.open);
+  EXPECT_TRUE(c.any(kEquipment + "Back").activeSelf());
+  EXPECT_TRUE(grey(c, "Fold")) << "grey while the strip is out";
+  c.press(kEquipment + "Siren1");
+  EXPECT_FALSE(grey(c, "Siren1"));
+}
+
 }  // namespace
 }  // namespace dv

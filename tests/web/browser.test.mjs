@@ -125,6 +125,43 @@ test("the server sends each file compressed when the browser takes it", async ()
   }
 });
 
+test("on a phone the driving screen is laid out for thumbs, and the equipment strip works by touch", async (t) => {
+  const game = await visit(t, kPhone);
+  // A page cannot close itself: the garage's Exit says so, and the game goes on.
+  await game.tap("Canvas/TopRight/Exit");
+  assert.equal(await game.page.evaluate(() => getComputedStyle(
+    document.getElementById("cannot-close")).display), "block", "Exit says the page cannot close");
+  await game.expect("expect scene Garage");
+  await game.tap("Canvas/ModeButtons/Play");
+  await game.waitForScene("Oyun");
+  await game.tap("DrivingControls/KontrolPanel/Oklar");
+  // The choice closes behind a short fade, however slow the frames.
+  for (let frame = 0; (await game.console("expect inactive DrivingControls/KontrolPanel")).status !== "ok"; frame += 5) {
+    if (frame > 600) throw new Error("the control choice never closed");
+    await game.frames(5);
+  }
+  await game.expect("expect layout");
+  for (const path of ["DrivingControls/Driving/Gas", "DrivingControls/Driving/Arrows/Left",
+                      "DrivingControls/Driving/Equipment/Fold", "DrivingUI/PauseButton"]) {
+    const r = await game.rectOf(path);
+    assert.ok(Math.min(r.width, r.height) >= 44, `${path} takes a thumb: ${JSON.stringify(r)}`);
+  }
+  const siren = "DrivingControls/Driving/Equipment/Siren1";
+  await game.expect(`expect covered ${siren}`);
+  await game.tap("DrivingControls/Driving/Equipment/Fold");
+  await game.tap(siren);
+  await game.expect(`expect color ${siren} 0.5 0.5 0.5 1`);
+  await game.expect("expect playing DrivingControls/Sounds/Siren1");
+  await game.tap("DrivingControls/Driving/Equipment/Fold");
+  await game.expect(`expect covered ${siren}`);
+  await game.tap("DrivingUI/PauseButton");
+  await game.expect("expect active DrivingUI/PausePanel");
+  await game.expect("expect layout");
+  await game.tap("DrivingUI/PausePanel/Resume");
+  await game.expect("expect timescale 1");
+  assert.deepEqual(game.errors, []);
+});
+
 test("on a phone the checkpoint run says what it asks, and a touch folds the corner map away and back", async (t) => {
   const game = await visit(t, kPhone);
   await game.expect("set KontrollerFirst 1");

@@ -3,8 +3,8 @@
 import puppeteer from "puppeteer-core";
 
 const kViewport = { width: 1280, height: 720, hasTouch: true, isMobile: false };
-// A phone held in landscape, in CSS pixels.
-export const kPhone = { width: 844, height: 390, hasTouch: true, isMobile: true };
+// A phone held sideways: 844 x 390 CSS pixels, two device pixels to each.
+export const kPhone = { width: 844, height: 390, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
 
 export async function launchChromium() {
   return puppeteer.launch({
@@ -86,6 +86,16 @@ export class GamePage {
       const c = document.getElementById("canvas"), r = c.getBoundingClientRect();
       return { x: r.left + px * r.width / c.width, y: r.top + py * r.height / c.height };
     }, x, y);
+  }
+
+  // The element's rectangle in CSS pixels of the page: {x, y, width, height}.
+  async rectOf(path) {
+    const [, , x, y, w, h] = (await this.expect(`where ${path}`)).split(" ").map(Number);
+    return this.page.evaluate((px, py, pw, ph) => {
+      const c = document.getElementById("canvas"), r = c.getBoundingClientRect();
+      const sx = r.width / c.width, sy = r.height / c.height;
+      return { x: r.left + px * sx, y: r.top + py * sy, width: pw * sx, height: ph * sy };
+    }, x, y, w, h);
   }
 
   // Touches: `points` are every finger on the glass after the change, as the browser reports.

@@ -21,6 +21,7 @@
 #include "engine/render/gather.h"
 #include "engine/render/visual_system.h"
 #include "engine/services/ad_service.h"
+#include "engine/services/application_service.h"
 #include "engine/store/sqlite_store.h"
 #include "engine/ui/ui_system.h"
 #include "platform/ads.h"
@@ -346,6 +347,22 @@ TEST_F(WindowTest, F3ShowsAndHidesTheFrameTimeReadout) {
   key(SDLK_F3);
   steps(1);
   EXPECT_FALSE(readout.activeSelf());
+}
+
+// The game's quit ends the window's loop; a front end that cannot close (a page) says so instead
+// and runs on.
+TEST_F(WindowTest, TheGamesQuitEndsTheLoopOrIsAnswered) {
+  if (!open(source / "tests/window/fixtures/click", "Click")) GTEST_SKIP() << "no window: " << why;
+  int answered = 0;
+  front->onQuitRequest([&] { ++answered; });
+  engine->application().requestQuit();
+  EXPECT_TRUE(front->step());
+  EXPECT_EQ(answered, 1);
+  EXPECT_TRUE(front->step()) << "answered once, not at every frame";
+  EXPECT_EQ(answered, 1);
+  front->onQuitRequest({});
+  engine->application().requestQuit();
+  EXPECT_FALSE(front->step());
 }
 
 // A second copy of the game on the same saves says so in its window, in the player's language.

@@ -295,10 +295,11 @@ void placeCamera(World& world, const VisualSystem& visuals, const ViewOptions& o
   frame.forward = rotation * Vec3::forward();
   frame.right = rotation * Vec3::right();
   frame.up = rotation * Vec3::up();
-  frame.tanHalfFov = std::tan(fov * kDegToRad * 0.5f);
-  frame.view = glView(eye, rotation);
   float aspect = static_cast<float>(options.width) / static_cast<float>(options.height);
-  frame.projection = glPerspective(fov, aspect, nearM, farM);
+  frame.tanHalfFov = tanHalfView(fov, aspect);
+  frame.view = glView(eye, rotation);
+  frame.projection =
+      glPerspective(2 * std::atan(frame.tanHalfFov) / kDegToRad, aspect, nearM, farM);
 }
 
 void environment(const VisualSystem& visuals, FrameView& frame) {
@@ -462,6 +463,14 @@ FrameView gatherFrame(World& world, const Looks& looks, const VisualSystem& visu
   if (options.glow) gatherHalos(frame);
   labels(world, shown, frame);
   return frame;
+}
+
+// The field of view is vertical down to the reference canvas's shape; a narrower screen (4:3)
+// sees more above and below instead of less at the sides, as the UI keeps the canvas's width,
+// so what the driving screen leaves clear stays clear.
+float tanHalfView(float fieldOfView, float aspect) {
+  constexpr float kWidest = 16.0f / 9.0f;  // the reference canvas, 2560 x 1440
+  return std::tan(fieldOfView * kDegToRad * 0.5f) * std::max(1.0f, kWidest / aspect);
 }
 
 }  // namespace dv::engine

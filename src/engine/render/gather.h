@@ -18,6 +18,10 @@ struct ViewOptions {
   int shadowTexels = 2048;         // a side of the backend's shadow map, which the view snaps to
 };
 
+// The tangent of half the vertical angle a camera of that field of view (degrees) shows on a
+// screen of that width over height; Camera::tanHalfView.
+float tanHalfView(float fieldOfView, float aspect);
+
 FrameView gatherFrame(World& world, const Looks& looks, const VisualSystem& visuals,
                       const ViewOptions& options, RenderStats& stats);
 

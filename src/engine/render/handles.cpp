@@ -1,5 +1,6 @@
 // The platform's visual handles and shared materials, answered by the running engine.
 #include "engine/core/world.h"
+#include "engine/render/gather.h"
 #include "engine/render/looks.h"
 #include "engine/render/visual_components.h"
 #include "engine/render/visual_system.h"
@@ -47,6 +48,7 @@ bool Camera::exists() const { return part<CameraComponent>(*this) != nullptr; }
 bool Camera::enabled() const { return read(*this, &CameraComponent::enabled, false); }
 void Camera::setEnabled(bool enabled) { write(*this, &CameraComponent::enabled, enabled); }
 float Camera::fieldOfView() const { return read(*this, &CameraComponent::fieldOfView, 0.0f); }
+float Camera::tanHalfView(float aspect) const { return engine::tanHalfView(fieldOfView(), aspect); }
 void Camera::setFieldOfView(float degrees) {
   write(*this, &CameraComponent::fieldOfView, clamp(degrees, 1.0f, 179.0f));
 }

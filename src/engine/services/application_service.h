@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/running.h"
@@ -24,6 +25,8 @@ class ApplicationService : public Running<ApplicationService> {
   const std::string& lastUrl() const { return lastUrl_; }
   void requestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+  // The request, once: the front end that acts on it takes it.
+  bool takeQuitRequest() { return std::exchange(quitRequested_, false); }
   // Collects openers that have finished, so none is left a zombie.
   void reap();
 

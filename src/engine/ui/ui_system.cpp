@@ -168,8 +168,16 @@ const std::string* keyOf(const World& world, SceneObject o) {
 
 std::vector<std::pair<std::string, SceneObject>> UiSystem::keyedElements() const {
   std::vector<std::pair<std::string, SceneObject>> out;
-  for (SceneObject o : drawOrder())
-    if (const std::string* key = keyOf(world_, o)) out.emplace_back(*key, o);
+  for (SceneObject o : drawOrder()) {
+    const std::string* keys = keyOf(world_, o);
+    if (!keys) continue;
+    // Names may hold spaces ("Pad A"), so several keys part at commas.
+    for (std::size_t from = 0; from <= keys->size();) {
+      std::size_t comma = std::min(keys->find(',', from), keys->size());
+      if (comma > from) out.emplace_back(keys->substr(from, comma - from), o);
+      from = comma + 1;
+    }
+  }
   return out;
 }
 

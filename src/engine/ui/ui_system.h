@@ -26,6 +26,8 @@
 // - endEdit on an active input field sets its text, then fires its onEndEdit bindings.
 // - A Button or PointerEvents element with a `key` is pressed by that key (or pad button) as a
 //   finger on it would be, without a hit test: press on key down, release (and click) on key up.
+//   Several keys part at commas ("Escape,P"); of the active elements keyed alike, the topmost
+//   takes the key.
 // - In the window the screen size is the window's: a script's setResolution is noted there but
 //   does not resize the UI.
 #pragma once

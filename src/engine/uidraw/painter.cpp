@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
+#include <imgui_internal.h>
 
 #include <stdexcept>
 
@@ -167,7 +168,7 @@ void adMark(ImDrawList* d, ImFont* font, ImVec2 at, float h) {
 }  // namespace
 
 void UiPainter::houseBanner(Vec2 min, Vec2 size, std::string_view text) {
-  ImDrawList* d = ImGui::GetForegroundDrawList();
+  ImDrawList* d = ImGui::GetBackgroundDrawList();
   ImVec2 lo{min.x, min.y}, hi{min.x + size.x, min.y + size.y};
   d->AddRectFilled(lo, hi, kAdCard);
   d->AddRect(lo, hi, kAdInk, 0, 0, std::max(1.0f, size.y * 0.03f));
@@ -188,12 +189,16 @@ void UiPainter::houseInterstitial(Vec2 closeMin, Vec2 closeSize, std::string_vie
 
 void UiPainter::bindings(const std::vector<std::string>& lines) {
   // At the bottom right, clear of the console, which opens over the top of the screen.
+  // It fits the window, scrolling when the scene keys more buttons than there are lines, and
+  // stays over every other window.
   ImVec2 screen = ImGui::GetIO().DisplaySize;
   ImGui::SetNextWindowPos({screen.x - 20, screen.y - 20}, ImGuiCond_Always, {1, 1});
-  ImGui::SetNextWindowBgAlpha(0.85f);
-  ImGui::Begin("Controls (F1)", nullptr,
-               ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse |
-                   ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoFocusOnAppearing);
+  ImGui::SetNextWindowSizeConstraints({0, 0}, {screen.x - 40, screen.y - 40});
+  ImGui::SetNextWindowBgAlpha(0.92f);
+  ImGui::Begin(
+      "Controls (F1)", nullptr,
+      ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoMove);
+  ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
   for (const std::string& line : lines) ImGui::TextUnformatted(line.c_str());
   ImGui::End();
 }

@@ -61,8 +61,8 @@ class UiPainter {
   void loading(float progress);
   // A message of the game itself (about the saves) on a dark band, over everything else.
   void notice(Vec2 screenMin, Vec2 size, std::string_view text);
-  // The advertising stand-in's house adverts, in screen pixels: the banner in its box, and the
-  // interstitial over the whole screen with its close button.
+  // The advertising stand-in's house adverts, in screen pixels: the banner in its box, under the
+  // UI tree drawn after it, and the interstitial over everything with its close button.
   void houseBanner(Vec2 min, Vec2 size, std::string_view text);
   void houseInterstitial(Vec2 closeMin, Vec2 closeSize, std::string_view text);
   void bindings(const std::vector<std::string>& lines);

@@ -10,6 +10,8 @@
 #include "engine/core/world.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
+#include "engine/uidraw/icons.h"
+#include "engine/uidraw/model_picture.h"
 #include "engine/uidraw/painter.h"
 
 namespace dv::engine {
@@ -86,7 +88,9 @@ void UiPainter::image(const World& world, const UiSystem& ui, SceneObject o) {
     const auto* rect = uiPart<RectComponent>(world, o);
     return turnedQuad(d, lo, hi, rect ? rect->pivot : Vec2{0.5f, 0.5f}, *ax, colour);
   }
-  // Sprites are drawn, not loaded: "circle" an ellipse in the rect, "rounded" a rounded rect.
+  // Sprites are drawn, not loaded: "circle" an ellipse in the rect, "rounded" a rounded rect,
+  // "icon:NAME" one of the icons, "model:NAME" a picture of a model.
+  if (drawIcon(d, img->sprite, lo, hi, colour) || drawModelPicture(d, img->sprite, lo, hi)) return;
   bool round = img->sprite == "circle";
   float f = img->fillAmount;
   if (img->fillMethod == "radial" && f < 1) return radialFill(d, lo, hi, f, colour, round);
