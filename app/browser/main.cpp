@@ -3,10 +3,7 @@
 // learns the scene shown (window.dvScene), or why the game could not start (window.dvFailure),
 // and can run console lines (dv_console) for its tests.
 #include <emscripten.h>
-#include <emscripten/html5.h>
 
-#include <algorithm>
-#include <cmath>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -26,9 +23,6 @@ using dv::frontend::FrontEnd;
 // Where the data file puts the content, and where the saves' file system is mounted.
 constexpr const char* kContentDir = "/content";
 constexpr const char* kDataDir = "/data";
-// The most device pixels the canvas holds to a CSS pixel: a phone's screen has two or three, more
-// than its GPU can fill at a steady rate. The page's tests lift it to draw every device pixel.
-double mostPixelsPerCss = 1.5;
 
 struct Game {
   std::unique_ptr<Engine> engine;
@@ -52,25 +46,7 @@ void showOnPage(const std::string& message) {
       message.c_str());
 }
 
-// The canvas holds the render scale's share of the device's pixels, at most 1.5 to a CSS pixel,
-// and the browser stretches it over the page; the automatic scale's lowering is the 3D view's.
-// Set again whenever the page or a script changes it.
-void fitCanvas() {
-  double cssWidth = 0, cssHeight = 0;
-  emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
-  double ratio = emscripten_get_device_pixel_ratio();
-  double pixels = std::min(ratio * dv::Screen::renderScale(), mostPixelsPerCss);
-  game.frontEnd->surfaceScale = static_cast<float>(pixels / ratio);
-  int width = std::max(1, static_cast<int>(std::lround(cssWidth * pixels)));
-  int height = std::max(1, static_cast<int>(std::lround(cssHeight * pixels)));
-  int now = 0, nowHeight = 0;
-  emscripten_get_canvas_element_size("#canvas", &now, &nowHeight);
-  if (now != width || nowHeight != height)
-    emscripten_set_canvas_element_size("#canvas", width, height);
-}
-
 void frame(void*) {
-  fitCanvas();
   game.frontEnd->step();
   const std::string& scene = game.engine->scenes().activeName();
   if (scene != game.shownScene) {
@@ -127,14 +103,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* dv_console(const char* line) {
 }
 
 // The render scale and its automatic mode, as Screen::setRenderScale and
-// Screen::setRenderScaleAuto set them, and the canvas's most pixels to a CSS pixel: for the
-// page's tests.
-extern "C" EMSCRIPTEN_KEEPALIVE void dv_render_scale(float scale, int automatic,
-                                                     double pixelsPerCss) {
+// Screen::setRenderScaleAuto set them: for the page's tests.
+extern "C" EMSCRIPTEN_KEEPALIVE void dv_render_scale(float scale, int automatic) {
   if (!game.engine) return;
   dv::Screen::setRenderScale(scale);
   dv::Screen::setRenderScaleAuto(automatic != 0);
-  mostPixelsPerCss = pixelsPerCss;
 }
 
 int main() {

@@ -114,11 +114,12 @@ bool FrontEnd::step() {
   return !quit_;
 }
 
-// The 3D view's share of the drawing surface: the set render scale (of the device's pixels) where
-// the surface holds every device pixel; in the automatic mode lower while frames are slow.
+// The 3D view's share of the drawing surface's pixels: the set render scale; in the automatic mode
+// lower while frames are slow. The surface itself keeps every device pixel, which the UI, the
+// touches and SDL's drawable size all count in.
 void FrontEnd::adaptRenderScale() {
   const Picture& picture = engine_.ui().picture();
-  float most = std::min(1.0f, picture.renderScale / surfaceScale);
+  float most = picture.renderScale;
   if (!picture.renderScaleAuto) {
     renderScale_ = most;
     view_->sparesShadows = false;

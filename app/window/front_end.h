@@ -51,10 +51,6 @@ class FrontEnd {
   // The notice about the saves on screen now, or empty.
   std::string savesNotice() const { return savesNoticeLeft_ > 0 ? savesNotice_ : std::string(); }
   SceneView& view() { return *view_; }
-  // The share of the device's pixels the drawing surface itself holds (the browser's canvas at
-  // most 1.5 a CSS pixel); the 3D view makes up the rest of the render scale, drawn smaller and
-  // stretched over it.
-  float surfaceScale = 1;
 
  private:
   void present();
