@@ -1,8 +1,8 @@
 // Frames on this machine's OpenGL (software GL under Xvfb) at 1280 x 720: the showcase view (3D
 // and UI), a synthetic city of N meshes (boxes, cylinders and cars) with the sun's shadows on
-// or off, and the shipped city by day and by night. Each is timed beside frames that only clear and swap, in the same run: counter x_clear
-// is a frame's cost over a clear-and-swap frame's; fps, draw_calls and gather_ms (the CPU's part
-// before GL) are the scene's own.
+// or off, and the shipped city by day and by night. Each is timed beside frames that only clear and
+// swap, in the same run: counter x_clear is a frame's cost over a clear-and-swap frame's; fps,
+// draw_calls and gather_ms (the CPU's part before GL) are the scene's own.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -131,6 +131,21 @@ void warmUp(Frame&& frame) {
   for (int i = 0; i < kWarmFrames; ++i) frame();
 }
 
+// Steady frames of the engine's scene through the window's own view: its frame rate, its ratio to
+// clear-and-swap and its draw calls.
+void measureView(benchmark::State& state, Engine& engine, frontend::SceneView& view) {
+  auto frame = [&] {
+    engine.frame();
+    view.draw(engine, kWidth, kHeight, 1.0f / 60, nullptr);
+    gl().finish();
+  };
+  warmUp(frame);
+  auto start = Clock::now();
+  for (auto _ : state) frame();
+  report(state, std::chrono::duration<double>(Clock::now() - start).count(),
+         view.stats().drawCalls);
+}
+
 void CityView(benchmark::State& state) {
   if (!gl().window) return state.SkipWithError(("no display: " + gl().why).c_str());
   Engine engine({.contentDir = kContent, .memoryStore = true});
@@ -141,12 +156,12 @@ void CityView(benchmark::State& state) {
   double gathering = 0;
   auto frame = [&] {
     auto gatherStart = Clock::now();
-    FrameView view =
-        gatherFrame(engine.world(), engine.content().looks(), engine.visuals(),
-                    {.width = kWidth,
-                     .height = kHeight,
-                     .shadows = shadows,
-                     .shadowTexels = gl().renderer->shadowMapTexels()}, stats);
+    FrameView view = gatherFrame(engine.world(), engine.content().looks(), engine.visuals(),
+                                 {.width = kWidth,
+                                  .height = kHeight,
+                                  .shadows = shadows,
+                                  .shadowTexels = gl().renderer->shadowMapTexels()},
+                                 stats);
     gathering += std::chrono::duration<double>(Clock::now() - gatherStart).count();
     gl().renderer->draw(view, stats);
     gl().finish();
@@ -166,16 +181,7 @@ void ShowcaseView(benchmark::State& state) {
   if (!engine.loadBuildList() || !engine.loadScene("Showcase"))
     return state.SkipWithError("the showcase does not load");
   frontend::SceneView view;
-  auto frame = [&] {
-    engine.frame();
-    view.draw(engine, kWidth, kHeight, 1.0f / 60, nullptr);
-    gl().finish();
-  };
-  warmUp(frame);
-  auto start = Clock::now();
-  for (auto _ : state) frame();
-  report(state, std::chrono::duration<double>(Clock::now() - start).count(),
-         view.stats().drawCalls);
+  measureView(state, engine, view);
 }
 
 // The shipped city from the driving camera, HUD and all, the first police car driving off from
@@ -242,8 +248,8 @@ void RealCityDrive(benchmark::State& state) {
 }
 
 // The shipped city from the driving camera, HUD included, as a free drive begins: by day or by
-// night (the stored time of day: 0 day, 2 night), at the highest image quality or the lowest (no anti-aliasing,
-// glow or soft shadows).
+// night (the stored time of day: 0 day, 2 night), at the highest image quality or the lowest (no
+// anti-aliasing, glow or soft shadows).
 void ShippedCity(benchmark::State& state) {
   if (!gl().window) return state.SkipWithError(("no display: " + gl().why).c_str());
   Engine engine({.contentDir = kContent, .memoryStore = true});
@@ -254,16 +260,7 @@ void ShippedCity(benchmark::State& state) {
   engine.runFrames(60);  // the car settles and the traffic near it wakes
   frontend::SceneView view;
   view.quality = QualityGovernor(static_cast<ImageQuality>(state.range(1)));
-  auto frame = [&] {
-    engine.frame();
-    view.draw(engine, kWidth, kHeight, 1.0f / 60, nullptr);
-    gl().finish();
-  };
-  warmUp(frame);
-  auto start = Clock::now();
-  for (auto _ : state) frame();
-  report(state, std::chrono::duration<double>(Clock::now() - start).count(),
-         view.stats().drawCalls);
+  measureView(state, engine, view);
 }
 
 void ClearAndSwap(benchmark::State& state) {

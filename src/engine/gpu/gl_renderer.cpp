@@ -105,13 +105,7 @@ GlRenderer::GlRenderer()
   glGenBuffers(1, &particleBuffer_);
   glBindVertexArray(particleVao_);
   glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
-  for (GLuint a = 0; a < 2; ++a) {
-    glEnableVertexAttribArray(a);
-    glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, sizeof(Particle),
-                          reinterpret_cast<const void*>(a == 0 ? offsetof(Particle, position)
-                                                               : offsetof(Particle, color)));
-    glVertexAttribDivisor(a, 1);
-  }
+  describeParticleInstances();
   glBindVertexArray(0);
 
   glGenVertexArrays(1, &labelVao_);

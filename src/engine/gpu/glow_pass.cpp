@@ -1,7 +1,5 @@
 #include "engine/gpu/glow_pass.h"
 
-#include <cstddef>
-
 #include "engine/gpu/shaders.h"
 
 namespace dv::engine {
@@ -54,13 +52,7 @@ GlowPass::GlowPass() : program_(buildProgram(kHaloVertex, kHaloFragment)) {
   glGenBuffers(1, &buffer_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  for (GLuint a = 0; a < 2; ++a) {
-    glEnableVertexAttribArray(a);
-    glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, sizeof(Particle),
-                          reinterpret_cast<const void*>(a == 0 ? offsetof(Particle, position)
-                                                               : offsetof(Particle, color)));
-    glVertexAttribDivisor(a, 1);
-  }
+  describeParticleInstances();
   glBindVertexArray(0);
 }
 

@@ -1,7 +1,10 @@
 #include "engine/gpu/shaders.h"
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
+
+#include "engine/render/frame_view.h"
 
 namespace dv::engine {
 
@@ -61,6 +64,16 @@ GLuint compile(GLenum kind, const char* body, const std::string& defines) {
 }
 
 }  // namespace
+
+void describeParticleInstances() {
+  for (GLuint a = 0; a < 2; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, sizeof(Particle),
+                          reinterpret_cast<const void*>(a == 0 ? offsetof(Particle, position)
+                                                               : offsetof(Particle, color)));
+    glVertexAttribDivisor(a, 1);
+  }
+}
 
 GLuint buildProgram(const char* vertex, const char* fragment, const std::string& defines) {
   GLuint program = glCreateProgram();

@@ -10,6 +10,9 @@ namespace dv::engine {
 // A linked program; throws with the compiler's log when the driver refuses it. `defines` are
 // lines placed before both bodies.
 GLuint buildProgram(const char* vertex, const char* fragment, const std::string& defines = {});
+// The bound vertex array reads the bound buffer as one Particle per instance: its position and
+// size at attribute 0, its colour at 1 (the particle and halo programs' inputs).
+void describeParticleInstances();
 
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
