@@ -65,6 +65,7 @@ bool start() {
                                                          .dataDir = kDataDir,
                                                          .savesWritten = saveToIndexedDb,
                                                          .launchUrls = true,
+                                                         .loadPace = dv::engine::kWindowLoadPace,
                                                          .openAudio = dv::engine::openDeviceAudio});
   Engine& engine = *game.engine;
   if (!engine.loadBuildList()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/window/saves_notices.h"
 #include "engine/content/content.h"
 #include "engine/core/world.h"
 #include "engine/gpu/png.h"
@@ -18,6 +19,7 @@ SceneView::SceneView() { renderer_.setLabelFont(painter_.labelFont()); }
 
 void SceneView::draw(Engine& engine, int width, int height, float seconds, const TextEdit* edit,
                      const Panels& panels) {
+  if (engine.replacingScene()) return drawBuilding(engine, width, height, seconds, panels);
   if (lowerWhenSlow) quality.observe(seconds);
   FrameView frame;
   drawWorld(engine, width, height, frame);
@@ -34,6 +36,16 @@ void SceneView::draw(Engine& engine, int width, int height, float seconds, const
   if (ads.interstitial)
     painter_.houseInterstitial(ads.close.min, ads.close.size, AdService::kInterstitialText);
   if (auto progress = engine.loadProgress()) painter_.loading(*progress);
+  if (panels) panels(painter_);
+  painter_.endFrame();
+}
+
+// The old scene is gone and half the new one is there: the loading screen alone.
+void SceneView::drawBuilding(Engine& engine, int width, int height, float seconds,
+                             const Panels& panels) {
+  renderer_.clearOnly(width, height);
+  painter_.beginFrame({static_cast<float>(width), static_cast<float>(height)}, seconds);
+  painter_.loading(engine.loadProgress().value_or(0), lang::kLoadingCaption.in(chosenTongue()));
   if (panels) panels(painter_);
   painter_.endFrame();
 }

@@ -20,7 +20,7 @@ inline constexpr std::array<Caption, 13> kGarageCaptions = {{
     {"SERBEST SÜR", "FREE DRIVE"},    // free-drive button
     {"Dil", "Language"},              // language button
     {"Daha Fazla", "More Games"},     // more-games button
-    {"Yükleniyor...", "Loading..."},  // loading overlay
+    kLoadingCaption,                  // loading overlay
     {"SUÇLU KOVALA", "CAR CHASE"},    // chase (numbered levels) button
     {"HIZ", "SPEED"},                 // first feature bar
     {"FRENLER", "HANDLING"},          // second feature bar
