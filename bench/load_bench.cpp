@@ -157,7 +157,8 @@ void CitySteps(benchmark::State& state) {
     }
     if (load.failed()) return state.SkipWithError(load.error().c_str());
   }
-  const char* names[kStages] = {"parse", "teardown", "create", "ready", "start", "settle"};
+  const char* names[kStages] = {"read",  "resolve", "teardown", "create",
+                                "ready", "start",   "settle",   "tree"};
   for (int i = 0; i < kStages; ++i) state.counters[std::string("x_") + names[i]] = stage[i] / total;
   state.counters["longest_piece_x_frame"] = longest * 60;
   state.counters["pieces"] = static_cast<double>(pieces) / static_cast<double>(state.iterations());

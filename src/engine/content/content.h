@@ -75,6 +75,22 @@ class Content {
   Looks looks_;
 };
 
+// Content::prepare in two pieces, for a load that draws between them: the scene's files read
+// (prefab instances expanded), then every reference resolved and every value checked.
+class ScenePreparation {
+ public:
+  ScenePreparation(const Content& content, std::string_view sceneName);
+  ~ScenePreparation();
+  // False, with the error, when the files cannot be read.
+  bool read(ContentError& error);
+  // The scene read, resolved and checked; none, with the error, when it is broken.
+  std::shared_ptr<const SceneDoc> resolve(ContentError& error);
+
+ private:
+  struct Work;
+  std::unique_ptr<Work> work_;
+};
+
 // Content::instantiate in runs of objects, so that a load can draw its progress between them:
 // every object first, then every part, then the values. Nothing else may touch the world until
 // it is done.

@@ -89,7 +89,8 @@ void SceneInstantiation::runOne() {
         setFields(*components_[component_], *c.type, c.fields, objects_);
         setBindings(*components_[component_++], c, objects_);
       }
-      for (const DocScript& s : o.scripts) setFields(*scripts_[script_++], *s.type, s.fields, objects_);
+      for (const DocScript& s : o.scripts)
+        setFields(*scripts_[script_++], *s.type, s.fields, objects_);
       break;
     case Pass::Done:
       break;

@@ -51,8 +51,11 @@ class PhysicsWorld : public Running<PhysicsWorld> {
   // One fixed step, then the zone and hit hooks it raised.
   void step(float seconds);
   // Brings a freshly loaded scene into Bullet and builds its static tree, so that work falls in
-  // the load rather than in the first frames.
+  // the load rather than in the first frames. In two pieces for a load that draws between them:
+  // the scene into Bullet, then the tree; settle() is both.
   void settle();
+  void settleBodies();
+  void settleTree();
   // Bodies at rest sleep (the default); off, every body stays awake, as the benchmarks' baseline.
   void setSleeping(bool on);
   // The nearest collider along the ray; triggers only when asked.

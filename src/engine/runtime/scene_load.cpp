@@ -17,9 +17,9 @@ namespace {
 constexpr std::size_t kObjectsPerPiece = 400;
 
 // Each stage's share of the bar, in stage order, as the city's load measures them (make bench,
-// Load/city_steps): the parse and Bullet's settling (its tree of static bounds built whole) are
-// most of it.
-constexpr std::array<float, 6> kShares = {0.30f, 0.01f, 0.06f, 0.01f, 0.01f, 0.61f};
+// Load/city_steps): reading the files and Bullet's tree of still bounds, built whole, are most
+// of it.
+constexpr std::array<float, 8> kShares = {0.21f, 0.08f, 0.01f, 0.05f, 0.01f, 0.01f, 0.14f, 0.49f};
 
 }  // namespace
 
@@ -30,8 +30,11 @@ SceneLoad::~SceneLoad() = default;
 
 bool SceneLoad::step() {
   switch (stage_) {
-    case Stage::Parse:
-      parse();
+    case Stage::Read:
+      read();
+      break;
+    case Stage::Resolve:
+      resolve();
       break;
     case Stage::Teardown:
       tearDown();
@@ -49,8 +52,12 @@ bool SceneLoad::step() {
       startNextRoot();
       break;
     case Stage::Settle:
-      engine_.physics().settle();
+      engine_.physics().settleBodies();
       doc_.reset();
+      next();
+      break;
+    case Stage::Tree:
+      engine_.physics().settleTree();
       next();
       break;
     case Stage::Done:
@@ -65,22 +72,33 @@ float SceneLoad::progress() const {
   float within = 0;
   if (stage_ == Stage::Create && creating_) within = creating_->share();
   if (stage_ == Stage::Start) {
-    within = roots_ > 0 ? std::min(1.0f, static_cast<float>(root_) / static_cast<float>(roots_)) : 1;
+    within =
+        roots_ > 0 ? std::min(1.0f, static_cast<float>(root_) / static_cast<float>(roots_)) : 1;
   }
   if (stage_ < Stage::Done) done += kShares[static_cast<int>(stage_)] * within;
   return std::min(1.0f, done);
 }
 
-// A broken file ends the load here, with the running scene untouched.
-void SceneLoad::parse() {
+// A broken file ends the load here or at the resolve, with the running scene untouched.
+void SceneLoad::read() {
+  preparing_ = std::make_unique<ScenePreparation>(engine_.content(), name_);
   ContentError error;
-  doc_ = engine_.content().prepare(name_, error);
-  if (!doc_) {
-    error_ = error.text();
-    stage_ = Stage::Done;
-    return;
-  }
+  if (!preparing_->read(error)) return fail(error);
   next();
+}
+
+void SceneLoad::resolve() {
+  ContentError error;
+  doc_ = preparing_->resolve(error);
+  preparing_.reset();
+  if (!doc_) return fail(error);
+  next();
+}
+
+void SceneLoad::fail(const ContentError& error) {
+  error_ = error.text();
+  preparing_.reset();
+  stage_ = Stage::Done;
 }
 
 void SceneLoad::tearDown() {

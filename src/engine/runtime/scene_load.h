@@ -1,7 +1,8 @@
 // One scene load in short pieces, so that a window can pump its events and draw the loading bar
-// between them: the file parsed and checked, the old scene torn down, the objects created in runs,
-// the scene started root by root, the physics settled. Headless every piece runs at once, on the
-// same path. A scene that fails its check is reported before anything of the old one is touched.
+// between them: the files read, the scene resolved and checked, the old scene torn down, the
+// objects created in runs, the scene started root by root, the bodies brought into Bullet, its tree
+// of still bounds built. Headless every piece runs at once, on the same path. A scene that fails
+// its check is reported before anything of the old one is touched.
 #pragma once
 
 #include <cstddef>
@@ -13,16 +14,18 @@ namespace dv::engine {
 
 class Engine;
 struct SceneDoc;
+struct ContentError;
 class SceneInstantiation;
+class ScenePreparation;
 
 class SceneLoad {
  public:
-  enum class Stage { Parse, Teardown, Create, Ready, Start, Settle, Done };
+  enum class Stage { Read, Resolve, Teardown, Create, Ready, Start, Settle, Tree, Done };
   // `replacing` runs once the old scene is gone, before anything of the new one is made.
   SceneLoad(Engine& engine, std::string name, std::function<void()> replacing);
   ~SceneLoad();
 
-  // Runs the next piece; false once there is none left (done, or failed at the parse).
+  // Runs the next piece; false once there is none left (done, or failed before the teardown).
   bool step();
   bool failed() const { return !error_.empty(); }
   // The content error that stopped the load, as "file: object 'path', field 'name': message".
@@ -34,7 +37,9 @@ class SceneLoad {
   bool replacing() const { return stage_ > Stage::Teardown && stage_ < Stage::Done; }
 
  private:
-  void parse();
+  void read();
+  void resolve();
+  void fail(const ContentError& error);
   void tearDown();
   void create();
   void startNextRoot();
@@ -43,8 +48,9 @@ class SceneLoad {
   Engine& engine_;
   std::string name_;
   std::function<void()> replacing_;
-  Stage stage_ = Stage::Parse;
+  Stage stage_ = Stage::Read;
   std::string error_;
+  std::unique_ptr<ScenePreparation> preparing_;
   std::shared_ptr<const SceneDoc> doc_;
   std::unique_ptr<SceneInstantiation> creating_;
   std::size_t root_ = 0;   // the next root to start
