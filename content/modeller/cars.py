@@ -1,9 +1,11 @@
 """Car bodies: a lower body drawn from its side outline with wheel arches cut out, a glass cabin
 with pillars and a roof, bumpers, mirrors, lenses where the rig's lamps light, and for police cars
-the livery and the light bar's housing. Wheels are models of their own (wheels.py)."""
+painted bumpers, lamp housings, the livery and its lettering, the light bar's housing and the
+inside (interior.py). Wheels are models of their own (wheels.py)."""
 
 import mathutils
 
+import interior
 import kit
 
 WHEEL_Y = 0.30  # wheel centres above the ground, as the rig hangs them at rest
@@ -31,6 +33,14 @@ def arches(car):
     return cutters
 
 
+def tucks(car):
+    """Cutters that narrow the body under its sills, so the tyres stand out from behind."""
+    L, W, y0 = car["L"], car["W"], car["y0"]
+    tuck = car.get("tuck", 0.0)
+    return [kit.box("tuck", (0.4, 0.3, L + 0.4), (side * (W / 2 - tuck + 0.2), y0 - 0.05, 0),
+                    "CarTrim") for side in (-1, 1)] if tuck else []
+
+
 def lower_body(car, paint):
     """Below the beltline: the outline round the nose, the bonnet, the boot and the sills."""
     L, y0, yb = car["L"], car["y0"], car["yb"]
@@ -44,7 +54,7 @@ def lower_body(car, paint):
         (r, tail - 0.12), (r - 0.01, y0 + 0.12),
     ]
     body = kit.profile("body", outline, car["W"], paint, bevel=0.05, segments=2)
-    return kit.cut(body, arches(car))
+    return kit.cut(body, arches(car) + tucks(car))
 
 
 def cabin(car, paint):
@@ -64,19 +74,18 @@ def cabin(car, paint):
     roof = [(rf + 0.04, yr - 0.03), (rf - 0.06, yr + 0.04), (rr + 0.06, yr + 0.04),
             (rr - 0.03, yr - 0.03)]
     kit.profile("roof", roof, 2 * half_top + 0.03, paint, bevel=0.025)
-    kit.box("lining", (2 * half_top + 0.02, 0.02, abs(rf - rr) + 0.12), (0, yr - 0.06,
+    kit.box("lining", (2 * half_top + 0.02, 0.02, abs(rf - rr) + 0.02), (0, yr - 0.06,
             (rf + rr) / 2), "Lining")
     # Inside, the beltline is door tops and a floor, not paint.
     kit.box("interior", (width - 0.1, 0.01, abs(zf - zr) - 0.2), (0, yb + 0.006, (zf + zr) / 2),
             "Interior")
-    # The rear-view mirror hangs from the roof just behind the windscreen's top.
-    kit.box("rear_view_arm", (0.02, 0.1, 0.02), (0, yr - 0.1, rf - 0.05), "CarTrim")
-    kit.box("rear_view", (0.24, 0.07, 0.025), (0, yr - 0.18, rf - 0.07), "CarTrim", bevel=0.01)
-    kit.box("rear_view_glass", (0.22, 0.055, 0.005), (0, yr - 0.18, rf - 0.084), "WindowDark")
     for side in (-1, 1):
         x0, x1 = side * (width / 2 - 0.005), side * (half_top + 0.005)
-        beam("apillar", (x0, yb, zf), (x1, yr, rf), 0.07, paint)
-        beam("cpillar", (x0, yb, zr), (x1, yr, rr), car.get("cPillar", 0.1), paint)
+        beam("apillar", (x0, yb, zf), (x1, yr, rf), car.get("aPillar", 0.07), paint)
+        # The rear pillars are panels, broad from behind and from the side, round the rear glass.
+        t = car.get("cPillar", 0.1) + 0.06
+        c0, c1 = side * (width / 2 - t / 2 + 0.01), side * (half_top - t / 2 + 0.01)
+        beam("cpillar", (c0, yb, zr + 0.08), (c1, yr, rr + 0.08), t, paint, depth=0.2)
         bz = car.get("bPillarZ")
         if bz is not None:
             beam("bpillar", (x0, yb, bz), (x1, yr, bz - 0.02), 0.08, paint, depth=0.09)
@@ -94,6 +103,26 @@ def bumpers(car):
             "CarTrim", bevel=0.01)
 
 
+def police_bumpers(car, paint):
+    """Painted bumpers that wrap the body's ends, each with a dark rubbing strip and, narrower
+    than the track so the tyres show past it, a dark lip underneath."""
+    W, y0 = car["W"], car["y0"]
+    front, rear = plate_z(car)
+    rear_top = max(y0 + 0.24, car["plateY"][1] + 0.07)
+    for face, top, towards in ((front - 0.015, y0 + 0.24, 1), (rear + 0.015, rear_top, -1)):
+        bottom = y0 - 0.02
+        z = face - towards * 0.1
+        # narrower at the bottom, clear of the tyres seen past its corners
+        kit.box("bumper", (W - 0.3, top - bottom, 0.2), (0, (top + bottom) / 2, z), paint,
+                bevel=0.05, segments=2, taper=((W - 0.02) / (W - 0.3), 1))
+        kit.box("rub_strip", (W - 0.16, 0.04, 0.2), (0, bottom + 0.07, z + towards * 0.008),
+                "CarTrim", bevel=0.01)
+        kit.box("lip", (W - 0.62, 0.06, 0.16), (0, bottom + 0.01, z + towards * 0.01), "CarTrim",
+                bevel=0.02)
+    kit.box("grille", (0.7, 0.12, 0.04), (0, car["grilleY"], car["L"] / 2 + 0.005), "CarTrim",
+            bevel=0.01)
+
+
 def plate_z(car):
     """Where the plates hang: the rig's places, else a hand's breadth off each end."""
     L = car["L"]
@@ -101,11 +130,12 @@ def plate_z(car):
 
 
 def mirrors(car, paint):
+    """Door mirrors on the sail at each A-pillar's foot."""
     zf = car["screenZ"][0]
     for side in (-1, 1):
         x = side * (car["W"] / 2 + 0.06)
         kit.box("mirror", (0.14, 0.1, 0.08), (x, car["yb"] + 0.1, zf - 0.12), paint, bevel=0.02)
-        kit.box("mirror_arm", (0.1, 0.03, 0.04), (x - side * 0.08, car["yb"] + 0.07, zf - 0.1),
+        kit.box("mirror_arm", (0.1, 0.1, 0.06), (x - side * 0.08, car["yb"] + 0.04, zf - 0.1),
                 "CarTrim")
 
 
@@ -124,6 +154,24 @@ def lenses(car):
         kit.box("reverse", (0.13, 0.11, 0.04), (side * rx, by, -L / 2 - 0.01), "LensClear")
 
 
+def lamp_housings(car):
+    """Dark housings behind each end's lenses, so that clear and amber lenses show on any
+    paint."""
+    L = car["L"]
+    hx, hy = car["headlamp"]
+    bx, by = car["brake"]
+    sx, sy = car["signal"]
+    rx = car["reverseX"]
+    for side in (-1, 1):
+        outer = max(hx + 0.17, sx + 0.075) + 0.02
+        kit.box("housing", (outer - (hx - 0.19), 0.17, 0.03),
+                (side * (outer + hx - 0.19) / 2, hy, L / 2 + 0.001), "CarTrim", bevel=0.01)
+        inner = rx - 0.085
+        outer = max(bx + 0.18, sx + 0.075) + 0.02
+        kit.box("housing", (outer - inner, 0.19, 0.03), (side * (outer + inner) / 2, by,
+                -L / 2 - 0.001), "CarTrim", bevel=0.01)
+
+
 def plates(car):
     """The plates' backing, a finger behind where the rig writes the text."""
     for y, z, towards in ((car["plateY"][0], plate_z(car)[0], 1),
@@ -133,7 +181,7 @@ def plates(car):
 
 def livery(car):
     """Blue and yellow blocks along each flank under the beltline, above the arches (between them
-    on a low body), and the bonnet's stripe."""
+    on a low body)."""
     L, W = car["L"], car["W"]
     top = car.get("wheelY", WHEEL_Y) + car.get("arch", ARCH)
     height = min(0.16, car["yb"] - top - 0.02)
@@ -149,7 +197,31 @@ def livery(car):
             z = centre - span / 2 + span * (i + 0.5) / blocks
             mat = "LiveryBlue" if i % 2 == 0 else "LiveryYellow"
             kit.box("livery", (0.012, height, span / blocks), (side * (W / 2 + 0.002), y, z), mat)
-    kit.box("bonnet_stripe", (0.5, 0.012, 0.5), (0, car["yb"] + 0.005, L / 2 - 0.45), "LiveryBlue")
+
+
+def rear_livery(car):
+    """The flanks' blocks carried across the rear bumper, under the plate, and the word over it
+    between the tail lamps; the word again across the bonnet, read from in front."""
+    L, W = car["L"], car["W"]
+    rear = plate_z(car)[1] + 0.015
+    top = car["plateY"][1] - 0.075
+    height = min(0.12, top - car["y0"] - 0.14)
+    blocks = 6
+    span = W - 0.24
+    for i in range(blocks):
+        x = -span / 2 + span * (i + 0.5) / blocks
+        mat = "LiveryBlue" if i % 2 == 0 else "LiveryYellow"
+        kit.box("livery_rear", (span / blocks, height, 0.01), (x, top - height / 2, rear + 0.002),
+                mat)
+    # the word between the reversing lamps, over the plate and under the rear face's top edge
+    low, high = car["plateY"][1] + 0.075, car.get("tailY", car["yb"]) - 0.13
+    height = min(2 * (car["reverseX"] - 0.08) / 3.4, high - low)
+    if height > 0.08:
+        kit.text("word_rear", "POLİS", height, (0, (low + high) / 2, -L / 2 - 0.012), (1, 0, 0),
+                 (0, 1, 0), "LiveryBlue")
+    hood = car.get("hoodZ", L / 2 - 0.55)
+    kit.text("word_bonnet", "POLİS", 0.17, (0, car["yb"] + 0.006, (car["screenZ"][0] + hood) / 2),
+             (-1, 0, 0), (0, 0, -1), "LiveryBlue")
 
 
 def light_bar(car):
@@ -193,7 +265,10 @@ def build(car, paint="CarBody", police=True):
     kit.reset()
     lower_body(car, paint)
     cabin(car, paint)
-    bumpers(car)
+    if police:
+        police_bumpers(car, paint)
+    else:
+        bumpers(car)
     mirrors(car, paint)
     lenses(car)
     plates(car)
@@ -201,6 +276,9 @@ def build(car, paint="CarBody", police=True):
         pickup_bed(car, paint)
     if police:
         livery(car)
+        rear_livery(car)
         light_bar(car)
+        lamp_housings(car)
+        interior.build(car)
     for extra in car.get("extras", ()):
         extra(car, paint)

@@ -9,6 +9,7 @@ import kit
 
 RADIUS = 0.34
 WIDTH = 0.24
+OFFSET = 0.03
 
 # Per set: spokes, the rim's material, how wide each spoke is (m), the rim's radius.
 SETS = {
@@ -64,6 +65,7 @@ def plain_wheel(pos, radius=RADIUS, width=WIDTH, side=1):
 def build_all(out_dir, export):
     for n, (spokes, mat, spoke, rim_radius) in SETS.items():
         kit.reset()
-        # The rig turns the left wheels round, so every wheel's face looks out along +x.
-        wheel((0, 0, 0), spokes, mat, spoke, rim_radius)
+        # The rig turns the left wheels round, so every wheel's face looks out along +x; each
+        # stands a little proud of the body, so that its tyre shows from behind too.
+        wheel((OFFSET, 0, 0), spokes, mat, spoke, rim_radius)
         export(os.path.join(out_dir, "wheel_%d.glb" % n))
