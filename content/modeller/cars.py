@@ -33,14 +33,6 @@ def arches(car):
     return cutters
 
 
-def tucks(car):
-    """Cutters that narrow the body under its sills, so the tyres stand out from behind."""
-    L, W, y0 = car["L"], car["W"], car["y0"]
-    tuck = car.get("tuck", 0.0)
-    return [kit.box("tuck", (0.4, 0.3, L + 0.4), (side * (W / 2 - tuck + 0.2), y0 - 0.05, 0),
-                    "CarTrim") for side in (-1, 1)] if tuck else []
-
-
 def lower_body(car, paint):
     """Below the beltline: the outline round the nose, the bonnet, the boot and the sills."""
     L, y0, yb = car["L"], car["y0"], car["yb"]
@@ -54,7 +46,7 @@ def lower_body(car, paint):
         (r, tail - 0.12), (r - 0.01, y0 + 0.12),
     ]
     body = kit.profile("body", outline, car["W"], paint, bevel=0.05, segments=2)
-    return kit.cut(body, arches(car) + tucks(car))
+    return kit.cut(body, arches(car))
 
 
 def cabin(car, paint):
@@ -116,9 +108,8 @@ def police_bumpers(car, paint):
         kit.box("bumper", (W - 0.3, top - bottom, 0.2), (0, (top + bottom) / 2, z), paint,
                 bevel=0.05, segments=2, taper=((W - 0.02) / (W - 0.3), 1))
         kit.box("rub_strip", (W - 0.16, 0.04, 0.2), (0, bottom + 0.07, z + towards * 0.008),
-                "CarTrim", bevel=0.01)
-        kit.box("lip", (W - 0.62, 0.06, 0.16), (0, bottom + 0.01, z + towards * 0.01), "CarTrim",
-                bevel=0.02)
+                "CarTrim")
+        kit.box("lip", (W - 0.62, 0.06, 0.16), (0, bottom + 0.01, z + towards * 0.01), "CarTrim")
     kit.box("grille", (0.7, 0.12, 0.04), (0, car["grilleY"], car["L"] / 2 + 0.005), "CarTrim",
             bevel=0.01)
 
@@ -129,12 +120,12 @@ def plate_z(car):
     return car.get("plateZ", (L / 2 + 0.13, -L / 2 - 0.13))
 
 
-def mirrors(car, paint):
+def mirrors(car, paint, bevel=0.0):
     """Door mirrors on the sail at each A-pillar's foot."""
     zf = car["screenZ"][0]
     for side in (-1, 1):
         x = side * (car["W"] / 2 + 0.06)
-        kit.box("mirror", (0.14, 0.1, 0.08), (x, car["yb"] + 0.1, zf - 0.12), paint, bevel=0.02)
+        kit.box("mirror", (0.14, 0.1, 0.08), (x, car["yb"] + 0.1, zf - 0.12), paint, bevel=bevel)
         kit.box("mirror_arm", (0.1, 0.1, 0.06), (x - side * 0.08, car["yb"] + 0.04, zf - 0.1),
                 "CarTrim")
 
@@ -151,7 +142,9 @@ def lenses(car):
         bx, by = car["brake"]
         kit.box("tail", (0.36, 0.15, 0.04), (side * bx, by, -L / 2 - 0.005), "LensTail")
         rx = car["reverseX"]
-        kit.box("reverse", (0.13, 0.11, 0.04), (side * rx, by, -L / 2 - 0.01), "LensClear")
+        # a lens that stays dark at night, unlike the headlamps' (the rig's lamp lights it)
+        kit.box("reverse", (0.13, 0.11, 0.04), (side * rx, by, -L / 2 - 0.01),
+                car.get("reverseLens", "Rim"))
 
 
 def lamp_housings(car):
@@ -165,11 +158,11 @@ def lamp_housings(car):
     for side in (-1, 1):
         outer = max(hx + 0.17, sx + 0.075) + 0.02
         kit.box("housing", (outer - (hx - 0.19), 0.17, 0.03),
-                (side * (outer + hx - 0.19) / 2, hy, L / 2 + 0.001), "CarTrim", bevel=0.01)
+                (side * (outer + hx - 0.19) / 2, hy, L / 2 + 0.001), "CarTrim")
         inner = rx - 0.085
         outer = max(bx + 0.18, sx + 0.075) + 0.02
         kit.box("housing", (outer - inner, 0.19, 0.03), (side * (outer + inner) / 2, by,
-                -L / 2 - 0.001), "CarTrim", bevel=0.01)
+                -L / 2 - 0.001), "CarTrim")
 
 
 def plates(car):
@@ -269,7 +262,8 @@ def build(car, paint="CarBody", police=True):
         police_bumpers(car, paint)
     else:
         bumpers(car)
-    mirrors(car, paint)
+    # traffic, many and seen from afar, keeps its mirrors square
+    mirrors(car, paint, 0.02 if police else 0.0)
     lenses(car)
     plates(car)
     if car.get("bed"):

@@ -22,7 +22,7 @@ def doors(car):
                 "Interior", bevel=0.02)
         # the rail closes the body's top up to the glass, its seal showing outside
         kit.box("door_rail", (0.09, 0.03, zf - zr - 0.15), (side * (W / 2 - 0.055), yb + 0.045,
-                (zf + zr) / 2), "CarTrim", bevel=0.01)
+                (zf + zr) / 2), "CarTrim")
 
 
 def dash_ends(car):
@@ -56,7 +56,7 @@ def roof(car):
     yr = car["roofY"]
     rf = car["roofZ"][0]
     for x in (-0.4, 0.4):
-        kit.box("visor", (0.34, 0.02, 0.13), (x, yr - 0.078, rf - 0.09), "Lining", bevel=0.008)
+        kit.box("visor", (0.34, 0.02, 0.13), (x, yr - 0.078, rf - 0.09), "Lining")
     y = yr - 0.13
     z = _glass_z(car, y) - 0.07
     stem = (0, yr - 0.08, _glass_z(car, yr - 0.08) - 0.01)

@@ -82,6 +82,6 @@ def build_all(content, out_dir, export):
         car.update(rig)
         car["roofY"] = car["barY"] - 0.13
         car["aPillar"] = 0.055
-        car["tuck"] = 0.12
+        car["reverseLens"] = "Lining"  # a material the body has already
         cars.build(car)
         export(os.path.join(out_dir, "police_car_%d.glb" % n))
