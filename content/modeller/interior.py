@@ -39,16 +39,20 @@ def dash_ends(car):
 
 
 def pillars(car):
-    """Trim on the pillars' inner faces, so that the seat sees lining, not paint."""
+    """Trim round the A-pillars' inner faces, so that the seat sees lining, not paint."""
     W, yb, yr = car["W"], car["yb"], car["roofY"]
-    zf, zr = car["screenZ"]
-    rf, rr = car["roofZ"]
+    zf, rf = car["screenZ"][0], car["roofZ"][0]
     lean = car.get("tumblehome", 0.12)
     half = (W - 0.08) / 2
+
+    def along(t, side):
+        # a point on the pillar's line, a little inboard of it
+        return (side * (half - 0.02 - lean * t), yb + t * (yr - yb), zf + t * (rf - zf))
+
     for side in (-1, 1):
-        x0, x1 = side * (half - 0.04), side * (half - lean - 0.03)
-        cars.beam("pillar_trim", (x0, yb + 0.04, zf - 0.07), (x1, yr - 0.03, rf - 0.05), 0.09,
-                  "Lining", depth=0.03)
+        # deeper than the pillar, so that no paint shows past it at a slant
+        cars.beam("pillar_trim", along(0.05, side), along(0.95, side), 0.07, "Lining",
+                  depth=0.1)
 
 
 def roof(car):
