@@ -1,6 +1,6 @@
 """Car bodies: a lower body drawn from its side outline with wheel arches cut out, a glass cabin
 with pillars and a roof, bumpers, mirrors, lenses where the rig's lamps light, and for police cars
-painted bumpers, lamp housings, the livery and its lettering, the light bar's housing and the
+rubbing strips, lamp housings, the livery and its lettering, the light bar's housing and the
 inside (interior.py). Wheels are models of their own (wheels.py)."""
 
 import mathutils
@@ -84,7 +84,7 @@ def cabin(car, paint):
 
 
 def bumpers(car):
-    """Bumpers whose faces stand just behind the plates the rig writes on."""
+    """A van's and a bus's dark bumpers, their faces just behind the plates."""
     L, W, y0 = car["L"], car["W"], car["y0"]
     front, rear = plate_z(car)
     for face, name, towards in ((front - 0.015, "front", 1), (rear + 0.015, "rear", -1)):
@@ -95,21 +95,22 @@ def bumpers(car):
             "CarTrim", bevel=0.01)
 
 
-def police_bumpers(car, paint):
-    """Painted bumpers that wrap the body's ends, each with a dark rubbing strip and, narrower
-    than the track so the tyres show past it, a dark lip underneath."""
+def painted_bumpers(car, paint, trim=False):
+    """Painted bumpers that wrap the body's ends, narrower at the bottom so that the tyres show
+    past their corners; with `trim`, each has a dark rubbing strip and lip, and rounder corners."""
     W, y0 = car["W"], car["y0"]
     front, rear = plate_z(car)
     rear_top = max(y0 + 0.24, car["plateY"][1] + 0.07)
     for face, top, towards in ((front - 0.015, y0 + 0.24, 1), (rear + 0.015, rear_top, -1)):
         bottom = y0 - 0.02
         z = face - towards * 0.1
-        # narrower at the bottom, clear of the tyres seen past its corners
         kit.box("bumper", (W - 0.3, top - bottom, 0.2), (0, (top + bottom) / 2, z), paint,
-                bevel=0.05, segments=2, taper=((W - 0.02) / (W - 0.3), 1))
-        kit.box("rub_strip", (W - 0.16, 0.04, 0.2), (0, bottom + 0.07, z + towards * 0.008),
-                "CarTrim")
-        kit.box("lip", (W - 0.62, 0.06, 0.16), (0, bottom + 0.01, z + towards * 0.01), "CarTrim")
+                bevel=0.05, segments=2 if trim else 1, taper=((W - 0.02) / (W - 0.3), 1))
+        if trim:
+            kit.box("rub_strip", (W - 0.16, 0.04, 0.2), (0, bottom + 0.07, z + towards * 0.008),
+                    "CarTrim")
+            kit.box("lip", (W - 0.62, 0.06, 0.16), (0, bottom + 0.01, z + towards * 0.01),
+                    "CarTrim")
     kit.box("grille", (0.7, 0.12, 0.04), (0, car["grilleY"], car["L"] / 2 + 0.005), "CarTrim",
             bevel=0.01)
 
@@ -258,10 +259,7 @@ def build(car, paint="CarBody", police=True):
     kit.reset()
     lower_body(car, paint)
     cabin(car, paint)
-    if police:
-        police_bumpers(car, paint)
-    else:
-        bumpers(car)
+    painted_bumpers(car, paint, trim=police)
     # traffic, many and seen from afar, keeps its mirrors square
     mirrors(car, paint, 0.02 if police else 0.0)
     lenses(car)
