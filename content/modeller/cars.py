@@ -74,13 +74,23 @@ def cabin(car, paint):
     for side in (-1, 1):
         x0, x1 = side * (width / 2 - 0.005), side * (half_top + 0.005)
         beam("apillar", (x0, yb, zf), (x1, yr, rf), car.get("aPillar", 0.07), paint)
-        # The rear pillars are panels, broad from behind and from the side, round the rear glass.
-        t = car.get("cPillar", 0.1) + 0.06
-        c0, c1 = side * (width / 2 - t / 2 + 0.01), side * (half_top - t / 2 + 0.01)
-        beam("cpillar", (c0, yb, zr + 0.08), (c1, yr, rr + 0.08), t, paint, depth=0.2)
+        c_pillar(car, side, width / 2 + 0.01, half_top + 0.01, paint)
         bz = car.get("bPillarZ")
         if bz is not None:
             beam("bpillar", (x0, yb, bz), (x1, yr, bz - 0.02), 0.08, paint, depth=0.09)
+
+
+def c_pillar(car, side, bottom_x, top_x, paint):
+    """A rear pillar: a panel broad from behind and from the side, from the rear glass's edge
+    forward over the side window, its outer face on the glass and leaning with it."""
+    yb, yr = car["yb"], car["roofY"] - 0.01
+    zr, rr = car["screenZ"][1], car["roofZ"][1]
+    t = car.get("cPillar", 0.1) + 0.06
+    corners = []
+    for y, x, z0, z1 in ((yb, bottom_x, zr, zr + 0.3), (yr, top_x, rr, rr + 0.16)):
+        outer, inner = side * x, side * (x - t)
+        corners += [(inner, y, z0), (outer, y, z0), (outer, y, z1), (inner, y, z1)]
+    kit.hexahedron("cpillar", corners, paint)
 
 
 def bumpers(car):

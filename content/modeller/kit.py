@@ -72,6 +72,17 @@ def box(name, size, pos, mat, bevel=0.0, segments=1, taper=None):
     return from_bmesh(name, bm, mat, bevel, segments)
 
 
+def hexahedron(name, corners, mat, bevel=0.0, segments=1):
+    """A six-faced solid from eight corners in the game's frame: the bottom four, then the top
+    four above them, each four round in the same turn."""
+    bm = bmesh.new()
+    verts = [bm.verts.new(blender(c)) for c in corners]
+    for f in ((0, 1, 2, 3), (4, 7, 6, 5), (0, 4, 5, 1), (1, 5, 6, 2), (2, 6, 7, 3), (3, 7, 4, 0)):
+        bm.faces.new([verts[i] for i in f])
+    bmesh.ops.recalc_face_normals(bm, faces=bm.faces)
+    return from_bmesh(name, bm, mat, bevel, segments)
+
+
 def profile(name, points, width, mat, x=0.0, bevel=0.0, segments=2, inset=None):
     """A side outline [(z, y), ...] drawn round once, extruded across `width` centred at `x`;
     `inset(y)` narrows each side at height y (a cabin's tumblehome)."""
