@@ -39,7 +39,7 @@ def head(skin, hair, long_hair=False):
     kit.box("nose", (0.028, 0.045, 0.03), (0, 1.69, 0.12), skin, taper=(0.6, 0.5))
     kit.box("mouth", (0.05, 0.012, 0.01), (0, 1.645, 0.108), "Lips")
     if hair:
-        kit.sphere("hair", 0.127, (0, 1.75, -0.012), hair, scale=(0.92, 0.62, 1.02), segments=10,
+        kit.sphere("hair", 0.127, (0, 1.755, -0.012), hair, scale=(0.92, 0.62, 1.02), segments=10,
                    rings=5)
         if long_hair:
             kit.box("hair_back", (0.22, 0.24, 0.06), (0, 1.62, -0.09), hair, bevel=0.03)
