@@ -35,7 +35,8 @@ def dashboard():
                 taper=(0.2, 1))
     # The centre stack and the console between the seats.
     kit.box("stack", (0.3, 0.25, 0.05), (0, -0.1, -0.11), "CarTrim", bevel=0.01)
-    kit.box("screen", (0.16, 0.08, 0.01), (0, -0.05, -0.137), "ShopGlass")
+    # a screen, faintly lit at night
+    kit.box("screen", (0.16, 0.08, 0.01), (0, -0.05, -0.137), "CurtainGlass")
     kit.box("console", (0.26, 0.2, 0.6), (0, -0.32, -0.35), "Interior", bevel=0.03)
     for x in (-0.55, 0.55):
         kit.box("vent", (0.14, 0.05, 0.01), (x, -0.05, -0.11), "CarTrim")
