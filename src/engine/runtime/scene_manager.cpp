@@ -36,7 +36,7 @@ std::unique_ptr<SceneLoad> SceneManager::begin(std::string name) {
   });
 }
 
-bool SceneManager::build(LoadPace pace) {
+std::optional<bool> SceneManager::build(LoadPace pace) {
   using Clock = std::chrono::steady_clock;
   auto start = Clock::now();
   int pieces = 0;
@@ -47,12 +47,7 @@ bool SceneManager::build(LoadPace pace) {
     return std::chrono::duration<double>(Clock::now() - start).count() < pace.seconds;
   };
   while (building_->step())
-    if (!more()) return false;
-  finish();
-  return true;
-}
-
-bool SceneManager::finish() {
+    if (!more()) return std::nullopt;
   bool ok = !building_->failed();
   if (!ok) report(building_->error());
   building_.reset();
@@ -64,11 +59,11 @@ bool SceneManager::loadNow(std::string_view name) {
   // Teardown and start hooks are script code: a load they ask for waits for this one to finish.
   bool outermost = !inFrame_;
   inFrame_ = true;
-  // A load asked for at once (the console's, between frames) replaces one still building.
+  // A load asked for at once (the console's, between frames) while another is building lets that
+  // one end first, so a broken file now never leaves half a scene behind.
+  if (building_) build(LoadPace{});
   building_ = begin(std::string(name));
-  while (building_->step()) {
-  }
-  bool ok = finish();
+  bool ok = *build(LoadPace{});
   inFrame_ = !outermost;
   if (ok && outermost) endOfFrame();
   return ok;
@@ -107,7 +102,7 @@ bool SceneManager::startOfFrame() {
     building_ = begin(std::move(*pendingAsync_));
     pendingAsync_.reset();
   }
-  return build(pace_);
+  return build(pace_).has_value();
 }
 
 void SceneManager::endOfFrame() {

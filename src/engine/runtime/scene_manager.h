@@ -56,10 +56,9 @@ class SceneManager {
  private:
   bool known(std::string_view name);
   std::unique_ptr<SceneLoad> begin(std::string name);
-  // Runs pieces of the building load at `pace`; true once it ended (done or failed).
-  bool build(LoadPace pace);
-  // Reports the building load's error, if any, and lets it go; false when it failed.
-  bool finish();
+  // Runs pieces of the building load at `pace`; once it has ended, whether it succeeded (a
+  // failure reported), and none while it goes on.
+  std::optional<bool> build(LoadPace pace);
 
   Engine& engine_;
   std::string activeName_;
