@@ -46,8 +46,9 @@ struct ZoneCheck {
 
 class ContactTracker {
  public:
-  // Records one contact point of the step being gathered.
-  void touch(const ColliderRecord& a, const ColliderRecord& b, float distance, float impulse);
+  // Records contact points of the step being gathered: whether any is a real contact (at or
+  // below zero distance, or one that took an impulse) and their impulses' sum.
+  void touch(const ColliderRecord& a, const ColliderRecord& b, bool met, float impulse);
   // Marks the zone pairs gathered this step whose shapes `apart` finds no longer overlapping.
   template <class Apart>
   void dropApartZones(Apart apart) {

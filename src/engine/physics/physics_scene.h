@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/physics/contacts.h"
+#include "engine/physics/dynamics_world.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/records.h"
 #include "engine/physics/tuning.h"
@@ -104,7 +105,7 @@ class PhysicsScene {
   btDbvtBroadphase broadphase_;
   PairFilter filter_;
   btSequentialImpulseConstraintSolver solver_;
-  btDiscreteDynamicsWorld dynamics_{&dispatcher_, &broadphase_, &solver_, &config_};
+  DynamicsWorld dynamics_{&dispatcher_, &broadphase_, &solver_, &config_};
   btEmptyShape noShape_;
 
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;

@@ -162,16 +162,28 @@ void PhysicsScene::wakeTouchedByMovers() {
   }
 }
 
+// A manifold's points come in runs of one pair of compound children (mostly a single run): each
+// run's colliders are looked up once and reach the tracker as one touch.
 void PhysicsScene::gatherContacts() {
   if (sleeping_) wakeTouchedByMovers();
   for (int i = 0, n = dispatcher_.getNumManifolds(); i < n; ++i) {
     const btPersistentManifold* m = dispatcher_.getManifoldByIndexInternal(i);
-    for (int p = 0; p < m->getNumContacts(); ++p) {
-      const btManifoldPoint& pt = m->getContactPoint(p);
-      ColliderRecord* a = colliderOf(*m->getBody0(), pt.m_index0);
-      ColliderRecord* b = colliderOf(*m->getBody1(), pt.m_index1);
+    for (int p = 0, count = m->getNumContacts(); p < count;) {
+      const btManifoldPoint& first = m->getContactPoint(p);
+      bool met = false;
+      float impulse = 0;
+      int end = p;
+      for (; end < count; ++end) {
+        const btManifoldPoint& pt = m->getContactPoint(end);
+        if (pt.m_index0 != first.m_index0 || pt.m_index1 != first.m_index1) break;
+        met = met || pt.getDistance() <= 0 || pt.getAppliedImpulse() > 0;
+        impulse += pt.getAppliedImpulse();
+      }
+      p = end;
+      ColliderRecord* a = colliderOf(*m->getBody0(), first.m_index0);
+      ColliderRecord* b = colliderOf(*m->getBody1(), first.m_index1);
       if (a && b && interacts(participantOf(*a), participantOf(*b)))
-        contacts_.touch(*a, *b, pt.getDistance(), pt.getAppliedImpulse());
+        contacts_.touch(*a, *b, met, impulse);
     }
   }
   contacts_.dropApartZones([this](const ColliderRecord& a, const ColliderRecord& b,
