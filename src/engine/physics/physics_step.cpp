@@ -186,9 +186,46 @@ void PhysicsScene::gatherContacts() {
         contacts_.touch(*a, *b, met, impulse);
     }
   }
+  gatherZones();
   contacts_.dropApartZones([this](const ColliderRecord& a, const ColliderRecord& b,
                                   ZoneCheck& check) { return apart(a, b, check); });
   contacts_.endStep(events_);
+}
+
+namespace {
+
+// Each collider shape of a Bullet object with its place: a body's solids, or the collider itself.
+template <class Visit>
+void forEachShape(const btCollisionObject& o, Visit visit) {
+  const btRigidBody* rigid = btRigidBody::upcast(&o);
+  if (!rigid)
+    return visit(*static_cast<ColliderRecord*>(o.getUserPointer()), o.getWorldTransform());
+  const auto& b = *static_cast<const BodyRecord*>(rigid->getUserPointer());
+  for (std::size_t i = 0; i < b.solids.size(); ++i)
+    visit(*b.solids[i], o.getWorldTransform() * b.compound->getChildTransform(static_cast<int>(i)));
+}
+
+bool boundsMeet(const ColliderRecord& a, const btTransform& placeA, const ColliderRecord& b,
+                const btTransform& placeB) {
+  btVector3 loA, hiA, loB, hiB;
+  a.shape->getAabb(placeA, loA, hiA);
+  b.shape->getAabb(placeB, loB, hiB);
+  return TestAabbAgainstAabb2(loA, hiA, loB, hiB);
+}
+
+}  // namespace
+
+// The colliders of a zone pair whose own bounds meet are gathered as touching; whether their
+// shapes really overlap is the exact test's to say.
+void PhysicsScene::gatherZones() {
+  for (auto [oa, ob] : dispatcher_.zones)
+    forEachShape(*oa, [&](const ColliderRecord& a, const btTransform& placeA) {
+      forEachShape(*ob, [&](const ColliderRecord& b, const btTransform& placeB) {
+        if (interacts(participantOf(a), participantOf(b)) && boundsMeet(a, placeA, b, placeB))
+          contacts_.touch(a, b, true, 0);
+      });
+    });
+  dispatcher_.zones.clear();
 }
 
 // Where a collider's shape stands in Bullet now: on its own, or as a child of its body's compound.
@@ -199,19 +236,14 @@ btTransform PhysicsScene::placeOf(const ColliderRecord& c) const {
   return b.rigid->getWorldTransform() * b.compound->getChildTransform(static_cast<int>(child));
 }
 
-// The shapes' own distance, not the points Bullet keeps: a pair whose bounds still overlap in
-// the broadphase may hold points from steps before. The exact test runs only when a side has
-// moved since the last one, and only when the shapes' own bounds overlap.
+// The shapes' own distance, for a zone pair whose shapes' bounds meet this step. The exact test
+// runs only when a side has moved since the last one.
 bool PhysicsScene::apart(const ColliderRecord& a, const ColliderRecord& b, ZoneCheck& check) const {
   btTransform placeA = placeOf(a), placeB = placeOf(b);
   if (check.shapeA == a.shape.get() && check.shapeB == b.shape.get() && check.placeA == placeA &&
       check.placeB == placeB)
     return check.apart;
   check = {a.shape.get(), b.shape.get(), placeA, placeB, true};
-  btVector3 loA, hiA, loB, hiB;
-  a.shape->getAabb(placeA, loA, hiA);
-  b.shape->getAabb(placeB, loB, hiB);
-  if (!TestAabbAgainstAabb2(loA, hiA, loB, hiB)) return true;
   auto* shapeA = static_cast<const btConvexShape*>(a.shape.get());
   auto* shapeB = static_cast<const btConvexShape*>(b.shape.get());
   // Only whether they overlap counts, never how deep: no penetration solver, and a test that
