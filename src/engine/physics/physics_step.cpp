@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "engine/physics/box_overlap.h"
 #include "engine/physics/convert.h"
 #include "engine/physics/physics_scene.h"
 
@@ -244,6 +245,13 @@ bool PhysicsScene::apart(const ColliderRecord& a, const ColliderRecord& b, ZoneC
       check.placeB == placeB)
     return check.apart;
   check = {a.shape.get(), b.shape.get(), placeA, placeB, true};
+  if (a.shape->getShapeType() == BOX_SHAPE_PROXYTYPE &&
+      b.shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    check.apart =
+        !boxesOverlap(static_cast<const btBoxShape&>(*a.shape).getHalfExtentsWithMargin(), placeA,
+                      static_cast<const btBoxShape&>(*b.shape).getHalfExtentsWithMargin(), placeB);
+    return check.apart;
+  }
   auto* shapeA = static_cast<const btConvexShape*>(a.shape.get());
   auto* shapeB = static_cast<const btConvexShape*>(b.shape.get());
   // Only whether they overlap counts, never how deep: no penetration solver, and a test that
