@@ -2,11 +2,10 @@
 // however many contact points Bullet found, in the order of the pairs' keys. Colliders meet as
 // the hooks name them: the solids of one body hit as one, the solids of one object enter a zone
 // as one, and each trigger is a zone of its own, so a car of two boxes rams once and drives into
-// a zone once. A pair begins when
-// its shapes really meet (a point at or below zero distance, or one that took an impulse). A hit
-// pair lasts while Bullet keeps any point for it, so resting contact does not flicker; a zone
-// pair lasts while its shapes overlap, whatever points the broadphase's wider bounds keep alive.
-// Internal.
+// a zone once. A hit pair begins when its shapes really meet (a point at or below zero distance,
+// or one that took an impulse) and lasts while Bullet keeps any point for it, so resting contact
+// does not flicker; a zone pair is gathered when its shapes' bounds meet and lasts while the
+// shapes overlap. Internal.
 #pragma once
 
 #include <LinearMath/btTransform.h>
