@@ -12,11 +12,6 @@ PhysicsWorld* PhysicsWorld::current() { return running(); }
 
 void PhysicsWorld::step(float seconds) { scene_->step(seconds); }
 
-void PhysicsWorld::settle() {
-  settleBodies();
-  settleTree();
-}
-
 void PhysicsWorld::settleBodies() { scene_->settleBodies(); }
 
 void PhysicsWorld::settleTree() { scene_->settleTree(); }

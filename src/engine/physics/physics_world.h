@@ -50,10 +50,8 @@ class PhysicsWorld : public Running<PhysicsWorld> {
 
   // One fixed step, then the zone and hit hooks it raised.
   void step(float seconds);
-  // Brings a freshly loaded scene into Bullet and builds its static tree, so that work falls in
-  // the load rather than in the first frames. In two pieces for a load that draws between them:
-  // the scene into Bullet, then the tree; settle() is both.
-  void settle();
+  // Bring a freshly loaded scene into Bullet, then build its static tree, so that work falls in
+  // the load rather than in the first frames; two pieces, for a load that draws between them.
   void settleBodies();
   void settleTree();
   // Bodies at rest sleep (the default); off, every body stays awake, as the benchmarks' baseline.
