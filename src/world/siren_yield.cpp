@@ -55,10 +55,8 @@ void SirenYield::follow(SceneObject car, Yield& y, bool siren, Vec3 police) {
   y.gap = gap;
   if (y.halting) {
     bool over = !siren || -ahead >= kPassedBy || Time::now() - y.since >= kLongest;
-    if (over)
-      stop(car, y);
-    else
-      requestStop(car, true);  // a stopper leaving the car's zone meanwhile lifts it
+    if (over) stop(car, y);
+    else requestStop(car, true);  // a stopper leaving the car's zone meanwhile lifts it
     return;
   }
   if (!behind) y.spent = false;
