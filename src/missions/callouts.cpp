@@ -56,7 +56,6 @@ void Callouts::onBegin() {
   caption.object().setActive(false);
   reward.setActive(false);
   tally.object().setActive(false);
-  bestShift.object().setActive(false);
   if (freeDrive_) nextCall = Random::range(kShortestWait, kLongestWait);
 }
 
@@ -341,13 +340,13 @@ void Callouts::follow() {
 void Callouts::showTally() {
   bool paused = genel && genel->pauseEkran.activeInHierarchy();
   tally.object().setActive(paused);
-  bestShift.object().setActive(paused);
   hud.setActive(!paused);
   if (!paused) return;
   tally.setText(fill(kCalloutCaptions.tally.in(tongue()),
-                     {std::to_string(answered), std::to_string(earned)}));
-  bestShift.setText(fill(kCalloutCaptions.best.in(tongue()),
-                         {std::to_string(settings().getInt(flow::keys::EnIyiVardiya.name))}));
+                     {std::to_string(answered), std::to_string(earned)}) +
+                " · " +
+                fill(kCalloutCaptions.best.in(tongue()),
+                     {std::to_string(settings().getInt(flow::keys::EnIyiVardiya.name))}));
 }
 
 DV_SCRIPT(Callouts);

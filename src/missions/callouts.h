@@ -79,8 +79,7 @@ class Callouts : public SceneScript {
   SceneObject reward;  // the reward panel
   UiText rewardLabel;
   UiText rewardAmount;
-  UiText tally;      // on the pause panel, over its title
-  UiText bestShift;  // under the tally
+  UiText tally;  // on the pause panel
 
   void onBegin() override;
   void onFrame() override;
@@ -113,7 +112,6 @@ class Callouts : public SceneScript {
         .field("rewardLabel", &Callouts::rewardLabel)
         .field("rewardAmount", &Callouts::rewardAmount)
         .field("tally", &Callouts::tally)
-        .field("bestShift", &Callouts::bestShift)
         .action("Speeder", &Callouts::Speeder)
         .action("Suspect", &Callouts::Suspect)
         .action("Accident", &Callouts::Accident);
