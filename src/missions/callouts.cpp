@@ -14,7 +14,10 @@
 namespace dv::missions {
 
 namespace {
-constexpr float kMarkerHeight = 7;      // m above the call
+constexpr float kMarkerHeight = 7;  // m above the call
+// Reference pixels from the screen's centre: clear of the banner, the equipment row and pedals.
+constexpr struct { float side, up, down; } kPointerReach{1000, 320, 270};
+constexpr float kInView = 0.5f;         // rad either side of ahead: the marker itself shows
 constexpr float kHazardBeat = 0.5f;     // s each half of the hazard lights' blink
 constexpr float kPanelCheck = 0.1f;     // s between looks at whether the stop's panel is up
 constexpr float kLetGoReach = 12;       // m: the speeder has left the police car's side
@@ -52,6 +55,7 @@ void Callouts::onBegin() {
   freeDrive_ = settings().getInt(flow::keys::StartGO.name) == flow::startgo::FreeDrive;
   SceneObject list = findObject("City/Streets");
   for (std::size_t i = 0; i < list.childCount(); ++i) streets_.push_back(list.child(i));
+  camera_ = findWithTag(flow::tags::MainCamera);
   clear();
   caption.object().setActive(false);
   reward.setActive(false);
@@ -103,6 +107,7 @@ void Callouts::clear() {
   }
   accident.setActive(false);
   marker.setActive(false);
+  pointer.setActive(false);
   kind = static_cast<int>(CalloutKind::None);
 }
 
@@ -294,6 +299,7 @@ void Callouts::complete() {
   // The speeder stays with the stop, the caught suspect where it stopped, until the next call.
   if (static_cast<CalloutKind>(kind) == CalloutKind::Accident) accident.setActive(false);
   marker.setActive(false);
+  pointer.setActive(false);
   kind = static_cast<int>(CalloutKind::None);
   nextCall = Random::range(kShortestWait, kLongestWait);
   start(notice(std::string(kCalloutCaptions.completed.in(tongue()))));
@@ -335,6 +341,25 @@ SceneObject Callouts::targetCar() const {
 void Callouts::follow() {
   if (SceneObject car = targetCar()) place = car.position();
   marker.setPosition(place + Vec3{0, kMarkerHeight, 0});
+  placePointer();
+}
+
+// The pointer sits on the screen's edge in the call's direction, seen from the camera (ahead is
+// the top edge), and says how far it is; while the call lies ahead its marker is in view instead.
+void Callouts::placePointer() {
+  SceneObject eye = camera_.activeInHierarchy() ? camera_ : genel ? genel->carGenel : SceneObject{};
+  if (!eye) return;
+  Vec3 to = place - eye.position(), ahead = eye.forward();
+  to.y = ahead.y = 0;
+  float across = dot(to, cross(Vec3::up(), ahead)), along = dot(to, ahead);
+  float angle = std::atan2(across, along);
+  pointer.setActive(std::abs(angle) > kInView);
+  Vec2 dir{std::sin(angle), std::cos(angle)};
+  float upOrDown = dir.y > 0 ? kPointerReach.up : kPointerReach.down;
+  float scale = std::min(kPointerReach.side / std::max(std::abs(dir.x), 1e-4f),
+                         upOrDown / std::max(std::abs(dir.y), 1e-4f));
+  pointer.rect().setAnchoredPosition({dir.x * scale, -dir.y * scale});  // y down
+  distanceText.setText(std::to_string(static_cast<int>(to.length())) + " m");
 }
 
 void Callouts::showTally() {

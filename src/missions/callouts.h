@@ -1,8 +1,7 @@
 // Callouts: the patrol shift of free drive. Every 60 to 180 s of game time the radio sends the
 // player to a call somewhere in the city (a speeder, a fleeing suspect, an accident), marks it in
-// the world for the guidance (the map, the objective line, the edge pointers), and pays for it
-// once dealt with; a call left alone expires after 3 minutes. The shift's tally shows on the
-// pause panel and the best shift is kept.
+// the world and at the screen's edge, and pays for it once dealt with; a call left alone expires
+// after 3 minutes. The shift's tally shows on the pause panel and the best shift is kept.
 #pragma once
 
 #include <array>
@@ -73,10 +72,12 @@ class Callouts : public SceneScript {
   std::array<SceneObject, 3> speeder{};  // Speeder1 .. Speeder3: an arrest takes one away
   SceneObject suspect;
   SceneObject accident;
-  SceneObject hud;     // the call's lines, hidden under the pause panel
-  SceneObject marker;  // the world-space marker, tagged "CalloutMarker"
-  UiText caption;      // the radio's line
-  SceneObject reward;  // the reward panel
+  SceneObject hud;      // the call's lines and pointer, hidden under the pause panel
+  SceneObject marker;   // the world-space marker, tagged "CalloutMarker"
+  SceneObject pointer;  // the screen-edge pointer
+  UiText distanceText;  // m to the call, on the pointer
+  UiText caption;       // the radio's line
+  SceneObject reward;   // the reward panel
   UiText rewardLabel;
   UiText rewardAmount;
   UiText tally;  // on the pause panel
@@ -107,6 +108,8 @@ class Callouts : public SceneScript {
         .field("accident", &Callouts::accident)
         .field("hud", &Callouts::hud)
         .field("marker", &Callouts::marker)
+        .field("pointer", &Callouts::pointer)
+        .field("distanceText", &Callouts::distanceText)
         .field("caption", &Callouts::caption)
         .field("reward", &Callouts::reward)
         .field("rewardLabel", &Callouts::rewardLabel)
@@ -138,6 +141,7 @@ class Callouts : public SceneScript {
   void complete();
   void expire();
   void follow();
+  void placePointer();
   void showTally();
   void blinkHazards();
   TimedRoutine notice(std::string line);
@@ -147,6 +151,7 @@ class Callouts : public SceneScript {
   int nearestStreet(Vec3 at) const;
 
   bool freeDrive_ = false;
+  SceneObject camera_;     // the pointer's point of view, found once
   float hazardClock_ = 0;  // s, the accident's hazard lights' beat
   int notices_ = 0;        // results shown so far: only the last one hides the line
   std::vector<SceneObject> streets_;

@@ -16,21 +16,16 @@ constexpr ScreenBand kStopBand{0.05f, 0.3f, 0.95f, 0.8f};
 }  // namespace
 
 // A car ahead within the band's width is marked, held inside the band when it is closer or
-// further than the band's height shows; any other, and a call out of the band, is pointed at
-// from the edge on its side.
+// further than the band's height shows; any other is pointed at from the edge on its side.
 void ChaseMarker::onFrame() {
-  bool guiding = objective && objective->target;
-  bool chasing = guiding && objective->kind == TargetKind::Criminal;
-  bool calling = guiding && objective->kind == TargetKind::Callout;
+  bool chasing = objective && objective->kind == TargetKind::Criminal && objective->target;
   ScreenPoint p;
-  if (chasing || calling) p = screenPoint(objective->target.position() + Vec3::up() * kAbove);
-  bool inView = p.ahead && kChaseBand.holdsX(p.at.x);
-  bool marked = chasing && inView;
-  bool pointed = (chasing || calling) && !inView;
+  if (chasing) p = screenPoint(objective->target.position() + Vec3::up() * kAbove);
+  bool marked = chasing && p.ahead && kChaseBand.holdsX(p.at.x);
   marker.setActive(marked);
-  left.setActive(pointed && p.side < 0);
-  right.setActive(pointed && p.side >= 0);
-  if (!chasing && !calling) return;
+  left.setActive(chasing && !marked && p.side < 0);
+  right.setActive(chasing && !marked && p.side >= 0);
+  if (!chasing) return;
   std::string metres =
       lang::filled(lang::hud::Metres, static_cast<int>(std::lround(objective->distance)));
   if (marked) {

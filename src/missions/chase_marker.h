@@ -1,7 +1,6 @@
 // ChaseMarker: shows where the criminal car is. While it is ahead in the middle of the view, a
 // marker stands over it with its distance; while it is not, a pointer at the middle of the
-// screen's left or right edge points the way, with the distance too. The pointers show the way
-// to a patrol callout the same way; the call's own beam marks it in view.
+// screen's left or right edge points the way, with the distance too.
 #pragma once
 
 #include "missions/objective.h"
@@ -20,7 +19,7 @@ class ChaseMarker : public SceneScript {
   UiRect canvas;       // the canvas the marker is placed on
   SceneObject marker;  // over the car
   UiText markerText;
-  SceneObject left;  // the edge pointers
+  SceneObject left;    // the edge pointers
   UiText leftText;
   SceneObject right;
   UiText rightText;
@@ -45,7 +44,7 @@ class StopMarker : public SceneScript {
  public:
   static constexpr float kAbove = 1.6f;  // metres over the car's origin: on its body
 
-  SceneObject pullOver;             // the pull-over button, shown while a car is offered
+  SceneObject pullOver;  // the pull-over button, shown while a car is offered
   ScriptRef<TutuklanmaGenel> stop;  // whose volume offers the car
   UiRect canvas;
   SceneObject marker;
