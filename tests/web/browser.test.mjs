@@ -178,13 +178,6 @@ test("on a phone the checkpoint run says what it asks, and a touch folds the cor
   assert.deepEqual(game.errors, []);
 });
 
-// The page as the player sees it, kept in DV_WEB_PICTURES (a folder) when that is set, to look at.
-async function picture(game, name) {
-  if (!process.env.DV_WEB_PICTURES) return;
-  await game.frames(10);
-  await game.page.screenshot({ path: `${process.env.DV_WEB_PICTURES}/${name}` });
-}
-
 // The text the element at `path` shows now.
 async function textOf(game, path) {
   const dumped = JSON.parse(await game.expect(`dump ${path}`));
@@ -211,7 +204,6 @@ test("on a phone a patrol callout shows its call, marks it and pays once answere
   await game.frames(2);
   assert.match(await textOf(game, "Hud/UI/Map/Names/Name1"), / (Sk\.|Cd\.|Blv\.|Yolu)$/);
   await game.expect("expect layout Hud/UI/Marker Hud/UI/StopMark");
-  await picture(game, "callout_phone.png");
   // Brought up beside the police car, the speeder is pulled over with a touch: the call is done.
   await game.expect("move Cars/test/PoliceCar1 2016 95.3 560");
   await game.expect("move Callouts/Speeder1 2020 95 556");
@@ -223,7 +215,6 @@ test("on a phone a patrol callout shows its call, marks it and pays once answere
   await game.expect('expect text Callouts/UI/Hud/Reward/Amount "250"');
   await game.expect('expect text Callouts/UI/Hud/Caption "Çağrı tamamlandı"');
   await game.expect("expect inactive Callouts/Marker");
-  await picture(game, "callout_phone_done.png");
   assert.deepEqual(game.errors, []);
 });
 
