@@ -1,9 +1,9 @@
 // Frames on this machine's OpenGL (software GL under Xvfb) at 1280 x 720: the showcase view (3D
 // and UI), a synthetic city of N meshes (boxes, cylinders and cars) with the sun's shadows on
-// or off, and the shipped city from the driving camera by day and by night, with its HUD and
-// without. Each is timed beside frames that only clear and swap, in the same run: counter x_clear
-// is a frame's cost over a clear-and-swap frame's; fps, draw_calls and gather_ms (the CPU's part
-// before GL) are the scene's own; the shipped city's rows add the main thread's share.
+// or off, and the shipped city from the driving camera by day and by night, and its HUD's share.
+// Each is timed beside frames that only clear and swap, in the same run: counter x_clear is a
+// frame's cost over a clear-and-swap frame's; fps, draw_calls and gather_ms (the CPU's part before
+// GL) are the scene's own; the shipped city's rows add the main thread's share.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -187,14 +187,14 @@ void ShowcaseView(benchmark::State& state) {
 
 // The shipped city from the driving camera, the first police car driving off from the spawn
 // point: by day or by night (the stored time of day: 0 day, 2 night), at an image quality (2 the
-// highest, 0 no anti-aliasing, glow or soft shadows), the sun's shadows on or off, the HUD drawn
-// over it or not.
+// highest, 0 no anti-aliasing, glow or soft shadows), the sun's shadows on or off; the HUD drawn
+// over it.
 struct RealCity {
   Engine engine{{.contentDir = kContent, .memoryStore = true}};
   frontend::SceneView view;
   double mainCpu = 0, step = 0, gather = 0, submit = 0, ui = 0;  // seconds, summed over the frames
 
-  bool open(int timeOfDay, int quality, bool shadows, bool hud) {
+  bool open(int timeOfDay, int quality, bool shadows) {
     engine.store().setInt(flow::keys::KontrollerFirst.name, 1);
     engine.store().setInt(flow::keys::Zaman.name, timeOfDay);
     if (!engine.loadBuildList() || !engine.loadScene("Oyun")) return false;
@@ -203,7 +203,6 @@ struct RealCity {
     car.setPosition(findWithTag(flow::tags::SpawnPoint).position());
     Screen::setShadows(shadows);
     view.quality = QualityGovernor(static_cast<ImageQuality>(quality));
-    view.drawsUi = hud;
     engine.runSeconds(1);
     Input::set("throttle", 0.5f);
     return true;
@@ -248,7 +247,7 @@ void RealCityView(benchmark::State& state) {
   if (!gl().window) return state.SkipWithError(("no display: " + gl().why).c_str());
   RealCity city;
   if (!city.open(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                 state.range(2) != 0, state.range(3) != 0))
+                 state.range(2) != 0))
     return state.SkipWithError("the city does not load");
   warmUp([&] { city.frame(); });
   city.resetCosts();
@@ -256,6 +255,35 @@ void RealCityView(benchmark::State& state) {
   for (auto _ : state) seconds += city.frame();
   report(state, seconds, city.view.stats().drawCalls);
   city.count(state, static_cast<double>(state.iterations()));
+}
+
+// The HUD's share of the same frames (highest quality, shadows on): frames with it and without it
+// alternate in batches, so both see the machine alike. x_without_hud is a frame with the HUD over
+// one without; hud_ms their difference, hud_x_clear that difference over a clear-and-swap frame.
+void RealCityHud(benchmark::State& state) {
+  if (!gl().window) return state.SkipWithError(("no display: " + gl().why).c_str());
+  constexpr int kBatch = 10;  // frames
+  RealCity city;
+  if (!city.open(static_cast<int>(state.range(0)), 2, true))
+    return state.SkipWithError("the city does not load");
+  warmUp([&] { city.frame(); });
+  double seconds[2] = {0, 0};  // without, with
+  double frames[2] = {0, 0};
+  int n = 0;
+  for (auto _ : state) {
+    bool hud = n++ / kBatch % 2 == 0;
+    city.view.drawsUi = hud;
+    seconds[hud] += city.frame();
+    ++frames[hud];
+  }
+  if (frames[0] == 0 || frames[1] == 0) return;
+  double with = seconds[1] / frames[1], without = seconds[0] / frames[0];
+  state.counters["x_without_hud"] = with / without;
+  state.counters["hud_ms"] = (with - without) * 1000;
+  auto clearFrames = static_cast<benchmark::IterationCount>(frames[1]);
+  state.counters["hud_x_clear"] =
+      (with - without) / (clearSeconds(clearFrames) / static_cast<double>(clearFrames));
+  state.counters["ui_ms"] = city.ui * 1000 / frames[1];
 }
 
 constexpr double kDriveSeconds = 20;
@@ -267,7 +295,7 @@ void RealCityDrive(benchmark::State& state) {
   if (!gl().window) return state.SkipWithError(("no display: " + gl().why).c_str());
   for (auto _ : state) {
     RealCity city;
-    if (!city.open(0, 2, true, true)) return state.SkipWithError("the city does not load");
+    if (!city.open(0, 2, true)) return state.SkipWithError("the city does not load");
     warmUp([&] { city.frame(); });
     city.resetCosts();
     double longest = 0, total = 0;
@@ -309,14 +337,19 @@ BENCHMARK(CityView)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(RealCityView)
     ->Name("Render/real_city")
-    ->ArgNames({"time", "quality", "shadows", "hud"})
-    ->Args({0, 2, 1, 1})
-    ->Args({0, 2, 1, 0})
-    ->Args({0, 2, 0, 1})
-    ->Args({0, 0, 1, 1})
-    ->Args({2, 2, 1, 1})
-    ->Args({2, 2, 1, 0})
-    ->Args({2, 0, 1, 1})
+    ->ArgNames({"time", "quality", "shadows"})
+    ->Args({0, 2, 1})
+    ->Args({0, 2, 0})
+    ->Args({0, 0, 1})
+    ->Args({2, 2, 1})
+    ->Args({2, 0, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(RealCityHud)
+    ->Name("Render/real_city/hud")
+    ->ArgName("time")
+    ->Arg(0)
+    ->Arg(2)
+    ->MinTime(2)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(RealCityDrive)->Name("Render/real_city/drive")->Iterations(1)->Unit(benchmark::kSecond);
 

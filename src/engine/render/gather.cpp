@@ -104,6 +104,9 @@ Mat4 scaled(Mat4 m, Vec3 s) {
   return m;
 }
 
+Vec3 times(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+
+// A mesh's unit shape, or its model's frame, in the world.
 Mat4 placed(const Pose& pose, Vec3 size) {
   return scaled(modelMatrix(pose.position, pose.rotation, pose.scale), size);
 }
@@ -439,18 +442,14 @@ void meshes(World& world, const Shown& shown, const Looks& looks, FrameView& fra
   for (auto [o, mesh] : shown.meshes) {
     if (!mesh->visible) continue;
     const Pose& pose = world.worldPose(o);
-    // The unit shape's or the model's frame, scaled by the pose and the mesh's size.
-    Vec3 stretch{pose.scale.x * mesh->size.x, pose.scale.y * mesh->size.y,
-                 pose.scale.z * mesh->size.z};
-    float reach = std::max({std::fabs(stretch.x), std::fabs(stretch.y), std::fabs(stretch.z)});
-    auto shape = shapeNamed(mesh->shape);
-    if (shape) {
+    // The unit shape's or the model's frame is stretched by the pose's scale and the mesh's size.
+    Vec3 stretch = times(pose.scale, mesh->size);
+    if (auto shape = shapeNamed(mesh->shape)) {
       if (!batcher.mayShow(pose.position, 0.5f * stretch.length(), mesh->castShadows)) {
         ++stats.meshesCulled;
         continue;
       }
-      batcher.add(*shape, mesh->size, placed(pose, mesh->size), mesh->material,
-                  mesh->castShadows);
+      batcher.add(*shape, mesh->size, placed(pose, mesh->size), mesh->material, mesh->castShadows);
       continue;
     }
     const Model* model = looks.model(mesh->model);
@@ -458,10 +457,9 @@ void meshes(World& world, const Shown& shown, const Looks& looks, FrameView& fra
     auto layout = layouts.find(model);
     if (layout == layouts.end()) layout = layouts.emplace(model, layoutOf(*model)).first;
     const Sphere& b = layout->second.bound;
-    Vec3 centre = pose.position + pose.rotation * Vec3{stretch.x * b.centre.x,
-                                                       stretch.y * b.centre.y,
-                                                       stretch.z * b.centre.z};
-    if (!batcher.mayShow(centre, b.radius * reach, mesh->castShadows)) {
+    float reach = std::max({std::fabs(stretch.x), std::fabs(stretch.y), std::fabs(stretch.z)});
+    if (!batcher.mayShow(pose.position + pose.rotation * times(stretch, b.centre), b.radius * reach,
+                         mesh->castShadows)) {
       stats.meshesCulled += static_cast<int>(model->parts.size());
       continue;
     }
