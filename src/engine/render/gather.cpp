@@ -156,7 +156,8 @@ class Batcher {
     float x = columnSquared(0), y = columnSquared(1), z = columnSquared(2);
     float radius = 0.5f * std::sqrt(x + y + z);
     // Most parts of the city are out of sight and out of the sun's view: they leave before
-    // anything else is worked out.
+    // anything else is worked out. A plane is a floor or a decal, with nothing under it to
+    // shadow; as a caster it would only fill the whole shadow map. Glass casts none either.
     bool mayCast = castShadows && shadow_ && radius >= kSmallestCaster && shape != Shape::Plane &&
                    sphereInside(*shadow_, c, radius);
     bool inView = sphereInside(view_, c, radius);
@@ -174,8 +175,6 @@ class Batcher {
     key.mesh = mesh;
     int m = materialIndex(material);
     bool glass = frame_.materials[static_cast<std::size_t>(m)].color.a < 0.999f;
-    // A plane is a floor or a decal, with nothing under it to shadow; as a caster it would
-    // only fill the whole shadow map.
     if (mayCast && !glass) {
       MeshKey caster = key;
       caster.coarse = round(shape) && across < kCoarseCasterMetres;
