@@ -78,6 +78,16 @@ void turnedQuad(ImDrawList* d, ImVec2 lo, ImVec2 hi, Vec2 pivot, ImVec2 ax, ImU3
   d->AddQuadFilled(at(lo.x, lo.y), at(hi.x, lo.y), at(hi.x, hi.y), at(lo.x, hi.y), colour);
 }
 
+// The vertices from `first` on, turned about `p` as turnedQuad turns a rect: a turned text.
+void turnVertices(ImDrawList* d, int first, ImVec2 p, ImVec2 ax) {
+  ImVec2 ay{-ax.y, ax.x};
+  for (int i = first; i < d->VtxBuffer.Size; ++i) {
+    ImVec2& v = d->VtxBuffer[i].pos;
+    float u = v.x - p.x, w = v.y - p.y;
+    v = {p.x + u * ax.x + w * ay.x, p.y + u * ax.y + w * ay.y};
+  }
+}
+
 Color lookOf(const World& world, const UiSystem& ui, SceneObject o, Color c) {
   const auto* button = uiPart<ButtonComponent>(world, o);
   if (!button) return c;
@@ -154,6 +164,7 @@ void UiPainter::textOf(const World& world, const UiSystem& ui, SceneObject o, fl
   float total = px * static_cast<float>(lines.size());
   float y = lo.y + (box->size.y - total) * align.y;
   ImDrawList* d = ImGui::GetBackgroundDrawList();
+  int first = d->VtxBuffer.Size;
   float lastRight = lo.x;
   for (auto [b, e] : lines) {
     float w = font_->CalcTextSizeA(px, FLT_MAX, 0, b, e).x;
@@ -161,6 +172,12 @@ void UiPainter::textOf(const World& world, const UiSystem& ui, SceneObject o, fl
     d->AddText(font_, px, {x, y}, packed(colour), b, e);
     lastRight = x + w;
     y += px;
+  }
+  if (auto ax = turnedAxis(o)) {
+    const auto* rect = uiPart<RectComponent>(world, o);
+    Vec2 pivot = rect ? rect->pivot : Vec2{0.5f, 0.5f};
+    turnVertices(d, first, {box->min.x + box->size.x * pivot.x, box->min.y + box->size.y * pivot.y},
+                 *ax);
   }
   bool caretOn = override && std::fmod(clock_, 2 * kCaretBlink) < kCaretBlink;
   if (caretOn)
