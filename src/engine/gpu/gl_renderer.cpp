@@ -167,6 +167,9 @@ const GlRenderer::GpuMesh& GlRenderer::mesh(MeshKey key, const Looks* looks) {
     built = buildGeometry(key.shape, key.aspectTenths / 10.0f,
                           key.coarse ? kCoarseSegments : kFineSegments);
     g = &built;
+  } else if (key.coarse) {
+    built = simplified(*g, kCoarseModelCells);
+    g = &built;
   }
   GpuMesh m;
   m.count = static_cast<GLsizei>(g->indices.size());

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/core/world.h"
+#include "engine/render/geometry.h"
 #include "engine/render/glow.h"
 #include "engine/render/looks.h"
 #include "engine/render/particles.h"
@@ -31,6 +32,11 @@ constexpr float kSmallestPixels = 1;
 // coarsely: their facets are smaller than a pixel or a shadow map texel.
 constexpr float kCoarseBelowPixels = 16;
 constexpr float kCoarseCasterMetres = 1;
+// Parts upright and thinner than this across their thinnest side (a facade's piers, a glass
+// front's mullions, far poles) cost a box's vertices for a faint line that flickers. Parts lying
+// flat (road markings, kerbs) are seen along their length and breadth and stay.
+constexpr float kThinnestPixels = 0.5f;
+constexpr float kFlatBelowUpright = 0.7f;  // the thin side's upward share of its length
 // Farther than this many times its own size, a rounded box is drawn as a plain box.
 constexpr float kPlainBeyond = 12;
 // Glass is sorted back to front in bands whose far edge is this many times their near edge;
@@ -151,18 +157,25 @@ class Batcher {
            bool castShadows, std::uint32_t mesh = 0) {
     Vec3 c = model.translation();
     auto column = [&](std::size_t c) {
-      return Vec3{model.m[c * 4], model.m[c * 4 + 1], model.m[c * 4 + 2]}.length();
+      return Vec3{model.m[c * 4], model.m[c * 4 + 1], model.m[c * 4 + 2]};
     };
-    std::array<float, 3> extent{column(0), column(1), column(2)};
+    std::array<Vec3, 3> sides{column(0), column(1), column(2)};
+    std::array<float, 3> extent{sides[0].length(), sides[1].length(), sides[2].length()};
+    const Vec3& thinSide = sides[static_cast<std::size_t>(
+        std::min_element(extent.begin(), extent.end()) - extent.begin())];
     float radius =
         0.5f * std::sqrt(extent[0] * extent[0] + extent[1] * extent[1] + extent[2] * extent[2]);
     std::sort(extent.begin(), extent.end());
     float distance = (c - frame_.eye).length();
+    float pixelsPerMetre = focal_ / std::max(distance, 1e-3f);
     // Across its second largest side: a pole's or a wheel's round, a strip's width.
-    float pixelsAcross = extent[1] * focal_ / std::max(distance, 1e-3f);
+    float pixelsAcross = extent[1] * pixelsPerMetre;
+    bool flat = std::fabs(thinSide.y) >= kFlatBelowUpright * extent[0];
+    bool tooThin = !flat && extent[0] * pixelsPerMetre < kThinnestPixels;
     if (shape == Shape::RoundedBox && distance > kPlainBeyond * 2 * radius) shape = Shape::Box;
     MeshKey key = keyOf(shape, partSize);
     key.coarse = round(shape) && pixelsAcross < kCoarseBelowPixels;
+    if (mesh) key.coarse = extent[2] * pixelsPerMetre < kCoarseModelBelowPixels;
     key.mesh = mesh;
     int m = materialIndex(material);
     bool glass = frame_.materials[static_cast<std::size_t>(m)].color.a < 0.999f;
@@ -174,7 +187,7 @@ class Batcher {
       caster.coarse = round(shape) && extent[1] < kCoarseCasterMetres;
       batch(shadowBatches_, frame_.shadowCasters, caster, 0).models.push_back(model);
     }
-    if (!sphereInside(view_, c, radius) || pixelsAcross < kSmallestPixels) {
+    if (!sphereInside(view_, c, radius) || pixelsAcross < kSmallestPixels || tooThin) {
       ++stats_.meshesCulled;
       return;
     }
