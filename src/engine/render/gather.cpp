@@ -99,13 +99,6 @@ Sphere boundOf(const Model& model) {
   return s;
 }
 
-// How far a matrix stretches any direction at most.
-float largestScale(const Mat4& m) {
-  return std::sqrt(std::max({m.transformDirection({1, 0, 0}).lengthSquared(),
-                             m.transformDirection({0, 1, 0}).lengthSquared(),
-                             m.transformDirection({0, 0, 1}).lengthSquared()}));
-}
-
 // A flat size (a plane's zero height) keeps a sliver of thickness, so that normals stay finite.
 // Scaling the unit shape by the size scales the matrix's first three columns.
 Mat4 scaled(Mat4 m, Vec3 s) {
@@ -115,6 +108,13 @@ Mat4 scaled(Mat4 m, Vec3 s) {
   for (std::size_t c = 0; c < 3; ++c)
     for (std::size_t r = 0; r < 3; ++r) m.m[c * 4 + r] *= by[c];
   return m;
+}
+
+Vec3 times(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+
+// A mesh's unit shape, or its model's frame, in the world.
+Mat4 placed(const Pose& pose, Vec3 size) {
+  return scaled(modelMatrix(pose.position, pose.rotation, pose.scale), size);
 }
 
 bool round(Shape shape) {
@@ -160,34 +160,41 @@ class Batcher {
       return Vec3{model.m[c * 4], model.m[c * 4 + 1], model.m[c * 4 + 2]};
     };
     std::array<Vec3, 3> sides{column(0), column(1), column(2)};
-    std::array<float, 3> extent{sides[0].length(), sides[1].length(), sides[2].length()};
-    const Vec3& thinSide = sides[static_cast<std::size_t>(
-        std::min_element(extent.begin(), extent.end()) - extent.begin())];
-    float radius =
-        0.5f * std::sqrt(extent[0] * extent[0] + extent[1] * extent[1] + extent[2] * extent[2]);
-    std::sort(extent.begin(), extent.end());
+    float x = sides[0].lengthSquared(), y = sides[1].lengthSquared(), z = sides[2].lengthSquared();
+    float radius = 0.5f * std::sqrt(x + y + z);
+    // Most parts of the city are out of sight and out of the sun's view: they leave before
+    // anything else is worked out. A plane is a floor or a decal, with nothing under it to
+    // shadow; as a caster it would only fill the whole shadow map. Glass casts none either.
+    bool mayCast = castShadows && shadow_ && radius >= kSmallestCaster && shape != Shape::Plane &&
+                   sphereInside(*shadow_, c, radius);
+    bool inView = sphereInside(view_, c, radius);
+    if (!mayCast && !inView) {
+      ++stats_.meshesCulled;
+      return;
+    }
+    // Across its second largest side: a pole's or a wheel's round, a strip's width.
+    float across = std::sqrt(std::max(std::min(x, y), std::min(std::max(x, y), z)));
     float distance = (c - frame_.eye).length();
     float pixelsPerMetre = focal_ / std::max(distance, 1e-3f);
-    // Across its second largest side: a pole's or a wheel's round, a strip's width.
-    float pixelsAcross = extent[1] * pixelsPerMetre;
-    bool flat = std::fabs(thinSide.y) >= kFlatBelowUpright * extent[0];
-    bool tooThin = !flat && extent[0] * pixelsPerMetre < kThinnestPixels;
+    float pixelsAcross = across * pixelsPerMetre;
+    std::size_t thin = x <= y && x <= z ? 0 : y <= z ? 1 : 2;
+    float thinnest = std::sqrt(std::min({x, y, z}));
+    bool flat = std::fabs(sides[thin].y) >= kFlatBelowUpright * thinnest;
+    bool tooThin = !flat && thinnest * pixelsPerMetre < kThinnestPixels;
     if (shape == Shape::RoundedBox && distance > kPlainBeyond * 2 * radius) shape = Shape::Box;
     MeshKey key = keyOf(shape, partSize);
     key.coarse = round(shape) && pixelsAcross < kCoarseBelowPixels;
-    if (mesh) key.coarse = extent[2] * pixelsPerMetre < kCoarseModelBelowPixels;
+    float longest = std::sqrt(std::max({x, y, z}));
+    if (mesh) key.coarse = longest * pixelsPerMetre < kCoarseModelBelowPixels;
     key.mesh = mesh;
     int m = materialIndex(material);
     bool glass = frame_.materials[static_cast<std::size_t>(m)].color.a < 0.999f;
-    // A plane is a floor or a decal, with nothing under it to shadow; as a caster it would
-    // only fill the whole shadow map.
-    bool casts = castShadows && !glass && radius >= kSmallestCaster && shape != Shape::Plane;
-    if (casts && shadow_ && sphereInside(*shadow_, c, radius)) {
+    if (mayCast && !glass) {
       MeshKey caster = key;
-      caster.coarse = round(shape) && extent[1] < kCoarseCasterMetres;
+      caster.coarse = round(shape) && across < kCoarseCasterMetres;
       batch(shadowBatches_, frame_.shadowCasters, caster, 0).models.push_back(model);
     }
-    if (!sphereInside(view_, c, radius) || pixelsAcross < kSmallestPixels || tooThin) {
+    if (!inView || pixelsAcross < kSmallestPixels || tooThin) {
       ++stats_.meshesCulled;
       return;
     }
@@ -196,7 +203,9 @@ class Batcher {
       glass_.push_back({distance, key, m, model});
       return;
     }
-    batch(opaqueBatches_, frame_.opaque, key, m).models.push_back(model);
+    std::size_t at = batchIndex(opaqueBatches_, frame_.opaque, key, m);
+    frame_.opaque[at].models.push_back(model);
+    opaqueDistances_[at].push_back(distance);
   }
 
   // Whether anything inside the sphere can show: on the screen, or as a shadow on it. A model
@@ -210,13 +219,18 @@ class Batcher {
   // Opaque instances front to back, so that the depth test spares hidden fragments; glass back
   // to front, band by band.
   void finish() {
-    auto nearer = [&](const Mat4& a, const Mat4& b) {
-      return (a.translation() - frame_.eye).lengthSquared() <
-             (b.translation() - frame_.eye).lengthSquared();
-    };
-    for (Batch& b : frame_.opaque) std::sort(b.models.begin(), b.models.end(), nearer);
-    std::sort(frame_.opaque.begin(), frame_.opaque.end(),
-              [&](const Batch& a, const Batch& b) { return nearer(a.models[0], b.models[0]); });
+    std::vector<std::size_t> order;
+    for (std::size_t b = 0; b < frame_.opaque.size(); ++b)
+      sortByDistance(frame_.opaque[b].models, opaqueDistances_[b], order);
+    order.resize(frame_.opaque.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return opaqueDistances_[a][0] < opaqueDistances_[b][0];
+    });
+    std::vector<Batch> sorted;
+    sorted.reserve(order.size());
+    for (std::size_t i : order) sorted.push_back(std::move(frame_.opaque[i]));
+    frame_.opaque.swap(sorted);
     std::stable_sort(glass_.begin(), glass_.end(),
                      [](const Glass& a, const Glass& b) { return a.distance > b.distance; });
     float bandNear = 0;
@@ -249,9 +263,33 @@ class Batcher {
   }
 
   Batch& batch(Index& index, std::vector<Batch>& list, MeshKey key, int material) {
+    return list[batchIndex(index, list, key, material)];
+  }
+  std::size_t batchIndex(Index& index, std::vector<Batch>& list, MeshKey key, int material) {
     auto [it, fresh] = index.try_emplace(packed(key, material), list.size());
-    if (fresh) list.push_back({key, material, {}});
-    return list[it->second];
+    if (fresh) {
+      list.push_back({key, material, {}});
+      if (&list == &frame_.opaque) opaqueDistances_.emplace_back();
+    }
+    return it->second;
+  }
+
+  // The models in the order of their distances, which are sorted with them; `order` is room.
+  // Sorting the distances' places moves a number where sorting the models would move a matrix.
+  void sortByDistance(std::vector<Mat4>& models, std::vector<float>& distances,
+                      std::vector<std::size_t>& order) {
+    order.resize(models.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return distances[a] < distances[b]; });
+    spareModels_.resize(models.size());
+    spareDistances_.resize(models.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      spareModels_[i] = models[order[i]];
+      spareDistances_[i] = distances[order[i]];
+    }
+    models.swap(spareModels_);
+    distances.swap(spareDistances_);
   }
 
   // Meshes and model parts name their materials in strings that stay put through the frame:
@@ -285,6 +323,9 @@ class Batcher {
   std::map<std::string, int, std::less<>> materialIndex_;
   std::unordered_map<const std::string*, int> materialOfString_;
   std::vector<Glass> glass_;
+  std::vector<std::vector<float>> opaqueDistances_;  // by batch of frame_.opaque, by model
+  std::vector<Mat4> spareModels_;
+  std::vector<float> spareDistances_;
 };
 
 void placeCamera(World& world, const VisualSystem& visuals, const ViewOptions& options,
@@ -351,11 +392,17 @@ struct Shown {
   std::vector<std::pair<SceneObject, const Label3DComponent*>> labels;
 };
 
+// Depth first in document order; an inactive object's subtree is left unvisited, as nothing
+// below it is active.
 Shown shownBy(World& world) {
   Shown shown;
-  world.forEachObject([&](SceneObject o) {
-    const ObjectRecord* r = world.record(o);
-    if (!r->activeInHierarchy) return;
+  std::vector<std::uint32_t> stack(world.roots().rbegin(), world.roots().rend());
+  while (!stack.empty()) {
+    std::uint32_t i = stack.back();
+    stack.pop_back();
+    const ObjectRecord* r = world.recordAt(i);
+    if (!r || !r->activeInHierarchy) continue;
+    SceneObject o = world.handleOf(i);
     for (const auto& c : r->components) switch (c->kind()) {
         case ComponentKind::Mesh:
           shown.meshes.emplace_back(o, static_cast<const MeshComponent*>(c.get()));
@@ -369,7 +416,8 @@ Shown shownBy(World& world) {
         default:
           break;
       }
-  });
+    stack.insert(stack.end(), r->children.rbegin(), r->children.rend());
+  }
   return shown;
 }
 
@@ -407,9 +455,14 @@ void meshes(World& world, const Shown& shown, const Looks& looks, FrameView& fra
   for (auto [o, mesh] : shown.meshes) {
     if (!mesh->visible) continue;
     const Pose& pose = world.worldPose(o);
-    Mat4 base = scaled(modelMatrix(pose.position, pose.rotation, pose.scale), mesh->size);
+    // The unit shape's or the model's frame is stretched by the pose's scale and the mesh's size.
+    Vec3 stretch = times(pose.scale, mesh->size);
     if (auto shape = shapeNamed(mesh->shape)) {
-      batcher.add(*shape, mesh->size, base, mesh->material, mesh->castShadows);
+      if (!batcher.mayShow(pose.position, 0.5f * stretch.length(), mesh->castShadows)) {
+        ++stats.meshesCulled;
+        continue;
+      }
+      batcher.add(*shape, mesh->size, placed(pose, mesh->size), mesh->material, mesh->castShadows);
       continue;
     }
     const Model* model = looks.model(mesh->model);
@@ -417,11 +470,13 @@ void meshes(World& world, const Shown& shown, const Looks& looks, FrameView& fra
     auto layout = layouts.find(model);
     if (layout == layouts.end()) layout = layouts.emplace(model, layoutOf(*model)).first;
     const Sphere& b = layout->second.bound;
-    if (!batcher.mayShow(base.transformPoint(b.centre), b.radius * largestScale(base),
+    float reach = std::max({std::fabs(stretch.x), std::fabs(stretch.y), std::fabs(stretch.z)});
+    if (!batcher.mayShow(pose.position + pose.rotation * times(stretch, b.centre), b.radius * reach,
                          mesh->castShadows)) {
       stats.meshesCulled += static_cast<int>(model->parts.size());
       continue;
     }
+    Mat4 base = placed(pose, mesh->size);
     for (std::size_t i = 0; i < model->parts.size(); ++i) {
       const ModelPart& part = model->parts[i];
       batcher.add(part.shape, part.size, base * layout->second.parts[i], part.material,
