@@ -13,6 +13,7 @@ namespace citygen {
 namespace {
 
 constexpr double kCorner = 7;       // m cut off each corner of a route
+constexpr double kLeadIn = 6;       // m from a corner to the point on the straight after it
 constexpr double kZoneMargin = 60;  // m round a group's route to its activation zone
 // m above the road where the activation volume meets the groups' zones: up there nothing else
 // overlaps them, so the physics has only those pairs to report.
@@ -221,11 +222,14 @@ void addWalkZebra(Json& people, const Rules& r, Crossing at, std::set<Crossing>&
 std::vector<Vec> laneLoop(const Grid& g, int i, int j, int w, int h) {
   double x0 = g.xs.at(i) + g.lane, x1 = g.xs.at(i + w) - g.lane;
   double z0 = g.zs.at(j) + g.lane, z1 = g.zs.at(j + h) - g.lane;
-  double y = g.ground, c = kCorner;
+  double y = g.ground, c = kCorner, l = kCorner + kLeadIn;
   // North up the west side, east along the north, south down the east, west along the south:
-  // the block always on the right, as right-hand traffic keeps it.
-  return {{x0, y, z0 + c}, {x0, y, z1 - c}, {x0 + c, y, z1}, {x1 - c, y, z1},
-          {x1, y, z1 - c}, {x1, y, z0 + c}, {x1 - c, y, z0}, {x0 + c, y, z0}};
+  // the block always on the right, as right-hand traffic keeps it. A car passes a point before
+  // it is there and so cuts each corner towards the kerb; a second point on each straight, just
+  // past the corner, brings it back onto the lane's line.
+  return {{x0, y, z0 + l}, {x0, y, z1 - c}, {x0 + c, y, z1}, {x0 + l, y, z1},
+          {x1 - c, y, z1}, {x1, y, z1 - c}, {x1, y, z1 - l}, {x1, y, z0 + c},
+          {x1 - c, y, z0}, {x1 - l, y, z0}, {x0 + c, y, z0}, {x0, y, z0 + c}};
 }
 
 void addPedestrians(Json& city, const Rules& r, Random& random) {
