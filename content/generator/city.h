@@ -41,8 +41,7 @@ Json zebra(Vec at, double heading);
 bool hasLights(const Rules& rules, int a, int b);
 
 // A closed clockwise loop in the right-hand lanes around blocks i..i+w-1 x j..j+h-1, with each
-// corner cut by two points and a third just past it on the next straight, which keeps a car
-// that cut the corner on its lane; heights at the road surface.
+// corner cut by two points; heights at the road surface.
 std::vector<Vec> laneLoop(const Grid& g, int i, int j, int w, int h);
 
 }  // namespace citygen

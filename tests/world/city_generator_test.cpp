@@ -67,7 +67,7 @@ TEST(CityGeneratorTest, LanesKeepTheBlockOnTheRight) {
   g.xs = {0, 100};
   g.zs = {0, 100};
   std::vector<Vec> loop = laneLoop(g, 0, 0, 1, 1);
-  ASSERT_EQ(loop.size(), 12u);
+  ASSERT_EQ(loop.size(), 8u);
   // Up the west side in the lane east of the road's centre, then east along the north side in
   // the lane south of its centre: a right-hand driver with the block on the right.
   EXPECT_DOUBLE_EQ(loop[0].x, 4);
