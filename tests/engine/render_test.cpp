@@ -58,6 +58,8 @@ TEST(RenderFrame, PrimitivesAreClosedAndWoundOutward) {
       {Shape::Sphere, kPi / 6, 0.03f, 0.15f},
       {Shape::Wedge, 0.5f, 1e-4f, 1e-4f},
       {Shape::RoundedBox, 0.965f, 0.01f, 0.01f},
+      // Open at both ends: its four sides alone, each a sixth of the cube seen from the centre.
+      {Shape::Band, 4.0f / 6, 1e-4f, 1e-4f},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(signedVolume(buildGeometry(c.shape)), c.volume, c.tolerance) << shapeName(c.shape);

@@ -44,10 +44,11 @@ struct Builder {
   }
 };
 
-void box(Builder& b) {
+void box(Builder& b, bool ends = true) {
   const Vec3 axes[3] = {Vec3::right(), Vec3::up(), Vec3::forward()};
   for (int i = 0; i < 3; ++i)
     for (float s : {-0.5f, 0.5f}) {
+      if (i == 1 && !ends) continue;
       Vec3 n = axes[i] * (s * 2);
       b.face(axes[i] * s, axes[(i + 1) % 3] * 0.5f, axes[(i + 2) % 3] * 0.5f, n);
     }
@@ -176,6 +177,9 @@ Geometry buildGeometry(Shape shape, float aspect, int segments) {
       break;
     case Shape::RoundedBox:
       roundedBox(b);
+      break;
+    case Shape::Band:
+      box(b, false);
       break;
   }
   return std::move(b.g);
