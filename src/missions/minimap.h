@@ -16,8 +16,8 @@ namespace dv::missions {
 class Minimap : public SceneScript {
  public:
   static constexpr float kRange = 260;       // metres from the centre to the rim
-  static constexpr float kRadius = 176;      // reference pixels from the centre to the rim
-  static constexpr float kRoadWidth = 12;    // reference pixels
+  static constexpr float kRadius = 125;      // reference pixels from the centre to the rim
+  static constexpr float kRoadWidth = 10;    // reference pixels
   static constexpr float kGoalInset = 0.9f;  // of the radius, for a goal beyond the range
 
   ScriptRef<Objective> objective;
