@@ -55,6 +55,7 @@ struct Element {
   bool panel = false;
   bool visible = false;
   bool opaque = false;  // an image that hides what it covers
+  bool layer = false;   // a dim over the whole screen, which may reach past its edges
   float fontSize = 0;   // of a text that shows, in reference pixels
 };
 
@@ -103,6 +104,7 @@ std::vector<Element> elementsOnScreen(const engine::World& world, const engine::
     bool layer = box->size.x >= screen.x * 0.99f && box->size.y >= screen.y * 0.99f;
     if (layer && !(image && image->color.a >= kDimmed)) continue;
     Element e{o, *box};
+    e.layer = layer;
     bool seenImage = image && image->color.a > 0.01f && image->fillAmount > 0;
     bool seenText = words && !words->text.empty() && words->color.a > 0.01f;
     // A dim takes the touches it covers, but it is no control to lay out.
@@ -192,7 +194,7 @@ bool inGuidancePlace(const Box& box, Vec2 screen, float scale) {
 // thumb.
 std::string placeProblem(const Element& e, Vec2 screen, float scale, bool modal, Rules rules) {
   Box all{{0, 0}, screen};
-  if (!inside(e.box, all)) return named(e) + " leaves the screen";
+  if (!e.layer && !inside(e.box, all)) return named(e) + " leaves the screen";
   Place banner = keptFree(screen, scale).front();
   if (!modal && overlap(e.box, banner.box))
     return named(e) + " covers " + banner.name + " (" + text(banner.box) + ")";
