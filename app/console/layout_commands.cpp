@@ -38,7 +38,7 @@ constexpr float kNotchedShape = 2;
 constexpr float kBottomInsetCss = 20;  // the home indicator
 // The guidance's places, in reference pixels from the top centre or the top-right corner.
 // The objective line hangs under the banner, whose height follows the screen's.
-constexpr float kObjectiveHeight = 150, kObjectiveWidth = 1100;
+constexpr float kObjectiveHeight = 150, kObjectiveWidth = 1280;
 constexpr float kMinimapSide = 270, kMinimapTop = 210;  // below the pause button
 // The pointers to an unseen objective stand at the middle of the screen's height, just inside
 // the columns of controls at the sides (whose inner edges sit at these shares of the width).
