@@ -4,8 +4,11 @@
 // enough to read; controls keep out of the road ahead, the banner's strip, the guidance's places
 // and the phone's safe area, and are large enough for a thumb with room between them.
 // `expect screen` holds any other screen (the garage, a menu) to the same, but for the driving
-// screen's own places.
+// screen's own places. `expect clear` keeps a ring in the world (the cockpit's steering wheel)
+// free of the screen's elements.
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "engine/services/ad_service.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
+#include "platform/components.h"
 
 namespace dv::console {
 
@@ -234,16 +238,27 @@ std::string pairProblem(const Element& a, const Element& b, float scale) {
   return {};
 }
 
+void markFollowers(Context& c, const Args& a, std::size_t first, std::vector<Element>& all) {
+  for (std::size_t k = first; k < a.size(); ++k) {
+    SceneObject follower = anyObject(c, a.word(k));
+    for (Element& e : all) e.follower = e.follower || e.o == follower || isAncestor(follower, e.o);
+  }
+}
+
+Result failedWith(Vec2 screen, const std::vector<std::string>& problems) {
+  std::string message = "expected a clear screen at " + std::to_string(static_cast<int>(screen.x)) +
+                        "x" + std::to_string(static_cast<int>(screen.y)) + ", got:";
+  for (const std::string& p : problems) message += "\n  " + p;
+  return Result::failed(message);
+}
+
 // The followers named (a marker over a car) keep to the screen but may cross anything.
 Result expectScreen(Context& c, const Args& a, Rules rules) {
   engine::UiSystem& ui = c.engine.ui();
   Vec2 screen = ui.screenSize();
   float scale = engine::CanvasPlacement::fit(screen).scale;
   std::vector<Element> all = elementsOnScreen(c.engine.world(), ui);
-  for (std::size_t k = 0; k < a.size(); ++k) {
-    SceneObject follower = anyObject(c, a.word(k));
-    for (Element& e : all) e.follower = e.follower || e.o == follower || isAncestor(follower, e.o);
-  }
+  markFollowers(c, a, 0, all);
   std::vector<std::string> problems;
   bool modal = std::any_of(all.begin(), all.end(), [](const Element& e) { return e.panel; });
   for (std::size_t i = 0; i < all.size(); ++i) {
@@ -257,13 +272,54 @@ Result expectScreen(Context& c, const Args& a, Rules rules) {
     }
   }
   if (problems.empty()) return Result::ok();
-  std::string message = "expected a clear screen at " + std::to_string(static_cast<int>(screen.x)) +
-                        "x" + std::to_string(static_cast<int>(screen.y)) + ", got:";
-  for (const std::string& p : problems) message += "\n  " + p;
-  return Result::failed(message);
+  return failedWith(screen, problems);
+}
+
+// The screen box of a ring of `radius` metres round the object's own y axis (a steering wheel's
+// rim), as the drawing camera shows it; nothing when any of it lies behind the camera.
+std::optional<Box> ringOnScreen(SceneObject o, float radius, Vec2 screen) {
+  constexpr int kSteps = 24;
+  constexpr float kNearest = 0.05f;  // metres in front of the eye
+  Camera camera = Camera::drawing();
+  Vec3 eye, centre;
+  Quat turn, own;
+  if (!camera.exists() || !camera.object().positionAndRotation(eye, turn) ||
+      !o.positionAndRotation(centre, own))
+    return std::nullopt;
+  float aspect = screen.x / screen.y, tanHalf = camera.tanHalfView(aspect);
+  Vec2 lo{screen.x, screen.y}, hi{0, 0};
+  for (int i = 0; i < kSteps; ++i) {
+    float a = 6.2831853f * static_cast<float>(i) / kSteps;
+    Vec3 rel = turn.conjugate() *
+               (centre + own * Vec3{radius * std::cos(a), 0, radius * std::sin(a)} - eye);
+    if (rel.z < kNearest) return std::nullopt;
+    Vec2 at{(rel.x / (rel.z * tanHalf * aspect) + 1) * 0.5f * screen.x,
+            (1 - rel.y / (rel.z * tanHalf)) * 0.5f * screen.y};
+    lo = {std::min(lo.x, at.x), std::min(lo.y, at.y)};
+    hi = {std::max(hi.x, at.x), std::max(hi.y, at.y)};
+  }
+  return Box{lo, hi - lo};
 }
 
 }  // namespace
+
+// What the player sees of the screen covers none of the ring; the followers named may.
+Result expectClear(Context& c, const Args& a) {
+  engine::UiSystem& ui = c.engine.ui();
+  Vec2 screen = ui.screenSize();
+  std::optional<Box> ring;
+  SceneObject o = activeObject(c, a.word(0));
+  c.engine.dispatch([&] { ring = ringOnScreen(o, a.real(1), screen); });
+  if (!ring) return Result::failed("expected " + a.word(0) + " in front of the camera");
+  std::vector<Element> all = elementsOnScreen(c.engine.world(), ui);
+  markFollowers(c, a, 2, all);
+  std::vector<std::string> problems;
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (!all[i].follower && !covered(all, i) && overlap(all[i].box, *ring))
+      problems.push_back(named(all[i]) + " covers " + a.word(0) + " (" + text(*ring) + ")");
+  if (problems.empty()) return Result::ok();
+  return failedWith(screen, problems);
+}
 
 Result expectLayout(Context& c, const Args& a) { return expectScreen(c, a, Rules::DrivingScreen); }
 
