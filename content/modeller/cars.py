@@ -1,9 +1,11 @@
 """Car bodies: a lower body drawn from its side outline with wheel arches cut out, a glass cabin
 with pillars and a roof, bumpers, mirrors, lenses where the rig's lamps light, and for police cars
-the livery and the light bar's housing. Wheels are models of their own (wheels.py)."""
+rubbing strips, lamp housings, the livery and its lettering, the light bar's housing and the
+inside (interior.py). Wheels are models of their own (wheels.py)."""
 
 import mathutils
 
+import interior
 import kit
 
 WHEEL_Y = 0.30  # wheel centres above the ground, as the rig hangs them at rest
@@ -64,26 +66,35 @@ def cabin(car, paint):
     roof = [(rf + 0.04, yr - 0.03), (rf - 0.06, yr + 0.04), (rr + 0.06, yr + 0.04),
             (rr - 0.03, yr - 0.03)]
     kit.profile("roof", roof, 2 * half_top + 0.03, paint, bevel=0.025)
-    kit.box("lining", (2 * half_top + 0.02, 0.02, abs(rf - rr) + 0.12), (0, yr - 0.06,
+    kit.box("lining", (2 * half_top + 0.02, 0.02, abs(rf - rr) + 0.02), (0, yr - 0.06,
             (rf + rr) / 2), "Lining")
     # Inside, the beltline is door tops and a floor, not paint.
     kit.box("interior", (width - 0.1, 0.01, abs(zf - zr) - 0.2), (0, yb + 0.006, (zf + zr) / 2),
             "Interior")
-    # The rear-view mirror hangs from the roof just behind the windscreen's top.
-    kit.box("rear_view_arm", (0.02, 0.1, 0.02), (0, yr - 0.1, rf - 0.05), "CarTrim")
-    kit.box("rear_view", (0.24, 0.07, 0.025), (0, yr - 0.18, rf - 0.07), "CarTrim", bevel=0.01)
-    kit.box("rear_view_glass", (0.22, 0.055, 0.005), (0, yr - 0.18, rf - 0.084), "WindowDark")
     for side in (-1, 1):
         x0, x1 = side * (width / 2 - 0.005), side * (half_top + 0.005)
-        beam("apillar", (x0, yb, zf), (x1, yr, rf), 0.07, paint)
-        beam("cpillar", (x0, yb, zr), (x1, yr, rr), car.get("cPillar", 0.1), paint)
+        beam("apillar", (x0, yb, zf), (x1, yr, rf), car.get("aPillar", 0.07), paint)
+        c_pillar(car, side, width / 2 + 0.01, half_top + 0.01, paint)
         bz = car.get("bPillarZ")
         if bz is not None:
             beam("bpillar", (x0, yb, bz), (x1, yr, bz - 0.02), 0.08, paint, depth=0.09)
 
 
+def c_pillar(car, side, bottom_x, top_x, paint):
+    """A rear pillar: a panel broad from behind and from the side, from the rear glass's edge
+    forward over the side window, its outer face on the glass and leaning with it."""
+    yb, yr = car["yb"], car["roofY"] - 0.01
+    zr, rr = car["screenZ"][1], car["roofZ"][1]
+    t = car.get("cPillar", 0.1) + 0.06
+    corners = []
+    for y, x, z0, z1 in ((yb, bottom_x, zr, zr + 0.3), (yr, top_x, rr, rr + 0.16)):
+        outer, inner = side * x, side * (x - t)
+        corners += [(inner, y, z0), (outer, y, z0), (outer, y, z1), (inner, y, z1)]
+    kit.hexahedron("cpillar", corners, paint)
+
+
 def bumpers(car):
-    """Bumpers whose faces stand just behind the plates the rig writes on."""
+    """A van's and a bus's dark bumpers, their faces just behind the plates."""
     L, W, y0 = car["L"], car["W"], car["y0"]
     front, rear = plate_z(car)
     for face, name, towards in ((front - 0.015, "front", 1), (rear + 0.015, "rear", -1)):
@@ -94,18 +105,39 @@ def bumpers(car):
             "CarTrim", bevel=0.01)
 
 
+def painted_bumpers(car, paint, trim=False):
+    """Painted bumpers that wrap the body's ends, narrower at the bottom so that the tyres show
+    past their corners; with `trim`, each has a dark rubbing strip and lip, and rounder corners."""
+    W, y0 = car["W"], car["y0"]
+    front, rear = plate_z(car)
+    rear_top = max(y0 + 0.24, car["plateY"][1] + 0.07)
+    for face, top, towards in ((front - 0.015, y0 + 0.24, 1), (rear + 0.015, rear_top, -1)):
+        bottom = y0 - 0.02
+        z = face - towards * 0.1
+        kit.box("bumper", (W - 0.3, top - bottom, 0.2), (0, (top + bottom) / 2, z), paint,
+                bevel=0.05, segments=2 if trim else 1, taper=((W - 0.02) / (W - 0.3), 1))
+        if trim:
+            kit.box("rub_strip", (W - 0.16, 0.04, 0.2), (0, bottom + 0.07, z + towards * 0.008),
+                    "CarTrim")
+            kit.box("lip", (W - 0.62, 0.06, 0.16), (0, bottom + 0.01, z + towards * 0.01),
+                    "CarTrim")
+    kit.box("grille", (0.7, 0.12, 0.04), (0, car["grilleY"], car["L"] / 2 + 0.005), "CarTrim",
+            bevel=0.01)
+
+
 def plate_z(car):
     """Where the plates hang: the rig's places, else a hand's breadth off each end."""
     L = car["L"]
     return car.get("plateZ", (L / 2 + 0.13, -L / 2 - 0.13))
 
 
-def mirrors(car, paint):
+def mirrors(car, paint, bevel=0.0):
+    """Door mirrors on the sail at each A-pillar's foot."""
     zf = car["screenZ"][0]
     for side in (-1, 1):
         x = side * (car["W"] / 2 + 0.06)
-        kit.box("mirror", (0.14, 0.1, 0.08), (x, car["yb"] + 0.1, zf - 0.12), paint, bevel=0.02)
-        kit.box("mirror_arm", (0.1, 0.03, 0.04), (x - side * 0.08, car["yb"] + 0.07, zf - 0.1),
+        kit.box("mirror", (0.14, 0.1, 0.08), (x, car["yb"] + 0.1, zf - 0.12), paint, bevel=bevel)
+        kit.box("mirror_arm", (0.1, 0.1, 0.06), (x - side * 0.08, car["yb"] + 0.04, zf - 0.1),
                 "CarTrim")
 
 
@@ -121,7 +153,27 @@ def lenses(car):
         bx, by = car["brake"]
         kit.box("tail", (0.36, 0.15, 0.04), (side * bx, by, -L / 2 - 0.005), "LensTail")
         rx = car["reverseX"]
-        kit.box("reverse", (0.13, 0.11, 0.04), (side * rx, by, -L / 2 - 0.01), "LensClear")
+        # a lens that stays dark at night, unlike the headlamps' (the rig's lamp lights it)
+        kit.box("reverse", (0.13, 0.11, 0.04), (side * rx, by, -L / 2 - 0.01),
+                car.get("reverseLens", "Rim"))
+
+
+def lamp_housings(car):
+    """Dark housings behind each end's lenses, so that clear and amber lenses show on any
+    paint."""
+    L = car["L"]
+    hx, hy = car["headlamp"]
+    bx, by = car["brake"]
+    sx, sy = car["signal"]
+    rx = car["reverseX"]
+    for side in (-1, 1):
+        outer = max(hx + 0.17, sx + 0.075) + 0.02
+        kit.box("housing", (outer - (hx - 0.19), 0.17, 0.03),
+                (side * (outer + hx - 0.19) / 2, hy, L / 2 + 0.001), "CarTrim")
+        inner = rx - 0.085
+        outer = max(bx + 0.18, sx + 0.075) + 0.02
+        kit.box("housing", (outer - inner, 0.19, 0.03), (side * (outer + inner) / 2, by,
+                -L / 2 - 0.001), "CarTrim")
 
 
 def plates(car):
@@ -133,7 +185,7 @@ def plates(car):
 
 def livery(car):
     """Blue and yellow blocks along each flank under the beltline, above the arches (between them
-    on a low body), and the bonnet's stripe."""
+    on a low body)."""
     L, W = car["L"], car["W"]
     top = car.get("wheelY", WHEEL_Y) + car.get("arch", ARCH)
     height = min(0.16, car["yb"] - top - 0.02)
@@ -149,7 +201,31 @@ def livery(car):
             z = centre - span / 2 + span * (i + 0.5) / blocks
             mat = "LiveryBlue" if i % 2 == 0 else "LiveryYellow"
             kit.box("livery", (0.012, height, span / blocks), (side * (W / 2 + 0.002), y, z), mat)
-    kit.box("bonnet_stripe", (0.5, 0.012, 0.5), (0, car["yb"] + 0.005, L / 2 - 0.45), "LiveryBlue")
+
+
+def rear_livery(car):
+    """The flanks' blocks carried across the rear bumper, under the plate, and the word over it
+    between the tail lamps; the word again across the bonnet, read from in front."""
+    L, W = car["L"], car["W"]
+    rear = plate_z(car)[1] + 0.015
+    top = car["plateY"][1] - 0.075
+    height = min(0.12, top - car["y0"] - 0.14)
+    blocks = 6
+    span = W - 0.24
+    for i in range(blocks):
+        x = -span / 2 + span * (i + 0.5) / blocks
+        mat = "LiveryBlue" if i % 2 == 0 else "LiveryYellow"
+        kit.box("livery_rear", (span / blocks, height, 0.01), (x, top - height / 2, rear + 0.002),
+                mat)
+    # the word between the reversing lamps, over the plate and under the rear face's top edge
+    low, high = car["plateY"][1] + 0.075, car.get("tailY", car["yb"]) - 0.13
+    height = min(2 * (car["reverseX"] - 0.08) / 3.4, high - low)
+    if height > 0.08:
+        kit.text("word_rear", "POLİS", height, (0, (low + high) / 2, -L / 2 - 0.012), (1, 0, 0),
+                 (0, 1, 0), "LiveryBlue")
+    hood = car.get("hoodZ", L / 2 - 0.55)
+    kit.text("word_bonnet", "POLİS", 0.17, (0, car["yb"] + 0.006, (car["screenZ"][0] + hood) / 2),
+             (-1, 0, 0), (0, 0, -1), "LiveryBlue")
 
 
 def light_bar(car):
@@ -193,14 +269,18 @@ def build(car, paint="CarBody", police=True):
     kit.reset()
     lower_body(car, paint)
     cabin(car, paint)
-    bumpers(car)
-    mirrors(car, paint)
+    painted_bumpers(car, paint, trim=police)
+    # traffic, many and seen from afar, keeps its mirrors square
+    mirrors(car, paint, 0.02 if police else 0.0)
     lenses(car)
     plates(car)
     if car.get("bed"):
         pickup_bed(car, paint)
     if police:
         livery(car)
+        rear_livery(car)
         light_bar(car)
+        lamp_housings(car)
+        interior.build(car)
     for extra in car.get("extras", ()):
         extra(car, paint)

@@ -1,6 +1,6 @@
 """The cockpit, in the frames of the rig's interior objects: the dashboard ("Torpido") with its
-instrument hood, dials and the signal arrows' lenses (the rear-view mirror hangs from each
-body's roof), and the steering wheel ("Direksiyon",
+instrument hood, dials and the signal arrows' lenses (each body carries the rest of its inside:
+interior.py), and the steering wheel ("Direksiyon",
 whose local y is the column and -z the wheel's bottom) with rim, spokes and hub. The speedometer
 that moves is the driving screen's, so the dials carry no needles."""
 
@@ -35,7 +35,8 @@ def dashboard():
                 taper=(0.2, 1))
     # The centre stack and the console between the seats.
     kit.box("stack", (0.3, 0.25, 0.05), (0, -0.1, -0.11), "CarTrim", bevel=0.01)
-    kit.box("screen", (0.16, 0.08, 0.01), (0, -0.05, -0.137), "ShopGlass")
+    # a screen, faintly lit at night
+    kit.box("screen", (0.16, 0.08, 0.01), (0, -0.05, -0.137), "CurtainGlass")
     kit.box("console", (0.26, 0.2, 0.6), (0, -0.32, -0.35), "Interior", bevel=0.03)
     for x in (-0.55, 0.55):
         kit.box("vent", (0.14, 0.05, 0.01), (x, -0.05, -0.11), "CarTrim")
@@ -43,22 +44,23 @@ def dashboard():
 
 def steering_wheel():
     kit.reset()
-    # The rim round the column (local y), the hub, three spokes, the column into the dash.
-    segments = 20
-    r, tube = 0.18, 0.017
-    outline = [(tube * math.cos(a), r + tube * math.sin(a))
-               for a in (2 * math.pi * i / 8 for i in range(9))]
-    rim = kit.lathe("rim", [(x, rr) for x, rr in outline], (0, 0, 0), "Tire", segments=segments,
-                    smooth_angle=80, caps=False)
+    # The rim round the column (local y), a padded hub, three spokes, the column into the dash;
+    # the wheel sits a little down its column, clear of the driver's view of the road.
+    y = -0.1
+    r, tube = 0.155, 0.021
+    outline = [(y + tube * math.cos(a), r + tube * math.sin(a))
+               for a in (2 * math.pi * i / 6 for i in range(7))]
+    rim = kit.lathe("rim", outline, (0, 0, 0), "Tire", segments=20, smooth_angle=80, caps=False)
     # the lathe turns round x, the wheel round y
     rim.rotation_euler = (0, math.radians(90), 0)
-    kit.cylinder("hub", 0.055, 0.05, (0, 0.01, 0), "CarTrim", axis="y", segments=14)
-    kit.box("badge", (0.05, 0.005, 0.03), (0, 0.038, 0), "Badge")
+    kit.box("hub", (0.12, 0.045, 0.095), (0, y + 0.012, -0.01), "Interior", bevel=0.018,
+            segments=2)
+    kit.box("badge", (0.032, 0.004, 0.02), (0, y + 0.036, -0.005), "Chrome")
     for a in (0, 180, 270):
         d = (math.cos(math.radians(a)), math.sin(math.radians(a)))
-        cars.beam("spoke", (d[0] * 0.05, 0.005, d[1] * 0.05), (d[0] * 0.17, 0.0, d[1] * 0.17),
-                  0.02, "LampPole", depth=0.045)
-    kit.cylinder("column", 0.03, 0.28, (0, -0.15, 0), "CarTrim", axis="y", segments=10)
+        cars.beam("spoke", (d[0] * 0.05, y, d[1] * 0.04), (d[0] * (r - 0.01), y - 0.004,
+                  d[1] * (r - 0.01)), 0.016, "Interior", depth=0.05)
+    kit.cylinder("column", 0.03, 0.2, (0, y - 0.1, 0), "CarTrim", axis="y", segments=10)
 
 
 def build_all(out_dir, export):

@@ -72,6 +72,17 @@ def box(name, size, pos, mat, bevel=0.0, segments=1, taper=None):
     return from_bmesh(name, bm, mat, bevel, segments)
 
 
+def hexahedron(name, corners, mat, bevel=0.0, segments=1):
+    """A six-faced solid from eight corners in the game's frame: the bottom four, then the top
+    four above them, each four round in the same turn."""
+    bm = bmesh.new()
+    verts = [bm.verts.new(blender(c)) for c in corners]
+    for f in ((0, 1, 2, 3), (4, 7, 6, 5), (0, 4, 5, 1), (1, 5, 6, 2), (2, 6, 7, 3), (3, 7, 4, 0)):
+        bm.faces.new([verts[i] for i in f])
+    bmesh.ops.recalc_face_normals(bm, faces=bm.faces)
+    return from_bmesh(name, bm, mat, bevel, segments)
+
+
 def profile(name, points, width, mat, x=0.0, bevel=0.0, segments=2, inset=None):
     """A side outline [(z, y), ...] drawn round once, extruded across `width` centred at `x`;
     `inset(y)` narrows each side at height y (a cabin's tumblehome)."""
@@ -189,3 +200,44 @@ def export(path):
         export_yup=True, export_normals=True, export_texcoords=False, export_colors=False,
         export_materials="EXPORT", export_cameras=False, export_lights=False,
         export_animations=False, export_skins=False, export_morph=False)
+
+
+FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+
+
+def text(name, body, height, pos, right, up, mat):
+    """Flat lettering `height` tall centred at `pos`, its lines along `right` and its letters'
+    tops towards `up` (unit vectors in the game's frame); it faces right x up."""
+    curve = bpy.data.curves.new(name, "FONT")
+    curve.body = body
+    curve.font = bpy.data.fonts.load(FONT, check_existing=True)
+    curve.resolution_u = 2
+    obj = bpy.data.objects.new(name, curve)
+    bpy.context.scene.collection.objects.link(obj)
+    bpy.ops.object.select_all(action="DESELECT")
+    obj.select_set(True)
+    bpy.context.view_layer.objects.active = obj
+    bpy.ops.object.convert(target="MESH")
+    obj = bpy.context.view_layer.objects.active
+    vs = obj.data.vertices
+    lo = [min(v.co[i] for v in vs) for i in (0, 1)]
+    hi = [max(v.co[i] for v in vs) for i in (0, 1)]
+    k = height / (hi[1] - lo[1])
+    mid = [(lo[i] + hi[i]) / 2 for i in (0, 1)]
+    for v in vs:
+        u, w = (v.co[0] - mid[0]) * k, (v.co[1] - mid[1]) * k
+        v.co = blender(tuple(pos[i] + u * right[i] + w * up[i] for i in range(3)))
+    obj.data.materials.clear()
+    obj.data.materials.append(material(mat))
+    _face(obj, mathutils.Vector(blender(right)).cross(mathutils.Vector(blender(up))))
+    return obj
+
+
+def _face(obj, normal):
+    """Turns every face of a flat mesh towards `normal`."""
+    bm = bmesh.new()
+    bm.from_mesh(obj.data)
+    bm.normal_update()
+    bmesh.ops.reverse_faces(bm, faces=[f for f in bm.faces if f.normal.dot(normal) < 0])
+    bm.to_mesh(obj.data)
+    bm.free()

@@ -31,16 +31,16 @@ OFFICERS = {
 
 def head(skin, hair, long_hair=False):
     kit.cylinder("neck", 0.055, 0.12, (0, 1.55, 0), skin, axis="y", segments=8)
-    kit.sphere("head", 0.12, (0, 1.7, 0), skin, scale=(0.88, 1.08, 1.0), segments=12, rings=8)
+    kit.sphere("head", 0.12, (0, 1.7, 0), skin, scale=(0.88, 1.08, 1.0), segments=10, rings=7)
     for x in (-0.045, 0.045):
-        kit.sphere("eye", 0.016, (x, 1.72, 0.105), "Eye", segments=6, rings=4)
+        kit.box("eye", (0.028, 0.022, 0.012), (x, 1.72, 0.109), "Eye")
         kit.box("brow", (0.04, 0.01, 0.01), (x, 1.745, 0.108), "Hair")
-        kit.sphere("ear", 0.025, (x * 2.55, 1.7, 0), skin, scale=(0.5, 1, 0.8), segments=6, rings=4)
+        kit.sphere("ear", 0.025, (x * 2.55, 1.7, 0), skin, scale=(0.5, 1, 0.8), segments=5, rings=3)
     kit.box("nose", (0.028, 0.045, 0.03), (0, 1.69, 0.12), skin, taper=(0.6, 0.5))
     kit.box("mouth", (0.05, 0.012, 0.01), (0, 1.645, 0.108), "Lips")
     if hair:
-        kit.sphere("hair", 0.127, (0, 1.75, -0.012), hair, scale=(0.92, 0.62, 1.02), segments=12,
-                   rings=6)
+        kit.sphere("hair", 0.127, (0, 1.755, -0.012), hair, scale=(0.92, 0.62, 1.02), segments=10,
+                   rings=5)
         if long_hair:
             kit.box("hair_back", (0.22, 0.24, 0.06), (0, 1.62, -0.09), hair, bevel=0.03)
 
@@ -48,15 +48,14 @@ def head(skin, hair, long_hair=False):
 def body(top, legs, shoes, skin, coat=None, skirt=False):
     for side in (-1, 1):
         x = side * 0.1
-        kit.box("leg", (0.15, 0.86, 0.16), (x, 0.52, 0), legs, bevel=0.05, segments=2,
-                taper=(1.1, 1.1))
-        kit.box("shoe", (0.13, 0.09, 0.27), (x, 0.045, 0.04), shoes, bevel=0.035, segments=2)
-        cars.beam("upper_arm", (side * 0.27, 1.44, 0), (side * 0.3, 1.15, 0.0), 0.11, top,
-                  bevel=0.035)
+        kit.box("leg", (0.15, 0.86, 0.16), (x, 0.52, 0), legs, bevel=0.05, taper=(1.1, 1.1))
+        kit.box("shoe", (0.13, 0.09, 0.27), (x, 0.045, 0.04), shoes, bevel=0.035)
+        cars.beam("upper_arm", (side * 0.27, 1.44, 0), (side * 0.3, 1.15, 0.0), 0.11,
+                  coat or top, bevel=0.035)
         cars.beam("forearm", (side * 0.3, 1.17, 0.0), (side * 0.32, 0.9, 0.04), 0.095,
                   coat or top, bevel=0.03)
         kit.sphere("hand", 0.05, (side * 0.325, 0.84, 0.045), skin, scale=(0.75, 1.25, 0.95),
-                   segments=8, rings=6)
+                   segments=6, rings=4)
     kit.box("torso", (0.44, 0.6, 0.24), (0, 1.22, 0), top, bevel=0.07, segments=2,
             taper=(1.08, 1.0))
     kit.box("hips", (0.4, 0.14, 0.23), (0, 0.95, 0), legs, bevel=0.05)

@@ -71,6 +71,7 @@ def rigs(content):
             plateY=(at("Plates/PlakaOn")[1], at("Plates/PlakaArka")[1]),
             plateZ=(at("Plates/PlakaOn")[2], at("Plates/PlakaArka")[2]),
             barY=bar[1], barZ=bar[2], barScale=scale,
+            torpido=at("Interior/Torpido"), eye=at("Cameras/Camera2"),
         )
     return out
 
@@ -80,5 +81,7 @@ def build_all(content, out_dir, export):
         car = dict(BODIES[n])
         car.update(rig)
         car["roofY"] = car["barY"] - 0.13
+        car["aPillar"] = 0.055
+        car["reverseLens"] = "Lining"  # a material the body has already
         cars.build(car)
         export(os.path.join(out_dir, "police_car_%d.glb" % n))

@@ -9,6 +9,7 @@ import kit
 
 RADIUS = 0.34
 WIDTH = 0.24
+OFFSET = 0.03
 
 # Per set: spokes, the rim's material, how wide each spoke is (m), the rim's radius.
 SETS = {
@@ -53,10 +54,10 @@ def wheel(pos, n=5, mat="Rim", spoke=0.07, rim_radius=0.22, radius=RADIUS, width
 
 
 def plain_wheel(pos, radius=RADIUS, width=WIDTH, side=1):
-    """A traffic car's wheel: seen from afar, a tyre and a hub cap are enough."""
+    """A traffic car's wheel: seen from afar, a square-shouldered tyre and a hub cap are
+    enough."""
     h = width / 2
-    kit.lathe("tyre", [(-h, 0.0), (-h, radius - 0.03), (-h + 0.03, radius), (h - 0.03, radius),
-                       (h, radius - 0.03), (h, 0.0)], pos, "Tire", segments=12)
+    kit.lathe("tyre", [(-h, 0.0), (-h, radius), (h, radius), (h, 0.0)], pos, "Tire", segments=12)
     kit.cylinder("hubcap", radius * 0.62, 0.02, (pos[0] + side * h, pos[1], pos[2]), "Rim",
                  axis="x", segments=12)
 
@@ -64,6 +65,7 @@ def plain_wheel(pos, radius=RADIUS, width=WIDTH, side=1):
 def build_all(out_dir, export):
     for n, (spokes, mat, spoke, rim_radius) in SETS.items():
         kit.reset()
-        # The rig turns the left wheels round, so every wheel's face looks out along +x.
-        wheel((0, 0, 0), spokes, mat, spoke, rim_radius)
+        # The rig turns the left wheels round, so every wheel's face looks out along +x; each
+        # stands a little proud of the body, so that its tyre shows from behind too.
+        wheel((OFFSET, 0, 0), spokes, mat, spoke, rim_radius)
         export(os.path.join(out_dir, "wheel_%d.glb" % n))
