@@ -157,6 +157,47 @@ TEST_F(PhysicsTest, ZoneBeginsOnlyWhenTheShapesOverlap) {
   EXPECT_EQ(heard["Mover"], (Journal{"enter:Zone", "stay:Zone"}));
 }
 
+struct TurnedCase {
+  const char* name;
+  Quat zoneTurn, moverTurn;
+  Vec3 moverAt;
+  bool meet;
+};
+
+class ZoneTurned : public PhysicsTest, public testing::WithParamInterface<TurnedCase> {};
+
+// Two 2 m boxes turned against each other whose bounds overlap: they meet only where the boxes
+// do. The first pair is kept apart by no face of either, only by a pair of their edges; the third
+// by a face alone.
+TEST_P(ZoneTurned, TurnedBoxesMeetOnlyWhereTheyOverlap) {
+  const TurnedCase& c = GetParam();
+  SceneObject zone = object("Zone");
+  zone.setRotation(c.zoneTurn);
+  box(zone, {2, 2, 2}, true);
+  SceneObject mover = object("Mover", c.moverAt);
+  mover.setRotation(c.moverTurn);
+  box(mover, {2, 2, 2});
+  add<BodyComponent>(mover, 1.0f, true);
+  probe(mover);
+  world().startScene();
+
+  frames(2);
+  EXPECT_EQ(!heard["Mover"].empty(), c.meet);
+}
+
+const Quat kTurnX = Quat::axisAngle(Vec3::right(), 45);
+const Quat kTurnY = Quat::axisAngle(Vec3::up(), 45);
+const Quat kTurnZ = Quat::axisAngle(Vec3::forward(), 45);
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, ZoneTurned,
+    testing::Values(TurnedCase{"EdgesApart", kTurnX, kTurnY, {2.1f, 2.1f, 1.5f}, false},
+                    TurnedCase{"EdgesCrossing", kTurnX, kTurnY, {1.6f, 1.6f, 1.2f}, true},
+                    TurnedCase{"FaceApart", kTurnX, kTurnZ* kTurnX, {1.6f, 2.7f, 0}, false},
+                    TurnedCase{"CornerOffAFace", kTurnZ, Quat::identity(), {1.9f, 1.9f, 0}, false},
+                    TurnedCase{"CornerInAFace", kTurnZ, Quat::identity(), {1.5f, 1.5f, 0}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct VanishCase {
   const char* name;
   std::function<void(SceneObject car)> vanish;

@@ -26,7 +26,7 @@ std::uint64_t sideKey(const ColliderRecord& c, bool zone) {
 
 }  // namespace
 
-void ContactTracker::touch(const ColliderRecord& a, const ColliderRecord& b, float distance,
+void ContactTracker::touch(const ColliderRecord& a, const ColliderRecord& b, bool met,
                            float impulse) {
   bool swap = b.key < a.key;
   const ColliderRecord& lo = swap ? b : a;
@@ -39,7 +39,7 @@ void ContactTracker::touch(const ColliderRecord& a, const ColliderRecord& b, flo
     p.colliderA = &lo, p.colliderB = &hi;
     gathered_.push_back(&p);
   }
-  p.met = p.met || distance <= 0 || impulse > 0;
+  p.met = p.met || met;
   p.impulse += impulse;
 }
 

@@ -2,11 +2,10 @@
 // however many contact points Bullet found, in the order of the pairs' keys. Colliders meet as
 // the hooks name them: the solids of one body hit as one, the solids of one object enter a zone
 // as one, and each trigger is a zone of its own, so a car of two boxes rams once and drives into
-// a zone once. A pair begins when
-// its shapes really meet (a point at or below zero distance, or one that took an impulse). A hit
-// pair lasts while Bullet keeps any point for it, so resting contact does not flicker; a zone
-// pair lasts while its shapes overlap, whatever points the broadphase's wider bounds keep alive.
-// Internal.
+// a zone once. A hit pair begins when its shapes really meet (a point at or below zero distance,
+// or one that took an impulse) and lasts while Bullet keeps any point for it, so resting contact
+// does not flicker; a zone pair is gathered when its shapes' bounds meet and lasts while the
+// shapes overlap. Internal.
 #pragma once
 
 #include <LinearMath/btTransform.h>
@@ -46,8 +45,9 @@ struct ZoneCheck {
 
 class ContactTracker {
  public:
-  // Records one contact point of the step being gathered.
-  void touch(const ColliderRecord& a, const ColliderRecord& b, float distance, float impulse);
+  // Records contact points of the step being gathered: whether any is a real contact (at or
+  // below zero distance, or one that took an impulse) and their impulses' sum.
+  void touch(const ColliderRecord& a, const ColliderRecord& b, bool met, float impulse);
   // Marks the zone pairs gathered this step whose shapes `apart` finds no longer overlapping.
   template <class Apart>
   void dropApartZones(Apart apart) {

@@ -37,12 +37,17 @@ bool PhysicsScene::Dispatcher::needsCollision(const btCollisionObject* a,
 }
 
 // A pair Bullet has met before, of two objects that have not moved since, still has the points
-// it had: a sleeping lamp on the road or a building inside a still zone costs no narrow phase.
+// it had: a sleeping lamp on the road costs no narrow phase. A zone needs no points at all, only
+// whether the shapes overlap, which the gathering asks of them.
 void PhysicsScene::Dispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& d,
                                             const btDispatcherInfo& info) {
   auto& self = static_cast<Dispatcher&>(d);
   auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
   auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (!a->hasContactResponse() || !b->hasContactResponse()) {
+    if (self.needsCollision(a, b)) self.zones.emplace_back(a, b);
+    return;
+  }
   if (pair.m_algorithm && self.still(*a) && self.still(*b)) return;
   defaultNearCallback(pair, d, info);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/physics/contacts.h"
+#include "engine/physics/dynamics_world.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/records.h"
 #include "engine/physics/tuning.h"
@@ -56,6 +57,9 @@ class PhysicsScene {
     // carry the step of their last move as Bullet's user index), and no awake dynamic body.
     bool still(const btCollisionObject& o) const;
     int step = 0;  // the step being taken
+    // The pairs of this step with a trigger on a side: Bullet finds no points for them, the
+    // zones are told from the shapes themselves.
+    std::vector<std::pair<const btCollisionObject*, const btCollisionObject*>> zones;
   };
   struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
@@ -94,6 +98,7 @@ class PhysicsScene {
   void pullPoses();
   void stopBody(BodyRecord& b);
   void gatherContacts();
+  void gatherZones();
   btTransform placeOf(const ColliderRecord& c) const;
   bool apart(const ColliderRecord& a, const ColliderRecord& b, ZoneCheck& check) const;
   void deliver();
@@ -104,7 +109,7 @@ class PhysicsScene {
   btDbvtBroadphase broadphase_;
   PairFilter filter_;
   btSequentialImpulseConstraintSolver solver_;
-  btDiscreteDynamicsWorld dynamics_{&dispatcher_, &broadphase_, &solver_, &config_};
+  DynamicsWorld dynamics_{&dispatcher_, &broadphase_, &solver_, &config_};
   btEmptyShape noShape_;
 
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;

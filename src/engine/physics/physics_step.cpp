@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "engine/physics/box_overlap.h"
 #include "engine/physics/convert.h"
 #include "engine/physics/physics_scene.h"
 
@@ -162,21 +163,70 @@ void PhysicsScene::wakeTouchedByMovers() {
   }
 }
 
+// A manifold's points come in runs of one pair of compound children (mostly a single run): each
+// run's colliders are looked up once and reach the tracker as one touch.
 void PhysicsScene::gatherContacts() {
   if (sleeping_) wakeTouchedByMovers();
   for (int i = 0, n = dispatcher_.getNumManifolds(); i < n; ++i) {
     const btPersistentManifold* m = dispatcher_.getManifoldByIndexInternal(i);
-    for (int p = 0; p < m->getNumContacts(); ++p) {
-      const btManifoldPoint& pt = m->getContactPoint(p);
-      ColliderRecord* a = colliderOf(*m->getBody0(), pt.m_index0);
-      ColliderRecord* b = colliderOf(*m->getBody1(), pt.m_index1);
+    for (int p = 0, count = m->getNumContacts(); p < count;) {
+      const btManifoldPoint& first = m->getContactPoint(p);
+      bool met = false;
+      float impulse = 0;
+      int end = p;
+      for (; end < count; ++end) {
+        const btManifoldPoint& pt = m->getContactPoint(end);
+        if (pt.m_index0 != first.m_index0 || pt.m_index1 != first.m_index1) break;
+        met = met || pt.getDistance() <= 0 || pt.getAppliedImpulse() > 0;
+        impulse += pt.getAppliedImpulse();
+      }
+      p = end;
+      ColliderRecord* a = colliderOf(*m->getBody0(), first.m_index0);
+      ColliderRecord* b = colliderOf(*m->getBody1(), first.m_index1);
       if (a && b && interacts(participantOf(*a), participantOf(*b)))
-        contacts_.touch(*a, *b, pt.getDistance(), pt.getAppliedImpulse());
+        contacts_.touch(*a, *b, met, impulse);
     }
   }
+  gatherZones();
   contacts_.dropApartZones([this](const ColliderRecord& a, const ColliderRecord& b,
                                   ZoneCheck& check) { return apart(a, b, check); });
   contacts_.endStep(events_);
+}
+
+namespace {
+
+// Each collider shape of a Bullet object with its place: a body's solids, or the collider itself.
+template <class Visit>
+void forEachShape(const btCollisionObject& o, Visit visit) {
+  const btRigidBody* rigid = btRigidBody::upcast(&o);
+  if (!rigid)
+    return visit(*static_cast<ColliderRecord*>(o.getUserPointer()), o.getWorldTransform());
+  const auto& b = *static_cast<const BodyRecord*>(rigid->getUserPointer());
+  for (std::size_t i = 0; i < b.solids.size(); ++i)
+    visit(*b.solids[i], o.getWorldTransform() * b.compound->getChildTransform(static_cast<int>(i)));
+}
+
+bool boundsMeet(const ColliderRecord& a, const btTransform& placeA, const ColliderRecord& b,
+                const btTransform& placeB) {
+  btVector3 loA, hiA, loB, hiB;
+  a.shape->getAabb(placeA, loA, hiA);
+  b.shape->getAabb(placeB, loB, hiB);
+  return TestAabbAgainstAabb2(loA, hiA, loB, hiB);
+}
+
+}  // namespace
+
+// The colliders of a zone pair whose own bounds meet are gathered as touching; whether their
+// shapes really overlap is the exact test's to say.
+void PhysicsScene::gatherZones() {
+  for (auto [oa, ob] : dispatcher_.zones)
+    forEachShape(*oa, [&](const ColliderRecord& a, const btTransform& placeA) {
+      forEachShape(*ob, [&](const ColliderRecord& b, const btTransform& placeB) {
+        if (interacts(participantOf(a), participantOf(b)) && boundsMeet(a, placeA, b, placeB))
+          contacts_.touch(a, b, true, 0);
+      });
+    });
+  dispatcher_.zones.clear();
 }
 
 // Where a collider's shape stands in Bullet now: on its own, or as a child of its body's compound.
@@ -187,19 +237,21 @@ btTransform PhysicsScene::placeOf(const ColliderRecord& c) const {
   return b.rigid->getWorldTransform() * b.compound->getChildTransform(static_cast<int>(child));
 }
 
-// The shapes' own distance, not the points Bullet keeps: a pair whose bounds still overlap in
-// the broadphase may hold points from steps before. The exact test runs only when a side has
-// moved since the last one, and only when the shapes' own bounds overlap.
+// The shapes' own distance, for a zone pair whose shapes' bounds meet this step. The exact test
+// runs only when a side has moved since the last one.
 bool PhysicsScene::apart(const ColliderRecord& a, const ColliderRecord& b, ZoneCheck& check) const {
   btTransform placeA = placeOf(a), placeB = placeOf(b);
   if (check.shapeA == a.shape.get() && check.shapeB == b.shape.get() && check.placeA == placeA &&
       check.placeB == placeB)
     return check.apart;
   check = {a.shape.get(), b.shape.get(), placeA, placeB, true};
-  btVector3 loA, hiA, loB, hiB;
-  a.shape->getAabb(placeA, loA, hiA);
-  b.shape->getAabb(placeB, loB, hiB);
-  if (!TestAabbAgainstAabb2(loA, hiA, loB, hiB)) return true;
+  if (a.shape->getShapeType() == BOX_SHAPE_PROXYTYPE &&
+      b.shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    check.apart =
+        !boxesOverlap(static_cast<const btBoxShape&>(*a.shape).getHalfExtentsWithMargin(), placeA,
+                      static_cast<const btBoxShape&>(*b.shape).getHalfExtentsWithMargin(), placeB);
+    return check.apart;
+  }
   auto* shapeA = static_cast<const btConvexShape*>(a.shape.get());
   auto* shapeB = static_cast<const btConvexShape*>(b.shape.get());
   // Only whether they overlap counts, never how deep: no penetration solver, and a test that

@@ -8,8 +8,9 @@ namespace dv::engine {
 inline constexpr float kGravity = 9.81f;  // metres per second squared, straight down
 
 // A moved collider's broadphase bounds reach this share of its half size further along its
-// motion, so the tree is refitted only when it leaves them.
-inline constexpr btScalar kBroadphasePrediction = 0.5f;
+// motion, so the tree is refitted, and the leaf met against both trees again, only when it
+// leaves them: a walker or a car in traffic about once every twenty steps.
+inline constexpr btScalar kBroadphasePrediction = 2.0f;
 
 // Bullet fills pools of 4,096 contact manifolds and pair algorithms up front by default, most
 // of a play's start-up page faults; a scene needs far fewer, and Bullet takes the rest from the
@@ -25,6 +26,10 @@ inline btDefaultCollisionConstructionInfo collisionPools() {
 
 inline void tuneBroadphase(btDbvtBroadphase& broadphase) {
   broadphase.m_prediction = kBroadphasePrediction;
+  // The still tree is built whole when a scene settles; once a leaf joins it later, Bullet would
+  // reorder a path for every hundredth leaf a step, a twentieth of the city's step, for a tree
+  // that stays as good with one path a step.
+  broadphase.m_fupdates = 0;
 }
 
 }  // namespace dv::engine
