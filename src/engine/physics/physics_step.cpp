@@ -219,9 +219,10 @@ bool boundsMeet(const ColliderRecord& a, const btTransform& placeA, const Collid
 // The colliders of a zone pair whose own bounds meet are gathered as touching; whether their
 // shapes really overlap is the exact test's to say.
 void PhysicsScene::gatherZones() {
-  for (auto [oa, ob] : dispatcher_.zones)
-    forEachShape(*oa, [&](const ColliderRecord& a, const btTransform& placeA) {
-      forEachShape(*ob, [&](const ColliderRecord& b, const btTransform& placeB) {
+  // A pair, not a structured binding: the browser's compiler cannot capture a binding's names.
+  for (const auto& pair : dispatcher_.zones)
+    forEachShape(*pair.first, [&](const ColliderRecord& a, const btTransform& placeA) {
+      forEachShape(*pair.second, [&](const ColliderRecord& b, const btTransform& placeB) {
         if (interacts(participantOf(a), participantOf(b)) && boundsMeet(a, placeA, b, placeB))
           contacts_.touch(a, b, true, 0);
       });
