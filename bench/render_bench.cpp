@@ -1,11 +1,13 @@
 // Frames on this machine's OpenGL (software GL under Xvfb) at 1280 x 720: the showcase view (3D
 // and UI), a synthetic city of N meshes (boxes, cylinders and cars) with the sun's shadows on
-// or off, and the shipped city by day and by night. Each is timed beside frames that only clear and
-// swap, in the same run: counter x_clear is a frame's cost over a clear-and-swap frame's; fps,
-// draw_calls and gather_ms (the CPU's part before GL) are the scene's own.
+// or off, and the shipped city from the driving camera by day and by night, and its HUD's share.
+// Each is timed beside frames that only clear and swap, in the same run: counter x_clear is a
+// frame's cost over a clear-and-swap frame's; fps, draw_calls and gather_ms (the CPU's part before
+// GL) are the scene's own; the shipped city's rows add the main thread's share.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 
@@ -20,7 +22,6 @@
 #include "platform/input.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
-#include "platform/settings_store.h"
 
 namespace dv::engine {
 namespace {
@@ -184,53 +185,119 @@ void ShowcaseView(benchmark::State& state) {
   measureView(state, engine, view);
 }
 
-// The shipped city from the driving camera, HUD and all, the first police car driving off from
-// the spawn point: its steady frames, shadows on or off.
+// The shipped city from the driving camera, the first police car driving off from the spawn
+// point: by day or by night (the stored time of day: 0 day, 2 night), at an image quality (2 the
+// highest, 0 no anti-aliasing, glow or soft shadows), the sun's shadows on or off; the HUD drawn
+// over it.
 struct RealCity {
   Engine engine{{.contentDir = kContent, .memoryStore = true}};
   frontend::SceneView view;
-  bool open(bool shadows) {
-    settings().setInt(flow::keys::KontrollerFirst.name, 1);
+  double mainCpu = 0, step = 0, gather = 0, submit = 0, ui = 0;  // seconds, summed over the frames
+
+  bool open(int timeOfDay, int quality, bool shadows) {
+    engine.store().setInt(flow::keys::KontrollerFirst.name, 1);
+    engine.store().setInt(flow::keys::Zaman.name, timeOfDay);
     if (!engine.loadBuildList() || !engine.loadScene("Oyun")) return false;
     SceneObject car = findObject("Cars/test").findChild("PoliceCar1");
     car.setActive(true);
     car.setPosition(findWithTag(flow::tags::SpawnPoint).position());
     Screen::setShadows(shadows);
+    view.quality = QualityGovernor(static_cast<ImageQuality>(quality));
     engine.runSeconds(1);
     Input::set("throttle", 0.5f);
     return true;
   }
+  ~RealCity() { Input::set("throttle", 0); }
+
+  // A frame's wall-clock seconds.
   double frame() {
     auto start = Clock::now();
+    double cpu = threadSeconds();
     engine.frame();
+    step += std::chrono::duration<double>(Clock::now() - start).count();
     view.draw(engine, kWidth, kHeight, 1.0f / 60, nullptr);
     gl().finish();
+    mainCpu += threadSeconds() - cpu;
+    gather += view.costs().gather;
+    submit += view.costs().submit;
+    ui += view.costs().ui;
     return std::chrono::duration<double>(Clock::now() - start).count();
   }
-};
+  void resetCosts() { mainCpu = step = gather = submit = ui = 0; }
 
-constexpr double kDriveSeconds = 20;
-constexpr double kLongestFrameGoal = 0.033;  // s
+  // The main thread's own share of the frames, in milliseconds a frame: all its work (the engine's
+  // step, the gather, the GL driver's part on that thread, the UI), then the step, the gather, the
+  // 3D view's hand-over to GL (what the driver does at once) and the UI alone.
+  void count(benchmark::State& state, double frames) const {
+    state.counters["main_cpu_ms"] = mainCpu * 1000 / frames;
+    state.counters["step_ms"] = step * 1000 / frames;
+    state.counters["gather_ms"] = gather * 1000 / frames;
+    state.counters["submit_ms"] = submit * 1000 / frames;
+    state.counters["ui_ms"] = ui * 1000 / frames;
+  }
+
+  static double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  }
+};
 
 void RealCityView(benchmark::State& state) {
   if (!gl().window) return state.SkipWithError(("no display: " + gl().why).c_str());
   RealCity city;
-  if (!city.open(state.range(0) != 0)) return state.SkipWithError("the city does not load");
+  if (!city.open(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                 state.range(2) != 0))
+    return state.SkipWithError("the city does not load");
   warmUp([&] { city.frame(); });
+  city.resetCosts();
   double seconds = 0;
   for (auto _ : state) seconds += city.frame();
   report(state, seconds, city.view.stats().drawCalls);
-  Input::set("throttle", 0);
+  city.count(state, static_cast<double>(state.iterations()));
 }
 
-// Twenty seconds of the drive, frame after frame: the longest frame and its share of 33 ms, and
-// how many frames took longer than that.
+// The HUD's share of the same frames (highest quality, shadows on): frames with it and without it
+// alternate in batches, so both see the machine alike. x_without_hud is a frame with the HUD over
+// one without; hud_ms their difference, hud_x_clear that difference over a clear-and-swap frame.
+void RealCityHud(benchmark::State& state) {
+  if (!gl().window) return state.SkipWithError(("no display: " + gl().why).c_str());
+  constexpr int kBatch = 10;  // frames
+  RealCity city;
+  if (!city.open(static_cast<int>(state.range(0)), 2, true))
+    return state.SkipWithError("the city does not load");
+  warmUp([&] { city.frame(); });
+  double seconds[2] = {0, 0};  // without, with
+  double frames[2] = {0, 0};
+  int n = 0;
+  for (auto _ : state) {
+    bool hud = n++ / kBatch % 2 == 0;
+    city.view.drawsUi = hud;
+    seconds[hud] += city.frame();
+    ++frames[hud];
+  }
+  if (frames[0] == 0 || frames[1] == 0) return;
+  double with = seconds[1] / frames[1], without = seconds[0] / frames[0];
+  state.counters["x_without_hud"] = with / without;
+  state.counters["hud_ms"] = (with - without) * 1000;
+  auto clearFrames = static_cast<benchmark::IterationCount>(frames[1]);
+  state.counters["hud_x_clear"] =
+      (with - without) / (clearSeconds(clearFrames) / static_cast<double>(clearFrames));
+  state.counters["ui_ms"] = city.ui * 1000 / frames[1];
+}
+
+constexpr double kDriveSeconds = 20;
+constexpr double kLongestFrameGoal = 0.033;  // s
+
+// Twenty seconds of the drive by day at the highest quality, shadows and HUD on, frame after
+// frame: the longest frame and its share of 33 ms, and how many frames took longer than that.
 void RealCityDrive(benchmark::State& state) {
   if (!gl().window) return state.SkipWithError(("no display: " + gl().why).c_str());
   for (auto _ : state) {
     RealCity city;
-    if (!city.open(true)) return state.SkipWithError("the city does not load");
+    if (!city.open(0, 2, true)) return state.SkipWithError("the city does not load");
     warmUp([&] { city.frame(); });
+    city.resetCosts();
     double longest = 0, total = 0;
     int frames = 0, over = 0;
     for (; frames < kDriveSeconds * 60; ++frames) {
@@ -243,24 +310,8 @@ void RealCityDrive(benchmark::State& state) {
     state.counters["frames_over_goal"] = over;
     state.counters["x_goal"] = longest / kLongestFrameGoal;
     state.counters["fps"] = frames / total;
-    Input::set("throttle", 0);
+    city.count(state, frames);
   }
-}
-
-// The shipped city from the driving camera, HUD included, as a free drive begins: by day or by
-// night (the stored time of day: 0 day, 2 night), at the highest image quality or the lowest (no
-// anti-aliasing, glow or soft shadows).
-void ShippedCity(benchmark::State& state) {
-  if (!gl().window) return state.SkipWithError(("no display: " + gl().why).c_str());
-  Engine engine({.contentDir = kContent, .memoryStore = true});
-  engine.store().setInt("KontrollerFirst", 1);
-  engine.store().setInt("Zaman", static_cast<int>(state.range(0)));
-  if (!engine.loadBuildList() || !engine.loadScene("Oyun"))
-    return state.SkipWithError("the city does not load");
-  engine.runFrames(60);  // the car settles and the traffic near it wakes
-  frontend::SceneView view;
-  view.quality = QualityGovernor(static_cast<ImageQuality>(state.range(1)));
-  measureView(state, engine, view);
 }
 
 void ClearAndSwap(benchmark::State& state) {
@@ -286,19 +337,21 @@ BENCHMARK(CityView)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(RealCityView)
     ->Name("Render/real_city")
-    ->ArgName("shadows")
-    ->Arg(1)
+    ->ArgNames({"time", "quality", "shadows"})
+    ->Args({0, 2, 1})
+    ->Args({0, 2, 0})
+    ->Args({0, 0, 1})
+    ->Args({2, 2, 1})
+    ->Args({2, 0, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(RealCityHud)
+    ->Name("Render/real_city/hud")
+    ->ArgName("time")
     ->Arg(0)
+    ->Arg(2)
+    ->MinTime(2)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(RealCityDrive)->Name("Render/real_city/drive")->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(ShippedCity)
-    ->Name("Render/shippedCity")
-    ->ArgNames({"time", "quality"})
-    ->Args({0, 2})
-    ->Args({2, 2})
-    ->Args({0, 0})
-    ->Args({2, 0})
-    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dv::engine

@@ -1,6 +1,7 @@
 #include "app/window/scene_view.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/content/content.h"
@@ -14,6 +15,13 @@ namespace dv::frontend {
 
 using namespace engine;
 
+namespace {
+using Clock = std::chrono::steady_clock;
+double since(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+}  // namespace
+
 SceneView::SceneView() { renderer_.setLabelFont(painter_.labelFont()); }
 
 void SceneView::draw(Engine& engine, int width, int height, float seconds, const TextEdit* edit,
@@ -23,6 +31,9 @@ void SceneView::draw(Engine& engine, int width, int height, float seconds, const
   drawWorld(engine, width, height, frame);
   eye_ = frame.eye;
   facing_ = lookRotation(frame.forward, frame.up);
+  costs_.ui = 0;
+  if (!drawsUi) return;
+  auto uiStart = Clock::now();
   auto w = static_cast<float>(width), h = static_cast<float>(height);
   painter_.beginFrame({w, h}, seconds);
   // The banner first: the driving screen leaves its strip free, and panels cover it.
@@ -36,6 +47,7 @@ void SceneView::draw(Engine& engine, int width, int height, float seconds, const
   if (auto progress = engine.loadProgress()) painter_.loading(*progress);
   if (panels) panels(painter_);
   painter_.endFrame();
+  costs_.ui = since(uiStart);
 }
 
 // Below scale 1 the view is drawn into a smaller target and stretched over the whole one.
@@ -54,6 +66,7 @@ void SceneView::drawWorld(Engine& engine, int width, int height, FrameView& fram
   // The player's switches win over the quality step, which may only take more away.
   if (!Screen::antiAliasing()) image.samples = 0;
   image.glow = image.glow && Screen::glow();
+  auto gatherStart = Clock::now();
   frame = gatherFrame(engine.world(), engine.content().looks(), engine.visuals(),
                       {.width = w,
                        .height = h,
@@ -61,9 +74,12 @@ void SceneView::drawWorld(Engine& engine, int width, int height, FrameView& fram
                        .glow = image.glow,
                        .shadowTexels = renderer_.shadowMapTexels()},
                       stats_);
+  costs_.gather = since(gatherStart);
+  auto submitStart = Clock::now();
   renderer_.setSmoothing(image.samples);
   renderer_.setSoftShadows(image.softShadows);
   renderer_.draw(frame, stats_);
+  costs_.submit = since(submitStart);
   if (renderScale < 1) scaled_->blitTo(target, width, height);
 }
 

@@ -28,13 +28,22 @@ class SceneView {
   std::string screenshot(engine::Engine& engine, const std::string& file,
                          const engine::TextEdit* edit = nullptr, const Panels& panels = {});
 
+  // The main thread's seconds of the last frame in gathering the scene, in handing it to GL, and in
+  // building and handing over the UI.
+  struct Costs {
+    double gather = 0, submit = 0, ui = 0;
+  };
+
   engine::UiPainter& painter() { return painter_; }
   const engine::RenderStats& stats() const { return stats_; }
+  const Costs& costs() const { return costs_; }
   // Where the last frame was seen from, and which way: the sound's listener.
   Vec3 eye() const { return eye_; }
   Quat facing() const { return facing_; }
   // The share of the target's pixels the 3D view is drawn at, then stretched over it.
   float renderScale = 1;
+  // The UI over the 3D view; off, the 3D view alone (its share of a frame, in the benchmarks).
+  bool drawsUi = true;
   // The automatic render scale's last step down: the sun's shadows are left out, whatever
   // Screen::shadows says, until frames are quick again.
   bool sparesShadows = false;
@@ -53,6 +62,7 @@ class SceneView {
   std::unique_ptr<engine::OffscreenTarget> scaled_;  // the 3D view's target below scale 1
   engine::UiPainter painter_;
   engine::RenderStats stats_;
+  Costs costs_;
   Vec3 eye_;
   Quat facing_ = Quat::identity();
 };

@@ -20,6 +20,7 @@ constexpr float kMarkerHeight = 7;  // m above the call
 constexpr struct { float side, up, down; } kPointerReach{640, 320, 180};
 constexpr float kInView = 0.5f;         // rad either side of ahead: the marker itself shows
 constexpr float kHazardBeat = 0.5f;     // s each half of the hazard lights' blink
+constexpr float kPanelCheck = 0.1f;     // s between looks at whether the stop's panel is up
 constexpr float kLetGoReach = 12;       // m: the speeder has left the police car's side
 constexpr float kSuspectTopSpeed = 18;  // m/s, a criminal car's pace, below the police car's
 // Where the two wrecked cars stand, from the junction's centre, and how they face.
@@ -311,11 +312,16 @@ void Callouts::expire() {
   start(notice(std::string(kCalloutCaptions.expired.in(tongue()))));
 }
 
+// A result stays its time in sight: it waits while the stop's panel that answered a speeder call
+// covers it.
 TimedRoutine Callouts::notice(std::string line) {
+  int mine = ++notices_;
   caption.setText(line);
   caption.object().setActive(true);
+  while (stop && stop->ArrestMenu.activeInHierarchy()) co_await wait(kPanelCheck);
   co_await wait(kNoticeSeconds);
-  if (static_cast<CalloutKind>(kind) != CalloutKind::None) co_return;  // a new call holds it
+  // A new call, or a later result, holds the line.
+  if (static_cast<CalloutKind>(kind) != CalloutKind::None || mine != notices_) co_return;
   caption.object().setActive(false);
   reward.setActive(false);
 }

@@ -153,6 +153,7 @@ class Callouts : public SceneScript {
   bool freeDrive_ = false;
   SceneObject camera_;     // the pointer's point of view, found once
   float hazardClock_ = 0;  // s, the accident's hazard lights' beat
+  int notices_ = 0;        // results shown so far: only the last one hides the line
   std::vector<SceneObject> streets_;
 };
 

@@ -1,15 +1,20 @@
 // Minimap: the corner map of the driving screen. It draws the generated city's roads round the
 // player, turned so that the player's heading points up, the player at its centre and the
-// objective's marker (on the rim while it lies beyond the map's range). M and the map button
-// show and hide it.
+// objective's marker (on the rim while it lies beyond the map's range), and the names of the
+// nearest streets, kept upright, in the chosen language. M and the map button show and hide it.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "missions/objective.h"
 #include "platform/fields.h"
 #include "platform/math.h"
 #include "platform/scene_script.h"
+
+namespace dv::world {
+class Street;
+}
 
 namespace dv::missions {
 
@@ -19,12 +24,25 @@ class Minimap : public SceneScript {
   static constexpr float kRadius = 125;      // reference pixels from the centre to the rim
   static constexpr float kRoadWidth = 10;    // reference pixels
   static constexpr float kGoalInset = 0.9f;  // of the radius, for a goal beyond the range
+  // A street's name, on a plate sized by its letters.
+  static constexpr float kNameHeight = 36;   // reference pixels
+  static constexpr float kLetterWidth = 15;  // reference pixels, a letter of the name's size
+  static constexpr float kNameMargin = 16;   // reference pixels, the plate's round the letters
 
   ScriptRef<Objective> objective;
-  SceneObject map;                  // the map panel, shown and hidden by Toggle
-  SceneObject markings;             // the city's road markings, one per stretch of road
-  std::vector<SceneObject> roads;   // the map's road images, placed every frame
-  SceneObject goal;                 // the objective's marker
+  SceneObject map;                 // the map panel, shown and hidden by Toggle
+  SceneObject markings;            // the city's road markings, one per stretch of road
+  std::vector<SceneObject> roads;  // the map's road images, placed every frame
+  SceneObject goal;                // the objective's marker
+  SceneObject streets;             // the city's named streets
+  std::vector<SceneObject> names;  // the plates of the nearest streets' names, nearest first
+
+  // A name's plate on the map: reference pixels from the centre, y ahead.
+  struct Plate {
+    Vec2 centre;
+    Vec2 along;  // unit: the way its text runs
+    Vec2 half;   // half its length along, half its height
+  };
 
   void onBegin() override;
   void onFrame() override;
@@ -35,7 +53,9 @@ class Minimap : public SceneScript {
         .field("map", &Minimap::map)
         .field("markings", &Minimap::markings)
         .field("roads", &Minimap::roads)
-        .field("goal", &Minimap::goal);
+        .field("goal", &Minimap::goal)
+        .field("streets", &Minimap::streets)
+        .field("names", &Minimap::names);
     d.action("Toggle", &Minimap::Toggle);
   }
 
@@ -49,6 +69,9 @@ class Minimap : public SceneScript {
   Vec2 toMap(Vec3 world) const;
   bool placeRoad(const Stretch& s, SceneObject image) const;
   void placeGoal();
+  void placeNames();
+  bool placeName(const world::Street& street, SceneObject plate, std::vector<Plate>& taken) const;
+  void show(SceneObject plate, const Plate& p, const std::string& name) const;
 
   std::vector<Stretch> stretches_;
   Vec3 at_;

@@ -2,6 +2,7 @@
 // Callouts name the place they happen by it, and a map can label the road with it.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "flow/vocabulary.h"
@@ -19,6 +20,8 @@ class Street : public SceneScript {
 
   // The name in a language; an empty name for a row outside the table.
   std::string_view name(flow::Tongue tongue) const;
+  // The name as a map writes it, the word for the kind of road cut short ("Tulip St").
+  std::string shortName(flow::Tongue tongue) const;
   // m from the centre line, across the road.
   float distanceTo(Vec3 point) const;
 

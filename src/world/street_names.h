@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <string_view>
+#include <utility>
 
 #include "lang/captions.h"
 
@@ -49,6 +51,17 @@ inline constexpr std::array<lang::Caption, 40> kStreetNames = {{
     {"Moda Caddesi", "Moda Avenue"},
     {"Kuleli Sokak", "Kuleli Street"},
     {"Sahil Yolu", "Coast Road"},
+}};
+
+// The word for a kind of road and what a map writes for it, in either language.
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kStreetWordShort = {{
+    {"Sokak", "Sk."},
+    {"Caddesi", "Cd."},
+    {"Bulvarı", "Blv."},
+    {"Street", "St"},
+    {"Avenue", "Ave"},
+    {"Boulevard", "Blvd"},
+    {"Road", "Rd"},
 }};
 
 }  // namespace dv::world

@@ -279,6 +279,38 @@ TEST_F(UiTest, CanvasesStackBySortOrderThenDocumentOrder) {
   EXPECT_EQ(ui.keyedElements().back().second, covered);
 }
 
+// The draw order starts from the canvases that are active: one deep in a tree of plain objects
+// (a car's own panel) is met where a walk of the scene would meet it, and canvases that leave,
+// come back, move or go are followed.
+TEST_F(UiTest, CanvasesAreFollowedAsTheyComeGoAndMove) {
+  SceneObject car = world.create("Car");
+  SceneObject body = world.create("Body", car);
+  SceneObject dash = world.create("Dash", body);
+  add<CanvasComponent>(dash);
+  SceneObject gauge = element("Gauge", {0, 0}, {10, 10}, dash);
+  SceneObject last = world.create("Last");
+  add<CanvasComponent>(last);
+  world.startScene();
+  using Order = std::vector<SceneObject>;
+  EXPECT_EQ(ui.drawOrder(), (Order{canvas, dash, gauge, last}));
+
+  car.setActive(false);
+  EXPECT_EQ(ui.drawOrder(), (Order{canvas, last})) << "an inactive tree hides its canvas";
+  car.setActive(true);
+  EXPECT_EQ(ui.drawOrder(), (Order{canvas, dash, gauge, last})) << "back in its place";
+
+  last.setParent(car);
+  EXPECT_EQ(ui.drawOrder(), (Order{canvas, dash, gauge, last})) << "after Body, under Car";
+  dash.setParent(last);
+  EXPECT_EQ(ui.drawOrder(), (Order{canvas, last, dash, gauge})) << "inside Last's tree";
+  world.requestDestroy(dash);
+  world.flushDestroys();
+  EXPECT_EQ(ui.drawOrder(), (Order{canvas, last}));
+  world.requestDestroy(canvas);
+  world.flushDestroys();
+  EXPECT_EQ(ui.drawOrder(), (Order{last}));
+}
+
 // One element answers several keys, named apart by commas; names keep their spaces ("Pad B").
 TEST_F(UiTest, SeveralKeysPressOneElement) {
   SceneObject pause = element("Pause", {0, 0}, {100, 100});

@@ -1,5 +1,6 @@
 // The corner map: the city's stretches of road round the player, turned with the player's
 // heading, cut at the map's rim, and the objective's marker.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,49 @@ TEST_F(MinimapTest, DrawsTheRoadsRoundThePlayerTurnedWithItsHeading) {
     Vec2 goal = any("UI/Map/Goal").rect().anchoredPosition();
     EXPECT_NEAR(goal.x, c.goal.x * kScale, 0.05f);
     EXPECT_NEAR(goal.y, -c.goal.y * kScale, 0.05f);
+  }
+}
+
+TEST_F(MinimapTest, NamesTheNearestStreetsAlongThemInTheChosenLanguage) {
+  boot("minimap");
+  settings().setInt("dilSec", 2);
+  load("Oyun");
+  struct Named {
+    const char* plate;
+    const char* english;
+    const char* turkish;
+    float degrees;  // the way the name reads, counter-clockwise from the map's right
+  };
+  struct Case {
+    const char* what;
+    float yaw;
+    std::vector<Named> named;
+  };
+  const Case cases[] = {
+      {"heading north: the street under the car reads upwards, the crossing one across",
+       0,
+       {{"Name1", "Tulip St", "Lale Sk.", 90}, {"Name2", "Moon St", "Ay Sk.", 0}}},
+      {"heading east: the street under the car runs across, never upside down",
+       90,
+       {{"Name1", "Tulip St", "Lale Sk.", 0}, {"Name2", "Moon St", "Ay Sk.", 90}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int tongue : {2, 1}) {
+      settings().setInt("dilSec", tongue);
+      standAt({0, 0, 0}, c.yaw);
+      for (const Named& n : c.named) {
+        SCOPED_TRACE(n.plate);
+        SceneObject plate = any(std::string("UI/Map/") + n.plate);
+        ASSERT_TRUE(plate.activeSelf());
+        EXPECT_EQ(plate.text().text(), tongue == 2 ? n.english : n.turkish);
+        EXPECT_TRUE(approxEqual(plate.rotation(), Quat::axisAngle(Vec3::forward(), n.degrees)));
+        Vec2 at = plate.rect().anchoredPosition(), half = plate.rect().size() * 0.5f;
+        EXPECT_LE(std::hypot(at.x, at.y) + half.x, Minimap::kRadius);  // inside the map
+      }
+      // The far street is out of the map's range.
+      EXPECT_FALSE(any("UI/Map/Name3").activeSelf());
+    }
   }
 }
 

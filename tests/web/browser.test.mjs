@@ -178,6 +178,46 @@ test("on a phone the checkpoint run says what it asks, and a touch folds the cor
   assert.deepEqual(game.errors, []);
 });
 
+// The text the element at `path` shows now.
+async function textOf(game, path) {
+  const dumped = JSON.parse(await game.expect(`dump ${path}`));
+  return dumped.components.find((c) => c.type === "Text").text;
+}
+
+test("on a phone a patrol callout shows its call, marks it and pays once answered by touch", async (t) => {
+  const game = await visit(t, kPhone);
+  await game.expect("set KontrollerFirst 1");
+  await game.expect("set RateUs 5");
+  await game.expect("set StartGO 1");
+  await game.tap("Canvas/ModeButtons/Play");
+  await game.waitForScene("Oyun");
+  await game.expect("callout speeder");
+  await game.frames(2);
+  await game.expect("expect field Callouts Callouts kind 1");
+  assert.match(await textOf(game, "Callouts/UI/Hud/Caption"), /^Speeding car on \S.+ (Street|Avenue|Boulevard|Road)$/);
+  await game.expect("expect active Callouts/Marker");
+  await game.expect("expect field Hud Objective target Callouts/Marker");
+  await game.expect("expect active Hud/UI/Map/Goal");
+  await game.expect("expect active Hud/UI/Map/Names/Name1");
+  // With Turkish chosen, the map names the streets in Turkish at once.
+  await game.expect("set dilSec 1");
+  await game.frames(2);
+  assert.match(await textOf(game, "Hud/UI/Map/Names/Name1"), / (Sk\.|Cd\.|Blv\.|Yolu)$/);
+  await game.expect("expect layout Hud/UI/Marker Hud/UI/StopMark");
+  // Brought up beside the police car, the speeder is pulled over with a touch: the call is done.
+  await game.expect("move Cars/test/PoliceCar1 2016 95.3 560");
+  await game.expect("move Callouts/Speeder1 2020 95 556");
+  await game.frames(5);
+  await game.tap("TrafficStop/UI/KenaraCek");
+  await game.expect("expect active TrafficStop/UI/ArrestMenu");
+  await game.expect("expect field Callouts Callouts kind 0");
+  await game.expect("expect key coin 1250");
+  await game.expect('expect text Callouts/UI/Hud/Reward/Amount "250"');
+  await game.expect('expect text Callouts/UI/Hud/Caption "Çağrı tamamlandı"');
+  await game.expect("expect inactive Callouts/Marker");
+  assert.deepEqual(game.errors, []);
+});
+
 test("progress bought with touches survives a reload through IndexedDB", async (t) => {
   const game = await visit(t);
   await game.expect("set coin 12500");

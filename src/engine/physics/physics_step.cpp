@@ -219,7 +219,7 @@ bool boundsMeet(const ColliderRecord& a, const btTransform& placeA, const Collid
 // The colliders of a zone pair whose own bounds meet are gathered as touching; whether their
 // shapes really overlap is the exact test's to say.
 void PhysicsScene::gatherZones() {
-  // A pair, not a structured binding: the browser's compiler cannot capture a binding's names.
+  // Named apart rather than bound: the browser's compiler lets no lambda capture a binding.
   for (const auto& pair : dispatcher_.zones)
     forEachShape(*pair.first, [&](const ColliderRecord& a, const btTransform& placeA) {
       forEachShape(*pair.second, [&](const ColliderRecord& b, const btTransform& placeB) {

@@ -93,13 +93,6 @@ Sphere boundOf(const Model& model) {
   return s;
 }
 
-// How far a matrix stretches any direction at most.
-float largestScale(const Mat4& m) {
-  return std::sqrt(std::max({m.transformDirection({1, 0, 0}).lengthSquared(),
-                             m.transformDirection({0, 1, 0}).lengthSquared(),
-                             m.transformDirection({0, 0, 1}).lengthSquared()}));
-}
-
 // A flat size (a plane's zero height) keeps a sliver of thickness, so that normals stay finite.
 // Scaling the unit shape by the size scales the matrix's first three columns.
 Mat4 scaled(Mat4 m, Vec3 s) {
@@ -109,6 +102,13 @@ Mat4 scaled(Mat4 m, Vec3 s) {
   for (std::size_t c = 0; c < 3; ++c)
     for (std::size_t r = 0; r < 3; ++r) m.m[c * 4 + r] *= by[c];
   return m;
+}
+
+Vec3 times(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+
+// A mesh's unit shape, or its model's frame, in the world.
+Mat4 placed(const Pose& pose, Vec3 size) {
+  return scaled(modelMatrix(pose.position, pose.rotation, pose.scale), size);
 }
 
 bool round(Shape shape) {
@@ -150,31 +150,37 @@ class Batcher {
   void add(Shape shape, Vec3 partSize, const Mat4& model, const std::string& material,
            bool castShadows, std::uint32_t mesh = 0) {
     Vec3 c = model.translation();
-    auto column = [&](std::size_t c) {
-      return Vec3{model.m[c * 4], model.m[c * 4 + 1], model.m[c * 4 + 2]}.length();
+    auto columnSquared = [&](std::size_t c) {
+      return Vec3{model.m[c * 4], model.m[c * 4 + 1], model.m[c * 4 + 2]}.lengthSquared();
     };
-    std::array<float, 3> extent{column(0), column(1), column(2)};
-    float radius =
-        0.5f * std::sqrt(extent[0] * extent[0] + extent[1] * extent[1] + extent[2] * extent[2]);
-    std::sort(extent.begin(), extent.end());
-    float distance = (c - frame_.eye).length();
+    float x = columnSquared(0), y = columnSquared(1), z = columnSquared(2);
+    float radius = 0.5f * std::sqrt(x + y + z);
+    // Most parts of the city are out of sight and out of the sun's view: they leave before
+    // anything else is worked out. A plane is a floor or a decal, with nothing under it to
+    // shadow; as a caster it would only fill the whole shadow map. Glass casts none either.
+    bool mayCast = castShadows && shadow_ && radius >= kSmallestCaster && shape != Shape::Plane &&
+                   sphereInside(*shadow_, c, radius);
+    bool inView = sphereInside(view_, c, radius);
+    if (!mayCast && !inView) {
+      ++stats_.meshesCulled;
+      return;
+    }
     // Across its second largest side: a pole's or a wheel's round, a strip's width.
-    float pixelsAcross = extent[1] * focal_ / std::max(distance, 1e-3f);
+    float across = std::sqrt(std::max(std::min(x, y), std::min(std::max(x, y), z)));
+    float distance = (c - frame_.eye).length();
+    float pixelsAcross = across * focal_ / std::max(distance, 1e-3f);
     if (shape == Shape::RoundedBox && distance > kPlainBeyond * 2 * radius) shape = Shape::Box;
     MeshKey key = keyOf(shape, partSize);
     key.coarse = round(shape) && pixelsAcross < kCoarseBelowPixels;
     key.mesh = mesh;
     int m = materialIndex(material);
     bool glass = frame_.materials[static_cast<std::size_t>(m)].color.a < 0.999f;
-    // A plane is a floor or a decal, with nothing under it to shadow; as a caster it would
-    // only fill the whole shadow map.
-    bool casts = castShadows && !glass && radius >= kSmallestCaster && shape != Shape::Plane;
-    if (casts && shadow_ && sphereInside(*shadow_, c, radius)) {
+    if (mayCast && !glass) {
       MeshKey caster = key;
-      caster.coarse = round(shape) && extent[1] < kCoarseCasterMetres;
+      caster.coarse = round(shape) && across < kCoarseCasterMetres;
       batch(shadowBatches_, frame_.shadowCasters, caster, 0).models.push_back(model);
     }
-    if (!sphereInside(view_, c, radius) || pixelsAcross < kSmallestPixels) {
+    if (!inView || pixelsAcross < kSmallestPixels) {
       ++stats_.meshesCulled;
       return;
     }
@@ -183,7 +189,9 @@ class Batcher {
       glass_.push_back({distance, key, m, model});
       return;
     }
-    batch(opaqueBatches_, frame_.opaque, key, m).models.push_back(model);
+    std::size_t at = batchIndex(opaqueBatches_, frame_.opaque, key, m);
+    frame_.opaque[at].models.push_back(model);
+    opaqueDistances_[at].push_back(distance);
   }
 
   // Whether anything inside the sphere can show: on the screen, or as a shadow on it. A model
@@ -197,13 +205,18 @@ class Batcher {
   // Opaque instances front to back, so that the depth test spares hidden fragments; glass back
   // to front, band by band.
   void finish() {
-    auto nearer = [&](const Mat4& a, const Mat4& b) {
-      return (a.translation() - frame_.eye).lengthSquared() <
-             (b.translation() - frame_.eye).lengthSquared();
-    };
-    for (Batch& b : frame_.opaque) std::sort(b.models.begin(), b.models.end(), nearer);
-    std::sort(frame_.opaque.begin(), frame_.opaque.end(),
-              [&](const Batch& a, const Batch& b) { return nearer(a.models[0], b.models[0]); });
+    std::vector<std::size_t> order;
+    for (std::size_t b = 0; b < frame_.opaque.size(); ++b)
+      sortByDistance(frame_.opaque[b].models, opaqueDistances_[b], order);
+    order.resize(frame_.opaque.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return opaqueDistances_[a][0] < opaqueDistances_[b][0];
+    });
+    std::vector<Batch> sorted;
+    sorted.reserve(order.size());
+    for (std::size_t i : order) sorted.push_back(std::move(frame_.opaque[i]));
+    frame_.opaque.swap(sorted);
     std::stable_sort(glass_.begin(), glass_.end(),
                      [](const Glass& a, const Glass& b) { return a.distance > b.distance; });
     float bandNear = 0;
@@ -236,9 +249,33 @@ class Batcher {
   }
 
   Batch& batch(Index& index, std::vector<Batch>& list, MeshKey key, int material) {
+    return list[batchIndex(index, list, key, material)];
+  }
+  std::size_t batchIndex(Index& index, std::vector<Batch>& list, MeshKey key, int material) {
     auto [it, fresh] = index.try_emplace(packed(key, material), list.size());
-    if (fresh) list.push_back({key, material, {}});
-    return list[it->second];
+    if (fresh) {
+      list.push_back({key, material, {}});
+      if (&list == &frame_.opaque) opaqueDistances_.emplace_back();
+    }
+    return it->second;
+  }
+
+  // The models in the order of their distances, which are sorted with them; `order` is room.
+  // Sorting the distances' places moves a number where sorting the models would move a matrix.
+  void sortByDistance(std::vector<Mat4>& models, std::vector<float>& distances,
+                      std::vector<std::size_t>& order) {
+    order.resize(models.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return distances[a] < distances[b]; });
+    spareModels_.resize(models.size());
+    spareDistances_.resize(models.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      spareModels_[i] = models[order[i]];
+      spareDistances_[i] = distances[order[i]];
+    }
+    models.swap(spareModels_);
+    distances.swap(spareDistances_);
   }
 
   // Meshes and model parts name their materials in strings that stay put through the frame:
@@ -272,6 +309,9 @@ class Batcher {
   std::map<std::string, int, std::less<>> materialIndex_;
   std::unordered_map<const std::string*, int> materialOfString_;
   std::vector<Glass> glass_;
+  std::vector<std::vector<float>> opaqueDistances_;  // by batch of frame_.opaque, by model
+  std::vector<Mat4> spareModels_;
+  std::vector<float> spareDistances_;
 };
 
 void placeCamera(World& world, const VisualSystem& visuals, const ViewOptions& options,
@@ -338,11 +378,17 @@ struct Shown {
   std::vector<std::pair<SceneObject, const Label3DComponent*>> labels;
 };
 
+// Depth first in document order; an inactive object's subtree is left unvisited, as nothing
+// below it is active.
 Shown shownBy(World& world) {
   Shown shown;
-  world.forEachObject([&](SceneObject o) {
-    const ObjectRecord* r = world.record(o);
-    if (!r->activeInHierarchy) return;
+  std::vector<std::uint32_t> stack(world.roots().rbegin(), world.roots().rend());
+  while (!stack.empty()) {
+    std::uint32_t i = stack.back();
+    stack.pop_back();
+    const ObjectRecord* r = world.recordAt(i);
+    if (!r || !r->activeInHierarchy) continue;
+    SceneObject o = world.handleOf(i);
     for (const auto& c : r->components) switch (c->kind()) {
         case ComponentKind::Mesh:
           shown.meshes.emplace_back(o, static_cast<const MeshComponent*>(c.get()));
@@ -356,7 +402,8 @@ Shown shownBy(World& world) {
         default:
           break;
       }
-  });
+    stack.insert(stack.end(), r->children.rbegin(), r->children.rend());
+  }
   return shown;
 }
 
@@ -394,9 +441,14 @@ void meshes(World& world, const Shown& shown, const Looks& looks, FrameView& fra
   for (auto [o, mesh] : shown.meshes) {
     if (!mesh->visible) continue;
     const Pose& pose = world.worldPose(o);
-    Mat4 base = scaled(modelMatrix(pose.position, pose.rotation, pose.scale), mesh->size);
+    // The unit shape's or the model's frame is stretched by the pose's scale and the mesh's size.
+    Vec3 stretch = times(pose.scale, mesh->size);
     if (auto shape = shapeNamed(mesh->shape)) {
-      batcher.add(*shape, mesh->size, base, mesh->material, mesh->castShadows);
+      if (!batcher.mayShow(pose.position, 0.5f * stretch.length(), mesh->castShadows)) {
+        ++stats.meshesCulled;
+        continue;
+      }
+      batcher.add(*shape, mesh->size, placed(pose, mesh->size), mesh->material, mesh->castShadows);
       continue;
     }
     const Model* model = looks.model(mesh->model);
@@ -404,11 +456,13 @@ void meshes(World& world, const Shown& shown, const Looks& looks, FrameView& fra
     auto layout = layouts.find(model);
     if (layout == layouts.end()) layout = layouts.emplace(model, layoutOf(*model)).first;
     const Sphere& b = layout->second.bound;
-    if (!batcher.mayShow(base.transformPoint(b.centre), b.radius * largestScale(base),
+    float reach = std::max({std::fabs(stretch.x), std::fabs(stretch.y), std::fabs(stretch.z)});
+    if (!batcher.mayShow(pose.position + pose.rotation * times(stretch, b.centre), b.radius * reach,
                          mesh->castShadows)) {
       stats.meshesCulled += static_cast<int>(model->parts.size());
       continue;
     }
+    Mat4 base = placed(pose, mesh->size);
     for (std::size_t i = 0; i < model->parts.size(); ++i) {
       const ModelPart& part = model->parts[i];
       batcher.add(part.shape, part.size, base * layout->second.parts[i], part.material,

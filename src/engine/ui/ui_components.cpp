@@ -49,6 +49,14 @@ std::vector<Binding>* PointerEventsComponent::bindings(std::string_view list) {
   return nullptr;
 }
 
+void CanvasComponent::onActivated() {
+  if (auto* ui = UiSystem::current()) ui->enter(*this);
+}
+void CanvasComponent::onDeactivated() {
+  if (auto* ui = UiSystem::current()) ui->leave(*this);
+}
+CanvasComponent::~CanvasComponent() { onDeactivated(); }
+
 void registerUiComponents() {
   registerComponent<CanvasComponent>("Canvas");
   registerComponent<RectComponent>("Rect");

@@ -19,7 +19,11 @@ class CanvasComponent : public Component {
   static constexpr ComponentKind kKind = ComponentKind::Canvas;
   int sortOrder = 0;
 
+  ~CanvasComponent() override;
   ComponentKind kind() const override { return kKind; }
+  // The UI system walks the trees of the active canvases alone, not the whole scene.
+  void onActivated() override;
+  void onDeactivated() override;
   static void describe(Describe<CanvasComponent, Component>& d) {
     d.field("sortOrder", &CanvasComponent::sortOrder);
   }

@@ -50,11 +50,44 @@ void UiSystem::requestResolution(Vec2 size) {
   if (!windowOwnsScreen_) setScreenSize(size);
 }
 
+namespace {
+bool belowCanvas(const World& world, SceneObject o) {
+  for (SceneObject p = world.parentOf(o); p; p = world.parentOf(p))
+    if (uiPart<CanvasComponent>(world, p)) return true;
+  return false;
+}
+
+// Where an object sits in document order: its place among its siblings at each level, the root's
+// first.
+void documentPlace(const World& world, SceneObject o, std::vector<std::size_t>& place) {
+  place.clear();
+  for (; o; o = world.parentOf(o)) {
+    SceneObject parent = world.parentOf(o);
+    const std::vector<std::uint32_t>& siblings =
+        parent ? world.record(parent)->children : world.roots();
+    auto at = std::find(siblings.begin(), siblings.end(), o.index());
+    place.push_back(static_cast<std::size_t>(at - siblings.begin()));
+  }
+  std::reverse(place.begin(), place.end());
+}
+}  // namespace
+
 const std::vector<SceneObject>& UiSystem::drawOrder() const {
+  // From the outermost active canvases in document order, as a walk of the whole scene would
+  // meet them; a canvas inside another's tree is met on the way.
+  std::size_t outermost = 0;
+  for (const CanvasComponent* c : canvases_) {
+    SceneObject o = c->owner();
+    if (!o.activeInHierarchy() || belowCanvas(world_, o)) continue;
+    if (outermost == canvasPlaces_.size()) canvasPlaces_.emplace_back();
+    canvasPlaces_[outermost].second = o;
+    documentPlace(world_, o, canvasPlaces_[outermost++].first);
+  }
+  std::sort(canvasPlaces_.begin(), canvasPlaces_.begin() + static_cast<std::ptrdiff_t>(outermost),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
   // Depth first in document order with a stack of its own, as deep trees may come from content.
   std::vector<Visit>& stack = visits_;
-  for (auto r = world_.roots().rbegin(); r != world_.roots().rend(); ++r)
-    stack.push_back({world_.handleOf(*r), nullptr});
+  for (std::size_t i = outermost; i-- > 0;) stack.push_back({canvasPlaces_[i].second, nullptr});
   layered_.clear();
   while (!stack.empty()) {
     auto [o, order] = stack.back();

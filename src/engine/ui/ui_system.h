@@ -48,6 +48,7 @@
 namespace dv::engine {
 
 class World;
+class CanvasComponent;
 class PointerEventsComponent;
 
 // What the player chose for the picture (the options panel); the window reads it every frame.
@@ -108,6 +109,9 @@ class UiSystem : public Running<UiSystem> {
   std::vector<std::pair<std::string, SceneObject>> sceneKeyedElements() const;
   // The active UI elements in draw order, bottom first. Valid until the next call.
   const std::vector<SceneObject>& drawOrder() const;
+  // The canvases active in hierarchy, which the draw order starts from.
+  void enter(CanvasComponent& c) { canvases_.push_back(&c); }
+  void leave(CanvasComponent& c) { std::erase(canvases_, &c); }
 
   // An element's rect in screen pixels; nothing when the object is no UI element.
   std::optional<Box> screenRect(SceneObject element) const;
@@ -138,12 +142,14 @@ class UiSystem : public Running<UiSystem> {
   Picture picture_;
   Vec2 pointer_;
   std::map<int, Press> presses_;
+  std::vector<CanvasComponent*> canvases_;  // active in hierarchy
   struct Visit {
     SceneObject o;
     const int* order;  // the sortOrder of the nearest canvas; null outside every canvas
   };
   // drawOrder's work lists, kept so that a frame allocates nothing
   mutable std::vector<Visit> visits_;
+  mutable std::vector<std::pair<std::vector<std::size_t>, SceneObject>> canvasPlaces_;
   mutable std::vector<std::pair<int, SceneObject>> layered_;
   mutable std::vector<SceneObject> drawOrder_;
 };

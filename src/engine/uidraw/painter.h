@@ -80,6 +80,8 @@ class UiPainter {
               const std::string* override);
 
   ImFont* font_ = nullptr;
+  // A text's lines, kept from text to text so that a frame allocates none.
+  std::vector<std::pair<const char*, const char*>> lines_;
   float overlayScale_ = 1;  // the screen's height over 1440
   double clock_ = 0;        // seconds, for the caret's blink
 };

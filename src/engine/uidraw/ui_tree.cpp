@@ -36,6 +36,9 @@ ImVec2 edgePoint(ImVec2 c, ImVec2 half, float angle) {
   return {c.x + dx * t, c.y + dy * t};
 }
 
+// A whole turn is one polygon round the rim; less is cut into convex pieces of at most half a turn
+// from the centre. A fan of thin triangles would fringe each spoke with anti-aliasing: seams
+// through a translucent fill, and several times the vertices.
 void radialFill(ImDrawList* d, ImVec2 lo, ImVec2 hi, float amount, ImU32 colour, bool round) {
   ImVec2 c{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2}, half{(hi.x - lo.x) / 2, (hi.y - lo.y) / 2};
   int steps = std::max(1, static_cast<int>(std::ceil(kRadialSteps * amount)));
@@ -44,7 +47,15 @@ void radialFill(ImDrawList* d, ImVec2 lo, ImVec2 hi, float amount, ImU32 colour,
     return round ? ImVec2{c.x + std::sin(a) * half.x, c.y - std::cos(a) * half.y}
                  : edgePoint(c, half, a);
   };
-  for (int i = 0; i < steps; ++i) d->AddTriangleFilled(c, at(i), at(i + 1), colour);
+  if (amount >= 1) {
+    for (int i = 0; i < steps; ++i) d->PathLineTo(at(i));
+    return d->PathFillConvex(colour);
+  }
+  for (int from = 0; from < steps; from += kRadialSteps / 2) {
+    d->PathLineTo(c);
+    for (int i = from; i <= std::min(steps, from + kRadialSteps / 2); ++i) d->PathLineTo(at(i));
+    d->PathFillConvex(colour);
+  }
 }
 
 // The screen direction (y down) that a turned element's +x axis takes: a dial's needle is turned
@@ -65,6 +76,16 @@ void turnedQuad(ImDrawList* d, ImVec2 lo, ImVec2 hi, Vec2 pivot, ImVec2 ax, ImU3
     return ImVec2{p.x + u * ax.x + v * ay.x, p.y + u * ax.y + v * ay.y};
   };
   d->AddQuadFilled(at(lo.x, lo.y), at(hi.x, lo.y), at(hi.x, hi.y), at(lo.x, hi.y), colour);
+}
+
+// The vertices from `first` on, turned about `p` as turnedQuad turns a rect: a turned text.
+void turnVertices(ImDrawList* d, int first, ImVec2 p, ImVec2 ax) {
+  ImVec2 ay{-ax.y, ax.x};
+  for (int i = first; i < d->VtxBuffer.Size; ++i) {
+    ImVec2& v = d->VtxBuffer[i].pos;
+    float u = v.x - p.x, w = v.y - p.y;
+    v = {p.x + u * ax.x + w * ay.x, p.y + u * ax.y + w * ay.y};
+  }
 }
 
 Color lookOf(const World& world, const UiSystem& ui, SceneObject o, Color c) {
@@ -97,6 +118,7 @@ void UiPainter::image(const World& world, const UiSystem& ui, SceneObject o) {
   ImVec2 shownLo = lo, shownHi = hi;
   if (img->fillMethod == "horizontal") shownHi.x = lo.x + (hi.x - lo.x) * f;
   if (img->fillMethod == "vertical") shownLo.y = hi.y - (hi.y - lo.y) * f;
+  if (round && f >= 1) return radialFill(d, lo, hi, 1, colour, true);
   if (round) {
     d->PushClipRect(shownLo, shownHi, true);
     radialFill(d, lo, hi, 1, colour, true);
@@ -123,7 +145,8 @@ void UiPainter::textOf(const World& world, const UiSystem& ui, SceneObject o, fl
   ImVec2 lo{box->min.x + pad, box->min.y};
   float width = std::max(1.0f, box->size.x - 2 * pad);
   // Lines wrap at the rect's width; each line is placed by the alignment on its own.
-  std::vector<std::pair<const char*, const char*>> lines;
+  std::vector<std::pair<const char*, const char*>>& lines = lines_;
+  lines.clear();
   const char* p = text.c_str();
   const char* end = p + text.size();
   while (p <= end) {
@@ -141,6 +164,7 @@ void UiPainter::textOf(const World& world, const UiSystem& ui, SceneObject o, fl
   float total = px * static_cast<float>(lines.size());
   float y = lo.y + (box->size.y - total) * align.y;
   ImDrawList* d = ImGui::GetBackgroundDrawList();
+  int first = d->VtxBuffer.Size;
   float lastRight = lo.x;
   for (auto [b, e] : lines) {
     float w = font_->CalcTextSizeA(px, FLT_MAX, 0, b, e).x;
@@ -148,6 +172,12 @@ void UiPainter::textOf(const World& world, const UiSystem& ui, SceneObject o, fl
     d->AddText(font_, px, {x, y}, packed(colour), b, e);
     lastRight = x + w;
     y += px;
+  }
+  if (auto ax = turnedAxis(o)) {
+    const auto* rect = uiPart<RectComponent>(world, o);
+    Vec2 pivot = rect ? rect->pivot : Vec2{0.5f, 0.5f};
+    turnVertices(d, first, {box->min.x + box->size.x * pivot.x, box->min.y + box->size.y * pivot.y},
+                 *ax);
   }
   bool caretOn = override && std::fmod(clock_, 2 * kCaretBlink) < kCaretBlink;
   if (caretOn)
