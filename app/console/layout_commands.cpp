@@ -194,6 +194,13 @@ bool inGuidancePlace(const Box& box, Vec2 screen, float scale) {
   return false;
 }
 
+// The minimap's street names are drawn to the map's own scale, not as captions.
+bool onMinimap(const Box& box, Vec2 screen, float scale) {
+  for (const Place& p : keptFree(screen, scale))
+    if (p.name == "the minimap" && inside(box, p.box)) return true;
+  return false;
+}
+
 // With a panel up, its buttons stand over the road as the panel puts them; they still take a
 // thumb.
 std::string placeProblem(const Element& e, Vec2 screen, float scale, bool modal, Rules rules) {
@@ -203,10 +210,11 @@ std::string placeProblem(const Element& e, Vec2 screen, float scale, bool modal,
   if (!modal && overlap(e.box, banner.box))
     return named(e) + " covers " + banner.name + " (" + text(banner.box) + ")";
   float css = scale / kCssPerReference;  // screen pixels per CSS pixel of the phone
-  if (e.fontSize > 0 && e.fontSize * scale < kTextCss * css - 0.5f)
+  bool driving = rules == Rules::DrivingScreen;
+  bool mapName = driving && onMinimap(e.box, screen, scale);
+  if (e.fontSize > 0 && !mapName && e.fontSize * scale < kTextCss * css - 0.5f)
     return named(e) + " has text smaller than " + std::to_string(static_cast<int>(kTextCss)) +
            " CSS px";
-  bool driving = rules == Rules::DrivingScreen;
   if (!e.control || (driving && inGuidancePlace(e.box, screen, scale))) return {};
   if (std::min(e.box.size.x, e.box.size.y) < kTouchCss * css - 0.5f)
     return named(e) + " is smaller than a thumb (" + std::to_string(static_cast<int>(kTouchCss)) +
