@@ -26,7 +26,7 @@ class Minimap : public SceneScript {
   static constexpr float kGoalInset = 0.9f;  // of the radius, for a goal beyond the range
   // A street's name, on a plate sized by its letters.
   static constexpr float kNameHeight = 30;   // reference pixels
-  static constexpr float kLetterWidth = 13;  // reference pixels, a letter of the name's size
+  static constexpr float kLetterWidth = 12;  // reference pixels, a letter of the name's size
   static constexpr float kNameMargin = 16;   // reference pixels, the plate's round the letters
 
   ScriptRef<Objective> objective;
