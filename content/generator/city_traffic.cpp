@@ -13,6 +13,7 @@ namespace citygen {
 namespace {
 
 constexpr double kCorner = 7;       // m cut off each corner of a route
+constexpr double kLeadIn = 6;       // m from a corner to the point on the straight after it
 constexpr double kZoneMargin = 60;  // m round a group's route to its activation zone
 // m above the road where the activation volume meets the groups' zones: up there nothing else
 // overlaps them, so the physics has only those pairs to report.
@@ -216,6 +217,25 @@ void addWalkZebra(Json& people, const Rules& r, Crossing at, std::set<Crossing>&
   child(people, zebra({g.xs[i + 1], g.ground + 0.012, z}, 0));
 }
 
+// A car passes a point before it is there and so cuts each corner of its loop towards the kerb,
+// and would drive the whole next straight off its lane's line; a point on each straight just
+// past the corner brings it back. The loop then starts at the first of them, so a car still
+// starts on its west side's straight.
+std::vector<Vec> trafficLoop(const Grid& g, const Json& loop) {
+  std::vector<Vec> corners = laneLoop(g, loop.at(0), loop.at(1), loop.at(2), loop.at(3));
+  std::vector<Vec> route;
+  for (std::size_t k = 0; k < corners.size(); ++k) {
+    const Vec& p = corners[k];
+    route.push_back(p);
+    if (k % 2 != 0) continue;  // only where a straight starts
+    const Vec& q = corners[k + 1];
+    double len = std::hypot(q.x - p.x, q.z - p.z);
+    route.push_back({p.x + (q.x - p.x) * kLeadIn / len, p.y, p.z + (q.z - p.z) * kLeadIn / len});
+  }
+  std::rotate(route.begin(), route.begin() + 1, route.end());
+  return route;
+}
+
 }  // namespace
 
 std::vector<Vec> laneLoop(const Grid& g, int i, int j, int w, int h) {
@@ -351,8 +371,7 @@ Json buildTraffic(Json& city, const Rules& r, Random& random) {
   Json trafik = activation(r);
   Json& zones = findChild(trafik, "Bolgeler");
   for (const Json& entry : r.json.at("traffic")) {
-    const Json& loop = entry.at("loop");
-    std::vector<Vec> route = laneLoop(g, loop.at(0), loop.at(1), loop.at(2), loop.at(3));
+    std::vector<Vec> route = trafficLoop(g, entry.at("loop"));
     std::string group = entry.at("group");
     Json grp = object(group);
     grp["active"] = false;  // woken by the activation volume
@@ -365,8 +384,7 @@ Json buildTraffic(Json& city, const Rules& r, Random& random) {
   // rules, under the city, with names of their own.
   Json extra = object("EkTrafik");
   for (const Json& entry : r.json.value("extraTraffic", Json::array())) {
-    const Json& loop = entry.at("loop");
-    std::vector<Vec> route = laneLoop(g, loop.at(0), loop.at(1), loop.at(2), loop.at(3));
+    std::vector<Vec> route = trafficLoop(g, entry.at("loop"));
     std::string group = entry.at("group");
     Json grp = object(group);
     grp["active"] = false;

@@ -49,6 +49,8 @@ void Waypoints::onZoneExit(SceneObject other) {
   if (stopsFor(other)) hizEvet = tekerYeni = false;
 }
 
+void Waypoints::onDisabled() { hizEvet = tekerYeni = false; }
+
 void Waypoints::drawHorn() {
   sayi = Random::range(0, 2);
   if (sayi == 0) horn.play();

@@ -36,6 +36,9 @@ class Waypoints : public SceneScript {
   void onZoneEnter(SceneObject other) override;
   void onZoneStay(SceneObject other) override;
   void onZoneExit(SceneObject other) override;
+  // Switched off, the car's zone contacts end unheard: its stop request ends with them, and
+  // whatever still stands in the zone when it wakes asks again at the next physics step.
+  void onDisabled() override;
 
   // Safe on any car at any time: they only set this car's own fields.
   void ArabayiDurdur();

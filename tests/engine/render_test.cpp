@@ -58,6 +58,8 @@ TEST(RenderFrame, PrimitivesAreClosedAndWoundOutward) {
       {Shape::Sphere, kPi / 6, 0.03f, 0.15f},
       {Shape::Wedge, 0.5f, 1e-4f, 1e-4f},
       {Shape::RoundedBox, 0.965f, 0.01f, 0.01f},
+      // Open at both ends: its four sides alone, each a sixth of the cube seen from the centre.
+      {Shape::Band, 4.0f / 6, 1e-4f, 1e-4f},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(signedVolume(buildGeometry(c.shape)), c.volume, c.tolerance) << shapeName(c.shape);
@@ -106,6 +108,40 @@ TEST(RenderFrame, ALabelsLettersAreCentredAndReadAlongItsRight) {
   layOutLabel(font, label, quads);
   ASSERT_EQ(quads.size(), 18u);
   EXPECT_EQ(quads[17].u, 0) << "the stand-in's letter";
+}
+
+// The coarse copy of a model's mesh: fewer triangles, none folded to a line, still closed and
+// wound outward, and a hard edge stays hard.
+TEST(RenderFrame, ACoarseModelMeshKeepsItsShapeWithFewerTriangles) {
+  struct Case {
+    Shape shape;
+    int cells;
+    bool fewer;
+    float tolerance;  // of the volume
+  };
+  const Case cases[] = {
+      {Shape::Box, kCoarseModelCells, false, 1e-4f},
+      {Shape::Sphere, kCoarseModelCells, true, 0.02f},
+      {Shape::Sphere, 4, true, 0.2f},
+      {Shape::RoundedBox, kCoarseModelCells, true, 0.04f},
+  };
+  for (const Case& c : cases) {
+    Geometry fine = buildGeometry(c.shape);
+    Geometry coarse = simplified(fine, c.cells);
+    std::string what = std::string(shapeName(c.shape)) + " in " + std::to_string(c.cells);
+    EXPECT_EQ(coarse.indices.size() < fine.indices.size(), c.fewer) << what;
+    EXPECT_NEAR(signedVolume(coarse), signedVolume(fine), c.tolerance) << what;
+    for (std::size_t i = 0; i + 2 < coarse.indices.size(); i += 3) {
+      Vec3 a = coarse.vertices[coarse.indices[i]].position,
+           b = coarse.vertices[coarse.indices[i + 1]].position,
+           d = coarse.vertices[coarse.indices[i + 2]].position;
+      EXPECT_GT(cross(b - a, d - a).length(), 0) << what << ": a folded triangle";
+    }
+  }
+  for (const Vertex& v : simplified(buildGeometry(Shape::Box), 2).vertices)
+    EXPECT_NEAR(std::max({std::fabs(v.normal.x), std::fabs(v.normal.y), std::fabs(v.normal.z)}),
+                1, 1e-5f)
+        << "a box's faces keep their own normals";
 }
 
 class ShowcaseView : public testing::Test {
@@ -243,6 +279,56 @@ TEST_F(ShowcaseView, PartsUnderAPixelAcrossAreNotDrawn) {
   int without = stats.meshesDrawn;
   EXPECT_LT(far, near) << "the lenses and trims of a car 300 m away";
   EXPECT_GT(far, without) << "its body still shows";
+}
+
+TEST_F(ShowcaseView, FarUprightSliversAreNotDrawnFlatOnesAre) {
+  Pose eye = engine.world().worldPose(engine.world().findAny("MainCamera"));
+  Vec3 ahead = eye.rotation * Vec3::forward();
+  struct Case {
+    Vec3 size;  // metres
+    float metresAhead;
+    bool drawn;
+  };
+  // The view is about 690 pixels per metre at a metre away.
+  const Case cases[] = {
+      {{0.1f, 3, 3}, 100, true},    // a pier 0.7 pixels wide
+      {{0.1f, 3, 3}, 200, false},   // 0.35 pixels
+      {{3, 0.02f, 3}, 200, true},   // a road marking, lying flat
+  };
+  for (const Case& c : cases) {
+    SceneObject o = engine.world().create("Sliver");
+    o.setPosition(eye.position + ahead * c.metresAhead);
+    auto mesh = std::make_unique<MeshComponent>();
+    mesh->shape = "box";
+    mesh->size = c.size;
+    mesh->material = "Concrete";
+    engine.world().addComponent(o, std::move(mesh));
+    o.setActive(false);  // switched on, it starts now rather than with the next frame
+    o.setActive(true);
+    bool drawn = false;
+    for (const Batch& b : frame().opaque)
+      for (const Mat4& m : b.models) drawn = drawn || (m.translation() - o.position()).length() < 1e-3f;
+    EXPECT_EQ(drawn, c.drawn) << c.size.x << " x " << c.size.y << " at " << c.metresAhead << " m";
+    o.setActive(false);
+  }
+}
+
+TEST_F(ShowcaseView, ModelsAFewPixelsAcrossAreDrawnFromACoarseCopy) {
+  SceneObject car = engine.world().findAny("Car");
+  const Pose& eye = engine.world().worldPose(engine.world().findAny("MainCamera"));
+  auto coarseParts = [&](float metresAhead) {
+    car.setPosition(eye.position + eye.rotation * Vec3::forward() * metresAhead);
+    std::set<bool> cuts;
+    FrameView f = frame();
+    for (const auto* list : {&f.opaque, &f.transparent})
+      for (const Batch& b : *list)
+        if (b.mesh.mesh) cuts.insert(b.mesh.coarse);
+    for (const Batch& b : f.shadowCasters)
+      EXPECT_FALSE(b.mesh.mesh && b.mesh.coarse) << "shadows keep the whole mesh";
+    return cuts;
+  };
+  EXPECT_EQ(coarseParts(8).count(false), 1u) << "near, the body's whole mesh";
+  EXPECT_EQ(coarseParts(250), std::set<bool>{true}) << "a car some twenty pixels long";
 }
 
 TEST_F(ShowcaseView, RoundShapesAFewPixelsAcrossAreCutCoarsely) {

@@ -2,7 +2,7 @@
 // traffic with the siren on, after which every car that made way drives on, and half an hour of
 // free drive with the police car parked by the road, in which no awake traffic car stands still
 // for two minutes running unless the parked police car is in its way; that half hour again with
-// every group awake, so the whole city's traffic is tried. Exit 1 when any of them fails.
+// every group of the traffic table awake, so the whole table is tried. Exit 1 when any fails.
 #include <cmath>
 #include <cstdio>
 #include <iterator>
@@ -59,13 +59,14 @@ struct Stands {
   };
   std::vector<Car> cars;
 
+  // The table's cars first, then the traffic beyond it, which keeps the same rules.
   Stands() {
-    for (const flow::TrafficCar& c : flow::kTrafficCars) {
-      SceneObject car =
-          findObject("BotCars").findChild(std::string(c.group) + "/" + std::string(c.name));
-      cars.push_back({car, 0, 0, 0, car.position(), {}});
-    }
+    for (const flow::TrafficCar& c : flow::kTrafficCars)
+      add(findObject("BotCars").findChild(std::string(c.group) + "/" + std::string(c.name)));
+    SceneObject extra = findObject("City/EkTrafik");
+    for (std::size_t i = 0; i < extra.childCount(); ++i) add(extra.child(i).child(0));
   }
+  void add(SceneObject car) { cars.push_back({car, 0, 0, 0, car.position(), {}}); }
   // The cars that drove at all, and how far they went together, in km.
   std::pair<int, float> driving() const {
     int n = 0;
@@ -189,7 +190,8 @@ bool sirenDrive() {
   return passes > 0 && w.longest <= kLongestAfterSiren;
 }
 
-// `everywhere` wakes every traffic group, as if the player were near each of them at once.
+// `everywhere` wakes every group of the traffic table, as if the player were near each of them at
+// once; the traffic beyond the table is watched where the police car wakes it.
 bool freeDrive(bool everywhere) {
   auto engine = openCity();
   if (!engine) return false;
@@ -199,7 +201,8 @@ bool freeDrive(bool everywhere) {
   police.setPositionAndRotation(kParking, Quat::identity());
   Stands stands;
   if (everywhere)
-    for (Stands::Car& c : stands.cars) c.object.parent().setActive(true);
+    for (std::size_t i = 0; i < flow::kTrafficCars.size(); ++i)
+      stands.cars[i].object.parent().setActive(true);
   int jams = 0;
   for (float t = 0; t < kSoakSeconds; t += Time::delta()) {
     engine->frame();
@@ -216,7 +219,7 @@ bool freeDrive(bool everywhere) {
   auto [cars, km] = stands.driving();
   std::printf("soak: %g min of free drive, the police car parked%s: %d cars drove %.1f km; %d "
               "jams; the longest any car stood was %.1f s (%s at %.0f, %.0f; a jam is %g)\n",
-              kSoakSeconds / 60, everywhere ? ", every group awake" : "", cars, km, jams,
+              kSoakSeconds / 60, everywhere ? ", every group of the table awake" : "", cars, km, jams,
               w.longest, w.object.name().c_str(), w.stoodAt.x, w.stoodAt.z, kLongestStand);
   return jams == 0;
 }

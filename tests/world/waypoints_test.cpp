@@ -91,6 +91,30 @@ TEST(WaypointsTest, TheExitOfOneOfTwoStoppersIsOverruledByTheOther) {
   EXPECT_LT(road.wp.speed, 0.2f);  // at most a frame or two of acceleration in between
 }
 
+// Its group switched off while it brakes, the car wakes to what stands in its zone then: a
+// stopper that left meanwhile holds it no longer, one still there holds it on.
+TEST(WaypointsTest, SwitchedOffWhileBrakingItWakesToWhatIsInItsZoneThen) {
+  for (bool stillThere : {false, true}) {
+    SCOPED_TRACE(stillThere ? "stopper still there" : "stopper gone");
+    Road road;
+    road.cruise(3);
+    SceneObject blocker = findObject("Blockers/BotCar");
+    road.block(blocker);
+    road.cruise(1);
+    ASSERT_EQ(road.wp.speed, 0);
+    road.car.setActive(false);
+    if (!stillThere) road.clear(blocker);
+    road.cruise(1);
+    road.car.setActive(true);
+    road.cruise(1);
+    EXPECT_EQ(road.wp.hizEvet, stillThere);
+    if (stillThere)
+      EXPECT_LT(road.wp.speed, 0.2f);  // at most a frame or two of acceleration on waking
+    else
+      EXPECT_NEAR(road.wp.speed, 2, 0.1f);
+  }
+}
+
 // The player's blocker is built of two boxes, as the police car is: one entry, one draw.
 TEST(WaypointsTest, HonksAtThePlayerOnEntryWithTheDrawnChance) {
   int honks = 0;

@@ -25,7 +25,7 @@ constexpr GLuint kModelAttribute = 2;  // four vec4 columns from here
 constexpr std::size_t kFlushAfterVertices = 36000;
 constexpr int kMaxLights = 8;
 
-GLint at(GLuint program, const char* name) { return glGetUniformLocation(program, name); }
+GLint at(GLuint program, const char* name) { return uniformAt(program, name); }
 
 // Software GL, or the browser (a phone, most likely; WebGL hides the renderer's name).
 bool smallShadowMap() {
@@ -82,8 +82,8 @@ struct GlRenderer::Programs {
   ~Programs() {
     for (const auto& byShadows : lit)
       for (GLuint p : byShadows)
-        if (p) glDeleteProgram(p);
-    for (GLuint p : {depth, sky, particles, labels}) glDeleteProgram(p);
+        if (p) deleteProgram(p);
+    for (GLuint p : {depth, sky, particles, labels}) deleteProgram(p);
   }
   // Built when a frame first needs it.
   GLuint litFor(int lights, int shadows) {
@@ -166,6 +166,9 @@ const GlRenderer::GpuMesh& GlRenderer::mesh(MeshKey key, const Looks* looks) {
   if (!g) {
     built = buildGeometry(key.shape, key.aspectTenths / 10.0f,
                           key.coarse ? kCoarseSegments : kFineSegments);
+    g = &built;
+  } else if (key.coarse) {
+    built = simplified(*g, kCoarseModelCells);
     g = &built;
   }
   GpuMesh m;

@@ -43,7 +43,7 @@ void main() {
 }
 )";
 
-GLint at(GLuint p, const char* name) { return glGetUniformLocation(p, name); }
+GLint at(GLuint p, const char* name) { return uniformAt(p, name); }
 
 }  // namespace
 
@@ -57,7 +57,7 @@ GlowPass::GlowPass() : program_(buildProgram(kHaloVertex, kHaloFragment)) {
 }
 
 GlowPass::~GlowPass() {
-  glDeleteProgram(program_);
+  deleteProgram(program_);
   glDeleteBuffers(1, &buffer_);
   glDeleteVertexArrays(1, &vao_);
 }

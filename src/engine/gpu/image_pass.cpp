@@ -65,7 +65,7 @@ ImagePass::ImagePass() : smooth_(buildProgram(kFullScreenVertex, kSmoothFragment
 
 ImagePass::~ImagePass() {
   release();
-  glDeleteProgram(smooth_);
+  deleteProgram(smooth_);
   glDeleteVertexArrays(1, &emptyVao_);
 }
 
@@ -92,8 +92,10 @@ void ImagePass::resize(int width, int height, int samples) {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // The pass reads at texel centres only, where a linear filter would fetch four texels to
+    // return one: software GL pays for each fetch.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
@@ -147,8 +149,8 @@ void ImagePass::end(GLuint target) {
   glUseProgram(smooth_);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture_);
-  glUniform1i(glGetUniformLocation(smooth_, "uImage"), 0);
-  glUniform2f(glGetUniformLocation(smooth_, "uTexel"), 1.0f / static_cast<float>(width_),
+  glUniform1i(uniformAt(smooth_, "uImage"), 0);
+  glUniform2f(uniformAt(smooth_, "uTexel"), 1.0f / static_cast<float>(width_),
               1.0f / static_cast<float>(height_));
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 #include "engine/render/frame_view.h"
 
@@ -63,7 +64,25 @@ GLuint compile(GLenum kind, const char* body, const std::string& defines) {
   return shader;
 }
 
+// The uniforms' places, by program and name.
+std::unordered_map<GLuint, std::unordered_map<std::string, GLint>>& uniformPlaces() {
+  static std::unordered_map<GLuint, std::unordered_map<std::string, GLint>> places;
+  return places;
+}
+
 }  // namespace
+
+GLint uniformAt(GLuint program, const char* name) {
+  auto& places = uniformPlaces()[program];
+  auto it = places.find(name);
+  if (it == places.end()) it = places.emplace(name, glGetUniformLocation(program, name)).first;
+  return it->second;
+}
+
+void deleteProgram(GLuint program) {
+  uniformPlaces().erase(program);
+  glDeleteProgram(program);
+}
 
 void describeParticleInstances() {
   for (GLuint a = 0; a < 2; ++a) {

@@ -10,6 +10,11 @@ namespace dv::engine {
 // A linked program; throws with the compiler's log when the driver refuses it. `defines` are
 // lines placed before both bodies.
 GLuint buildProgram(const char* vertex, const char* fragment, const std::string& defines = {});
+// Where a uniform of a program built here is (-1 when it has none of that name), asked of the
+// GL once: asking every frame stalls a driver that runs the GL on a thread of its own.
+GLint uniformAt(GLuint program, const char* name);
+// Deletes a program built here, and what was kept of it.
+void deleteProgram(GLuint program);
 // The bound vertex array reads the bound buffer as one Particle per instance: its position and
 // size at attribute 0, its colour at 1 (the particle and halo programs' inputs).
 void describeParticleInstances();

@@ -13,9 +13,9 @@
 
 namespace dv::engine {
 
-// A mesh the backend keeps on the GPU: a shape, for a capsule its aspect (in tenths), and for a
-// round shape whether it is cut coarsely (a few pixels across on the screen); or a model file's
-// mesh (Looks::mesh), when `mesh` is not 0.
+// A mesh the backend keeps on the GPU: a shape, for a capsule its aspect (in tenths); or a model
+// file's mesh (Looks::mesh), when `mesh` is not 0; and whether it is cut coarsely (a few pixels
+// across on the screen).
 struct MeshKey {
   Shape shape = Shape::Box;
   std::uint16_t aspectTenths = 10;

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/core/world.h"
+#include "engine/render/geometry.h"
 #include "engine/render/glow.h"
 #include "engine/render/looks.h"
 #include "engine/render/particles.h"
@@ -31,6 +32,11 @@ constexpr float kSmallestPixels = 1;
 // coarsely: their facets are smaller than a pixel or a shadow map texel.
 constexpr float kCoarseBelowPixels = 16;
 constexpr float kCoarseCasterMetres = 1;
+// Parts upright and thinner than this across their thinnest side (a facade's piers, a glass
+// front's mullions, far poles) cost a box's vertices for a faint line that flickers. Parts lying
+// flat (road markings, kerbs) are seen along their length and breadth and stay.
+constexpr float kThinnestPixels = 0.5f;
+constexpr float kFlatBelowUpright = 0.7f;  // the thin side's upward share of its length
 // Farther than this many times its own size, a rounded box is drawn as a plain box.
 constexpr float kPlainBeyond = 12;
 // Glass is sorted back to front in bands whose far edge is this many times their near edge;
@@ -150,10 +156,11 @@ class Batcher {
   void add(Shape shape, Vec3 partSize, const Mat4& model, const std::string& material,
            bool castShadows, std::uint32_t mesh = 0) {
     Vec3 c = model.translation();
-    auto columnSquared = [&](std::size_t c) {
-      return Vec3{model.m[c * 4], model.m[c * 4 + 1], model.m[c * 4 + 2]}.lengthSquared();
+    auto column = [&](std::size_t c) {
+      return Vec3{model.m[c * 4], model.m[c * 4 + 1], model.m[c * 4 + 2]};
     };
-    float x = columnSquared(0), y = columnSquared(1), z = columnSquared(2);
+    std::array<Vec3, 3> sides{column(0), column(1), column(2)};
+    float x = sides[0].lengthSquared(), y = sides[1].lengthSquared(), z = sides[2].lengthSquared();
     float radius = 0.5f * std::sqrt(x + y + z);
     // Most parts of the city are out of sight and out of the sun's view: they leave before
     // anything else is worked out. A plane is a floor or a decal, with nothing under it to
@@ -168,10 +175,17 @@ class Batcher {
     // Across its second largest side: a pole's or a wheel's round, a strip's width.
     float across = std::sqrt(std::max(std::min(x, y), std::min(std::max(x, y), z)));
     float distance = (c - frame_.eye).length();
-    float pixelsAcross = across * focal_ / std::max(distance, 1e-3f);
+    float pixelsPerMetre = focal_ / std::max(distance, 1e-3f);
+    float pixelsAcross = across * pixelsPerMetre;
+    std::size_t thin = x <= y && x <= z ? 0 : y <= z ? 1 : 2;
+    float thinnest = std::sqrt(std::min({x, y, z}));
+    bool flat = std::fabs(sides[thin].y) >= kFlatBelowUpright * thinnest;
+    bool tooThin = !flat && thinnest * pixelsPerMetre < kThinnestPixels;
     if (shape == Shape::RoundedBox && distance > kPlainBeyond * 2 * radius) shape = Shape::Box;
     MeshKey key = keyOf(shape, partSize);
     key.coarse = round(shape) && pixelsAcross < kCoarseBelowPixels;
+    float longest = std::sqrt(std::max({x, y, z}));
+    if (mesh) key.coarse = longest * pixelsPerMetre < kCoarseModelBelowPixels;
     key.mesh = mesh;
     int m = materialIndex(material);
     bool glass = frame_.materials[static_cast<std::size_t>(m)].color.a < 0.999f;
@@ -180,7 +194,7 @@ class Batcher {
       caster.coarse = round(shape) && across < kCoarseCasterMetres;
       batch(shadowBatches_, frame_.shadowCasters, caster, 0).models.push_back(model);
     }
-    if (!inView || pixelsAcross < kSmallestPixels) {
+    if (!inView || pixelsAcross < kSmallestPixels || tooThin) {
       ++stats_.meshesCulled;
       return;
     }

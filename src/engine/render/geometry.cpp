@@ -1,8 +1,10 @@
 #include "engine/render/geometry.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 
 namespace dv::engine {
 
@@ -42,10 +44,11 @@ struct Builder {
   }
 };
 
-void box(Builder& b) {
+void box(Builder& b, bool ends = true) {
   const Vec3 axes[3] = {Vec3::right(), Vec3::up(), Vec3::forward()};
   for (int i = 0; i < 3; ++i)
     for (float s : {-0.5f, 0.5f}) {
+      if (i == 1 && !ends) continue;
       Vec3 n = axes[i] * (s * 2);
       b.face(axes[i] * s, axes[(i + 1) % 3] * 0.5f, axes[(i + 2) % 3] * 0.5f, n);
     }
@@ -175,8 +178,67 @@ Geometry buildGeometry(Shape shape, float aspect, int segments) {
     case Shape::RoundedBox:
       roundedBox(b);
       break;
+    case Shape::Band:
+      box(b, false);
+      break;
   }
   return std::move(b.g);
+}
+
+namespace {
+
+// Which of the cube's six sides a normal faces most.
+int facing(Vec3 n) {
+  Vec3 a{std::fabs(n.x), std::fabs(n.y), std::fabs(n.z)};
+  int axis = a.x >= a.y && a.x >= a.z ? 0 : a.y >= a.z ? 1 : 2;
+  float along = axis == 0 ? n.x : axis == 1 ? n.y : n.z;
+  return axis * 2 + (along < 0 ? 1 : 0);
+}
+
+}  // namespace
+
+Geometry simplified(const Geometry& g, int cells) {
+  auto cellOf = [cells](Vec3 p) {
+    auto at = [cells](float x) {
+      return std::clamp(static_cast<int>((x + 0.5f) * static_cast<float>(cells)), 0, cells - 1);
+    };
+    return (at(p.x) * cells + at(p.y)) * cells + at(p.z);
+  };
+  // A cell's corners meet at their mean place; each side they face keeps its mean normal.
+  std::unordered_map<int, std::pair<Vec3, float>> place;
+  std::unordered_map<int, std::uint32_t> merged;
+  std::vector<std::uint32_t> to(g.vertices.size());
+  std::vector<int> cellOfMerged;
+  Geometry out;
+  for (std::size_t i = 0; i < g.vertices.size(); ++i) {
+    const Vertex& v = g.vertices[i];
+    int cell = cellOf(v.position);
+    auto& [sum, count] = place[cell];
+    sum = sum + v.position;
+    count += 1;
+    auto [it, fresh] = merged.try_emplace(cell * 6 + facing(v.normal),
+                                          static_cast<std::uint32_t>(out.vertices.size()));
+    if (fresh) {
+      out.vertices.push_back({{}, {}});
+      cellOfMerged.push_back(cell);
+    }
+    out.vertices[it->second].normal = out.vertices[it->second].normal + v.normal;
+    to[i] = it->second;
+  }
+  for (std::size_t i = 0; i < out.vertices.size(); ++i) {
+    Vertex& v = out.vertices[i];
+    const auto& [sum, count] = place[cellOfMerged[i]];
+    v.position = sum / count;
+    float length = v.normal.length();
+    v.normal = length > 1e-6f ? v.normal / length : Vec3{0, 1, 0};
+  }
+  for (std::size_t t = 0; t + 2 < g.indices.size(); t += 3) {
+    std::uint32_t a = to[g.indices[t]], b = to[g.indices[t + 1]], c = to[g.indices[t + 2]];
+    int ca = cellOfMerged[a], cb = cellOfMerged[b], cc = cellOfMerged[c];
+    if (ca == cb || cb == cc || ca == cc) continue;
+    out.indices.insert(out.indices.end(), {a, b, c});
+  }
+  return out;
 }
 
 }  // namespace dv::engine

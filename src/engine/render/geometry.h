@@ -19,4 +19,14 @@ inline constexpr int kCoarseSegments = 8;
 // otherwise; `segments` is unused by the flat shapes.
 Geometry buildGeometry(Shape shape, float aspect = 1, int segments = kFineSegments);
 
+// A model's mesh with far fewer triangles, for where it is a few pixels across: the unit cube
+// is cut into `cells` a side, the corners in one cell become one, and the triangles that fold
+// to a line or a point are dropped. Faces turned apart keep their own normals, so hard edges
+// stay hard, and no gap opens between them.
+Geometry simplified(const Geometry& g, int cells);
+// The cells a side of the coarse cut of a model's mesh, and the pixels across its longest side
+// below which it is drawn: a cell is then at most a pixel or two.
+inline constexpr int kCoarseModelCells = 16;
+inline constexpr float kCoarseModelBelowPixels = 32;
+
 }  // namespace dv::engine

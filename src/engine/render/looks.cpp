@@ -7,7 +7,7 @@
 namespace dv::engine {
 
 namespace {
-constexpr std::array<std::pair<Shape, const char*>, 7> kShapes{{
+constexpr std::array<std::pair<Shape, const char*>, 8> kShapes{{
     {Shape::Box, "box"},
     {Shape::Cylinder, "cylinder"},
     {Shape::Sphere, "sphere"},
@@ -15,6 +15,7 @@ constexpr std::array<std::pair<Shape, const char*>, 7> kShapes{{
     {Shape::Plane, "plane"},
     {Shape::Wedge, "wedge"},
     {Shape::RoundedBox, "roundedBox"},
+    {Shape::Band, "band"},
 }};
 }  // namespace
 

@@ -22,7 +22,8 @@ struct Material {
   float roughness = 0.5f;
 };
 
-enum class Shape : std::uint8_t { Box, Cylinder, Sphere, Capsule, Plane, Wedge, RoundedBox };
+// A band is a box open at its top and bottom: a facade's storey, whose ends sit inside the building.
+enum class Shape : std::uint8_t { Box, Cylinder, Sphere, Capsule, Plane, Wedge, RoundedBox, Band };
 
 // The shape content writes as `name` ("box", "roundedBox", ...), or nothing.
 std::optional<Shape> shapeNamed(std::string_view name);
