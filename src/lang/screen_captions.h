@@ -14,7 +14,7 @@ struct KeyedCaption {
   Caption caption;
 };
 
-inline constexpr std::array<KeyedCaption, 30> kScreenCaptions = {{
+inline constexpr std::array<KeyedCaption, 29> kScreenCaptions = {{
     // the driving screen
     {"throttle", {"GAZ", "GAS"}},
     {"brake", {"FREN", "BRAKE"}},
@@ -23,7 +23,6 @@ inline constexpr std::array<KeyedCaption, 30> kScreenCaptions = {{
     {"getOut", {"İN", "GET OUT"}},
     {"getIn", {"BİN", "GET IN"}},
     {"jump", {"ZIPLA", "JUMP"}},
-    {"wheel", {"DİREKSİYON", "WHEEL"}},
     {"equipment", {"EKİPMAN", "KIT"}},
     {"siren1", {"SİREN 1", "SIREN 1"}},
     {"siren2", {"SİREN 2", "SIREN 2"}},
