@@ -50,6 +50,15 @@ inline constexpr std::array<KeyedCaption, 29> kScreenCaptions = {{
     {"promoTruck", {"Kamyon", "Truck"}},
 }};
 
+// The table's size is written by hand: a slot left over would hold an empty key, which every
+// unkeyed ScreenCaption would then match and blank.
+constexpr bool everyKeyNamed() {
+  for (const KeyedCaption& k : kScreenCaptions)
+    if (k.key.empty()) return false;
+  return true;
+}
+static_assert(everyKeyNamed(), "kScreenCaptions holds more slots than captions");
+
 // The caption a key names, or null.
 constexpr const Caption* screenCaption(std::string_view key) {
   for (const KeyedCaption& k : kScreenCaptions)
