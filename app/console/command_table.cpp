@@ -46,6 +46,8 @@ constexpr Command kCommands[] = {
     {"expect volume", "V", "n", expectVolume},
     {"expect color", "PATH R G B A", "wnnnn", expectColor},
     {"expect layout", "[FOLLOWER ...]", "?wwww", expectLayout},
+    {"expect screen", "[FOLLOWER ...]", "?wwww", expectScreenLayout},
+    {"expect clear", "PATH RADIUS [FOLLOWER ...]", "wn?ww", expectClear},
     {"expect log", "\"TEXT\"", "w", expectLog},
     {"expect material", "NAME R G B A", "wnnnn", expectMaterial},
     {"expect url", "\"URL\"", "w", expectUrl},

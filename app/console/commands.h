@@ -112,6 +112,8 @@ Result expectVolume(Context&, const Args&);
 Result expectColor(Context&, const Args&);
 // the screen's layout (layout_commands.cpp)
 Result expectLayout(Context&, const Args&);
+Result expectScreenLayout(Context&, const Args&);
+Result expectClear(Context&, const Args&);
 Result expectLog(Context&, const Args&);
 Result expectMaterial(Context&, const Args&);
 Result expectUrl(Context&, const Args&);

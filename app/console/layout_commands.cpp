@@ -1,9 +1,14 @@
 // `expect layout`: the screen as a player sees it keeps to the driving screen's layout. Every
 // visible element lies on the screen; no two overlap unless one sits on the other (a label on
-// its button, a button on its panel) or a panel covers what is under it; controls keep out of
-// the road ahead, the banner's strip, the guidance's places and the phone's safe area, and are
-// large enough for a thumb with room between them.
+// its button, a button on its panel) or a panel covers what is under it; captions are large
+// enough to read; controls keep out of the road ahead, the banner's strip, the guidance's places
+// and the phone's safe area, and are large enough for a thumb with room between them.
+// `expect screen` holds any other screen (the garage, a menu) to the same, but for the driving
+// screen's own places. `expect clear` keeps a ring in the world (the cockpit's steering wheel)
+// free of the screen's elements.
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +18,7 @@
 #include "engine/services/ad_service.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
+#include "platform/components.h"
 
 namespace dv::console {
 
@@ -28,6 +34,7 @@ constexpr float kPanelShare = 0.1f;  // of the screen's area: an image this big 
 constexpr float kDimmed = 0.5f;      // alpha of a full-screen layer that stands for a panel
 constexpr float kCssPerReference = 390.0f / 1440.0f;
 constexpr float kTouchCss = 44;   // a control's shorter side at the least
+constexpr float kTextCss = 14;    // a caption's line at the least
 constexpr float kGapCss = 8;      // between neighbouring controls
 constexpr float kNotchCss = 48;   // left and right, on a phone as long as 2 : 1 and longer
 constexpr float kCornerCss = 20;  // left and right elsewhere: the rounded corners
@@ -35,9 +42,14 @@ constexpr float kNotchedShape = 2;
 constexpr float kBottomInsetCss = 20;  // the home indicator
 // The guidance's places, in reference pixels from the top centre or the top-right corner.
 // The objective line hangs under the banner, whose height follows the screen's.
-constexpr float kObjectiveHeight = 150, kObjectiveWidth = 1100;
-constexpr float kMinimapSide = 380, kMinimapTop = 210;  // below the pause button
-constexpr float kEdgeMiddle = 0.2f;  // of the side's length, around its middle, for the pointer
+constexpr float kObjectiveHeight = 150, kObjectiveWidth = 1280;
+constexpr float kMinimapSide = 270, kMinimapTop = 210;  // below the pause button
+// The pointers to an unseen objective stand at the middle of the screen's height, just inside
+// the columns of controls at the sides (whose inner edges sit at these shares of the width).
+constexpr float kColumnLeft = 0.057f, kColumnRight = 0.943f;
+constexpr float kLaneInset = 330, kLaneOutset = 280;  // from the columns' anchors, inwards
+constexpr Vec2 kLane{250, 110};
+constexpr float kEdgeMiddle = 0.2f;  // of the bottom's length, around its middle
 
 struct Element {
   SceneObject o;
@@ -47,7 +59,14 @@ struct Element {
   bool panel = false;
   bool visible = false;
   bool opaque = false;  // an image that hides what it covers
+  bool layer = false;   // a dim over the whole screen, which may reach past its edges
+  float fontSize = 0;   // of a text that shows, in reference pixels
 };
+
+// The driving screen keeps its road ahead and guidance places free; any other screen (the
+// garage, a menu) keeps only to the screen, the banner's strip, the safe area and a thumb's
+// sizes.
+enum class Rules { DrivingScreen, AnyScreen };
 
 bool overlap(const Box& a, const Box& b, float gap = 0) {
   return a.min.x < b.min.x + b.size.x + gap && b.min.x < a.min.x + a.size.x + gap &&
@@ -89,6 +108,7 @@ std::vector<Element> elementsOnScreen(const engine::World& world, const engine::
     bool layer = box->size.x >= screen.x * 0.99f && box->size.y >= screen.y * 0.99f;
     if (layer && !(image && image->color.a >= kDimmed)) continue;
     Element e{o, *box};
+    e.layer = layer;
     bool seenImage = image && image->color.a > 0.01f && image->fillAmount > 0;
     bool seenText = words && !words->text.empty() && words->color.a > 0.01f;
     // A dim takes the touches it covers, but it is no control to lay out.
@@ -97,6 +117,7 @@ std::vector<Element> elementsOnScreen(const engine::World& world, const engine::
                            engine::uiPart<engine::InputFieldComponent>(world, o) ||
                            (o.scriptCount() > 0 && image && image->raycastTarget));
     e.visible = seenImage || seenText || e.control;
+    if (seenText) e.fontSize = words->fontSize;
     e.panel = seenImage && box->size.x * box->size.y >= kPanelShare * screen.x * screen.y;
     e.opaque = seenImage && image->color.a >= 0.99f && image->sprite != "circle" &&
                !image->sprite.starts_with("icon:");
@@ -135,15 +156,17 @@ struct Place {
 };
 
 // The places where no control may go: the banner's strip, and the guidance's places (the
-// objective line, the minimap, the middles of the screen's sides where the pointer to an unseen
-// objective runs), which only the guidance's own elements take.
+// objective line, the minimap, the lanes beside the side columns where the pointer to an unseen
+// objective stands), which only the guidance's own elements take.
 std::vector<Place> keptFree(Vec2 screen, float scale) {
   float dp = screen.y / engine::AdService::kScreenHeightDp;
   Vec2 banner{320 * dp, 50 * dp};
   float objectiveWidth = kObjectiveWidth * scale;
   float minimap = kMinimapSide * scale;
-  float sideMiddle = screen.y * kEdgeMiddle, endMiddle = screen.x * kEdgeMiddle;
+  float endMiddle = screen.x * kEdgeMiddle;
   float strip = 40 * scale;
+  Vec2 lane = kLane * scale;
+  float laneTop = (screen.y - lane.y) / 2;
   return {
       {"the banner's strip", {{(screen.x - banner.x) / 2, 0}, banner}, false},
       {"the objective line",
@@ -152,9 +175,11 @@ std::vector<Place> keptFree(Vec2 screen, float scale) {
       {"the minimap",
        {{screen.x - minimap - 40 * scale, kMinimapTop * scale}, {minimap, minimap}},
        true},
-      {"the left side's middle", {{0, (screen.y - sideMiddle) / 2}, {strip, sideMiddle}}, true},
-      {"the right side's middle",
-       {{screen.x - strip, (screen.y - sideMiddle) / 2}, {strip, sideMiddle}},
+      {"the left pointer's lane",
+       {{screen.x * kColumnLeft + kLaneInset * scale, laneTop}, lane},
+       true},
+      {"the right pointer's lane",
+       {{screen.x * kColumnRight - kLaneOutset * scale - lane.x, laneTop}, lane},
        true},
       {"the bottom's middle",
        {{(screen.x - endMiddle) / 2, screen.y - strip}, {endMiddle, strip}},
@@ -169,27 +194,41 @@ bool inGuidancePlace(const Box& box, Vec2 screen, float scale) {
   return false;
 }
 
+// The minimap's street names are drawn to the map's own scale, not as captions.
+bool onMinimap(const Box& box, Vec2 screen, float scale) {
+  for (const Place& p : keptFree(screen, scale))
+    if (p.name == "the minimap" && inside(box, p.box)) return true;
+  return false;
+}
+
 // With a panel up, its buttons stand over the road as the panel puts them; they still take a
 // thumb.
-std::string placeProblem(const Element& e, Vec2 screen, float scale, bool modal) {
+std::string placeProblem(const Element& e, Vec2 screen, float scale, bool modal, Rules rules) {
   Box all{{0, 0}, screen};
-  if (!inside(e.box, all)) return named(e) + " leaves the screen";
+  if (!e.layer && !inside(e.box, all)) return named(e) + " leaves the screen";
   Place banner = keptFree(screen, scale).front();
   if (!modal && overlap(e.box, banner.box))
     return named(e) + " covers " + banner.name + " (" + text(banner.box) + ")";
-  if (!e.control || inGuidancePlace(e.box, screen, scale)) return {};
   float css = scale / kCssPerReference;  // screen pixels per CSS pixel of the phone
+  bool driving = rules == Rules::DrivingScreen;
+  bool mapName = driving && onMinimap(e.box, screen, scale);
+  if (e.fontSize > 0 && !mapName && e.fontSize * scale < kTextCss * css - 0.5f)
+    return named(e) + " has text smaller than " + std::to_string(static_cast<int>(kTextCss)) +
+           " CSS px";
+  if (!e.control || (driving && inGuidancePlace(e.box, screen, scale))) return {};
   if (std::min(e.box.size.x, e.box.size.y) < kTouchCss * css - 0.5f)
     return named(e) + " is smaller than a thumb (" + std::to_string(static_cast<int>(kTouchCss)) +
            " CSS px)";
   if (modal) return {};
   Box band{{screen.x * kBandLeft, screen.y * kBandTop},
            {screen.x * (kBandRight - kBandLeft), screen.y * (kBandBottom - kBandTop)}};
-  if (overlap(e.box, band)) return named(e) + " covers the road ahead (" + text(band) + ")";
+  if (driving && overlap(e.box, band))
+    return named(e) + " covers the road ahead (" + text(band) + ")";
   float side = (screen.x >= kNotchedShape * screen.y ? kNotchCss : kCornerCss) * css;
   float bottom = kBottomInsetCss * css;
   Box safe{{side, 0}, {screen.x - 2 * side, screen.y - bottom}};
   if (!inside(e.box, safe)) return named(e) + " reaches into the safe area (" + text(safe) + ")";
+  if (!driving) return {};
   for (const Place& p : keptFree(screen, scale))
     if (overlap(e.box, p.box)) return named(e) + " covers " + p.name + " (" + text(p.box) + ")";
   return {};
@@ -207,23 +246,32 @@ std::string pairProblem(const Element& a, const Element& b, float scale) {
   return {};
 }
 
-}  // namespace
+void markFollowers(Context& c, const Args& a, std::size_t first, std::vector<Element>& all) {
+  for (std::size_t k = first; k < a.size(); ++k) {
+    SceneObject follower = anyObject(c, a.word(k));
+    for (Element& e : all) e.follower = e.follower || e.o == follower || isAncestor(follower, e.o);
+  }
+}
+
+Result failedWith(Vec2 screen, const std::vector<std::string>& problems) {
+  std::string message = "expected a clear screen at " + std::to_string(static_cast<int>(screen.x)) +
+                        "x" + std::to_string(static_cast<int>(screen.y)) + ", got:";
+  for (const std::string& p : problems) message += "\n  " + p;
+  return Result::failed(message);
+}
 
 // The followers named (a marker over a car) keep to the screen but may cross anything.
-Result expectLayout(Context& c, const Args& a) {
+Result expectScreen(Context& c, const Args& a, Rules rules) {
   engine::UiSystem& ui = c.engine.ui();
   Vec2 screen = ui.screenSize();
   float scale = engine::CanvasPlacement::fit(screen).scale;
   std::vector<Element> all = elementsOnScreen(c.engine.world(), ui);
-  for (std::size_t k = 0; k < a.size(); ++k) {
-    SceneObject follower = anyObject(c, a.word(k));
-    for (Element& e : all) e.follower = e.follower || e.o == follower || isAncestor(follower, e.o);
-  }
+  markFollowers(c, a, 0, all);
   std::vector<std::string> problems;
   bool modal = std::any_of(all.begin(), all.end(), [](const Element& e) { return e.panel; });
   for (std::size_t i = 0; i < all.size(); ++i) {
     if (covered(all, i)) continue;
-    if (std::string p = placeProblem(all[i], screen, scale, modal); !p.empty())
+    if (std::string p = placeProblem(all[i], screen, scale, modal, rules); !p.empty())
       problems.push_back(p);
     for (std::size_t j = i + 1; j < all.size(); ++j) {
       if (covered(all, j) || sameWidget(all[i], all[j], all)) continue;
@@ -232,10 +280,59 @@ Result expectLayout(Context& c, const Args& a) {
     }
   }
   if (problems.empty()) return Result::ok();
-  std::string message = "expected a clear screen at " + std::to_string(static_cast<int>(screen.x)) +
-                        "x" + std::to_string(static_cast<int>(screen.y)) + ", got:";
-  for (const std::string& p : problems) message += "\n  " + p;
-  return Result::failed(message);
+  return failedWith(screen, problems);
+}
+
+// The screen box of a ring of `radius` metres round the object's own y axis (a steering wheel's
+// rim), as the drawing camera shows it; nothing when any of it lies behind the camera.
+std::optional<Box> ringOnScreen(SceneObject o, float radius, Vec2 screen) {
+  constexpr int kSteps = 24;
+  constexpr float kNearest = 0.05f;  // metres in front of the eye
+  Camera camera = Camera::drawing();
+  Vec3 eye, centre;
+  Quat turn, own;
+  if (!camera.exists() || !camera.object().positionAndRotation(eye, turn) ||
+      !o.positionAndRotation(centre, own))
+    return std::nullopt;
+  float aspect = screen.x / screen.y, tanHalf = camera.tanHalfView(aspect);
+  Vec2 lo{screen.x, screen.y}, hi{0, 0};
+  for (int i = 0; i < kSteps; ++i) {
+    float a = 6.2831853f * static_cast<float>(i) / kSteps;
+    Vec3 rel = turn.conjugate() *
+               (centre + own * Vec3{radius * std::cos(a), 0, radius * std::sin(a)} - eye);
+    if (rel.z < kNearest) return std::nullopt;
+    Vec2 at{(rel.x / (rel.z * tanHalf * aspect) + 1) * 0.5f * screen.x,
+            (1 - rel.y / (rel.z * tanHalf)) * 0.5f * screen.y};
+    lo = {std::min(lo.x, at.x), std::min(lo.y, at.y)};
+    hi = {std::max(hi.x, at.x), std::max(hi.y, at.y)};
+  }
+  return Box{lo, hi - lo};
+}
+
+}  // namespace
+
+// What the player sees of the screen covers none of the ring; the followers named may.
+Result expectClear(Context& c, const Args& a) {
+  engine::UiSystem& ui = c.engine.ui();
+  Vec2 screen = ui.screenSize();
+  std::optional<Box> ring;
+  SceneObject o = activeObject(c, a.word(0));
+  c.engine.dispatch([&] { ring = ringOnScreen(o, a.real(1), screen); });
+  if (!ring) return Result::failed("expected " + a.word(0) + " in front of the camera");
+  std::vector<Element> all = elementsOnScreen(c.engine.world(), ui);
+  markFollowers(c, a, 2, all);
+  std::vector<std::string> problems;
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (!all[i].follower && !covered(all, i) && overlap(all[i].box, *ring))
+      problems.push_back(named(all[i]) + " covers " + a.word(0) + " (" + text(*ring) + ")");
+  if (problems.empty()) return Result::ok();
+  return failedWith(screen, problems);
+}
+
+Result expectLayout(Context& c, const Args& a) { return expectScreen(c, a, Rules::DrivingScreen); }
+
+Result expectScreenLayout(Context& c, const Args& a) {
+  return expectScreen(c, a, Rules::AnyScreen);
 }
 
 }  // namespace dv::console

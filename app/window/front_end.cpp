@@ -9,6 +9,7 @@
 #include "engine/services/application_service.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
+#include "lang/action_captions.h"
 #include "platform/fields.h"
 #include "platform/runtime.h"
 
@@ -28,6 +29,21 @@ constexpr float kQuickRate = 45;   // frames a second
 constexpr float kScaleStep = 0.1f;
 constexpr float kLeastScale = 0.5f;  // of the drawing surface's pixels
 constexpr float kSavesNoticeSeconds = 10;
+
+// The F1 list's title and the front end's own keys, in both languages.
+constexpr lang::Caption kBindingsTitle{"Tuşlar (F1)", "Controls (F1)"};
+struct KeyCaption {
+  std::string_view key;
+  lang::Caption does;
+};
+constexpr KeyCaption kFrontEndKeys[] = {
+    {"F1", {"bu liste", "this list"}},
+    {"F2", {"gölgeler açık / kapalı", "shadows on / off"}},
+    {"F3", {"kare süresi göstergesi açık / kapalı", "the frame-time readout on / off"}},
+    {"F4", {"görüntü kalitesi: yüksek, orta, düşük", "picture quality: high, medium, low"}},
+    {"F11", {"tam ekran", "full screen"}},
+    {kConsoleKey, {"geliştirici konsolu", "developer console"}},
+};
 
 // The first object carrying a script of that type, or an empty handle.
 SceneObject withScript(const World& world, std::string_view type) {
@@ -154,7 +170,8 @@ void FrontEnd::stepRenderScale() {
 void FrontEnd::present() {
   view_->draw(engine_, window_->width(), window_->height(), frameSeconds_,
               edit_ ? &*edit_ : nullptr, [this](UiPainter& p) {
-                if (showBindings_) p.bindings(bindingLines());
+                if (showBindings_)
+                  p.bindings(std::string(kBindingsTitle.in(chosenTongue())), bindingLines());
                 drawSavesNotice(p);
                 p.console(panel_);
               });
@@ -361,14 +378,17 @@ console::Result FrontEnd::runLine(const std::string& line, std::string& printed)
   return r;
 }
 
+// Each binding by what it does in the chosen language; a binding the captions do not name keeps
+// the engine's own words.
 std::vector<std::string> FrontEnd::bindingLines() const {
-  std::vector<std::string> lines = {"F1  this list", "F2  shadows on / off",
-                                    "F3  the frame-time readout on / off",
-                                    "F4  picture quality: high, medium, low", "F11  full screen",
-                                    "`  developer console"};
-  for (const InputBinding& b : inputBindings())
-    lines.push_back(std::string(b.source) + "  " + std::string(b.help) + " (" +
-                    std::string(b.input) + ")");
+  lang::Tongue tongue = chosenTongue();
+  std::vector<std::string> lines;
+  for (const KeyCaption& k : kFrontEndKeys)
+    lines.push_back(std::string(k.key) + "  " + std::string(k.does.in(tongue)));
+  for (const InputBinding& b : inputBindings()) {
+    const lang::Caption* does = lang::actionCaption(b.input, b.scale, b.source.starts_with("Pad "));
+    lines.push_back(b.source + "  " + std::string(does ? does->in(tongue) : b.help));
+  }
   for (const auto& [key, element] : engine_.ui().keyedElements())
     lines.push_back(std::string(engine_.bindings().pressedBy(key)) + "  " + captionOf(element));
   return lines;

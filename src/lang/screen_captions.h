@@ -14,7 +14,7 @@ struct KeyedCaption {
   Caption caption;
 };
 
-inline constexpr std::array<KeyedCaption, 30> kScreenCaptions = {{
+inline constexpr std::array<KeyedCaption, 29> kScreenCaptions = {{
     // the driving screen
     {"throttle", {"GAZ", "GAS"}},
     {"brake", {"FREN", "BRAKE"}},
@@ -23,7 +23,6 @@ inline constexpr std::array<KeyedCaption, 30> kScreenCaptions = {{
     {"getOut", {"İN", "GET OUT"}},
     {"getIn", {"BİN", "GET IN"}},
     {"jump", {"ZIPLA", "JUMP"}},
-    {"wheel", {"DİREKSİYON", "WHEEL"}},
     {"equipment", {"EKİPMAN", "KIT"}},
     {"siren1", {"SİREN 1", "SIREN 1"}},
     {"siren2", {"SİREN 2", "SIREN 2"}},
@@ -50,6 +49,15 @@ inline constexpr std::array<KeyedCaption, 30> kScreenCaptions = {{
     {"promoBus", {"Otobüs", "Bus"}},
     {"promoTruck", {"Kamyon", "Truck"}},
 }};
+
+// The table's size is written by hand: a slot left over would hold an empty key, which every
+// unkeyed ScreenCaption would then match and blank.
+constexpr bool everyKeyNamed() {
+  for (const KeyedCaption& k : kScreenCaptions)
+    if (k.key.empty()) return false;
+  return true;
+}
+static_assert(everyKeyNamed(), "kScreenCaptions holds more slots than captions");
 
 // The caption a key names, or null.
 constexpr const Caption* screenCaption(std::string_view key) {

@@ -15,8 +15,9 @@ namespace dv::missions {
 
 namespace {
 constexpr float kMarkerHeight = 7;  // m above the call
-// Reference pixels from the screen's centre: clear of the banner, the equipment row and pedals.
-constexpr struct { float side, up, down; } kPointerReach{1000, 320, 270};
+// Reference pixels from the screen's centre: inside the chase pointers' lanes, under the
+// objective line, over the dial's readout, so that it covers no control at any shape.
+constexpr struct { float side, up, down; } kPointerReach{640, 320, 180};
 constexpr float kInView = 0.5f;         // rad either side of ahead: the marker itself shows
 constexpr float kHazardBeat = 0.5f;     // s each half of the hazard lights' blink
 constexpr float kPanelCheck = 0.1f;     // s between looks at whether the stop's panel is up

@@ -21,12 +21,12 @@ namespace dv::missions {
 class Minimap : public SceneScript {
  public:
   static constexpr float kRange = 260;       // metres from the centre to the rim
-  static constexpr float kRadius = 176;      // reference pixels from the centre to the rim
-  static constexpr float kRoadWidth = 12;    // reference pixels
+  static constexpr float kRadius = 125;      // reference pixels from the centre to the rim
+  static constexpr float kRoadWidth = 10;    // reference pixels
   static constexpr float kGoalInset = 0.9f;  // of the radius, for a goal beyond the range
   // A street's name, on a plate sized by its letters.
-  static constexpr float kNameHeight = 36;   // reference pixels
-  static constexpr float kLetterWidth = 15;  // reference pixels, a letter of the name's size
+  static constexpr float kNameHeight = 30;   // reference pixels
+  static constexpr float kLetterWidth = 12;  // reference pixels, a letter of the name's size
   static constexpr float kNameMargin = 16;   // reference pixels, the plate's round the letters
 
   ScriptRef<Objective> objective;

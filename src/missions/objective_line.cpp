@@ -8,8 +8,8 @@
 namespace dv::missions {
 
 namespace {
-constexpr float kWidth = 1100;     // reference pixels: the whole line
-constexpr float kPanelGap = 370;   // reference pixels the level panel takes at the line's left
+constexpr float kWidth = 1280;     // reference pixels: the whole line, as wide as the banner
+constexpr float kPanelGap = 310;   // reference pixels the level panel takes at the line's left
 constexpr const char* kApart = "  ·  ";
 constexpr Color kPill{0.02f, 0.04f, 0.1f, 0.92f};  // behind the line while it says something
 }  // namespace

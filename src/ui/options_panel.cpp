@@ -7,6 +7,7 @@
 
 #include "flow/options.h"
 #include "flow/vocabulary.h"
+#include "lang/action_captions.h"
 #include "lang/captions.h"
 #include "platform/runtime.h"
 #include "platform/vehicle.h"
@@ -93,36 +94,6 @@ std::string fill(std::string_view pattern, const std::string& key, const std::st
   return out;
 }
 
-// What each binding row does, in the player's words.
-struct ActionCaption {
-  std::string_view input;
-  float scale;
-  bool pad;
-  Caption caption;
-};
-constexpr ActionCaption kActions[] = {
-    {"throttle", 1, false, {"Gaz", "Accelerate"}},
-    {"brake", 1, false, {"Fren / geri", "Brake / reverse"}},
-    {"steer", -1, false, {"Sola dön", "Steer left"}},
-    {"steer", 1, false, {"Sağa dön", "Steer right"}},
-    {"handbrake", 1, false, {"El freni", "Handbrake"}},
-    {"stickY", 1, false, {"İleri yürü", "Walk forward"}},
-    {"stickY", -1, false, {"Geri yürü", "Walk back"}},
-    {"stickX", -1, false, {"Sola yürü", "Walk left"}},
-    {"stickX", 1, false, {"Sağa yürü", "Walk right"}},
-    {"lookX", -1, false, {"Kamera sola", "Camera left"}},
-    {"lookX", 1, false, {"Kamera sağa", "Camera right"}},
-    {"jump", 1, false, {"Zıpla", "Jump"}},
-    {"throttle", 1, true, {"Gaz", "Accelerate"}},
-    {"brake", 1, true, {"Fren / geri", "Brake / reverse"}},
-    {"steer", 1, true, {"Direksiyon", "Steer"}},
-    {"stickX", 1, true, {"Yana yürü", "Walk sideways"}},
-    {"stickY", -1, true, {"Yürü", "Walk"}},
-    {"handbrake", 1, true, {"El freni", "Handbrake"}},
-    {"jump", 1, true, {"Zıpla", "Jump"}},
-    {"lookX", 1, true, {"Kamera", "Camera"}},
-};
-
 // An on-screen button's row is named by the button's own caption, already in the language.
 std::string actionName(const Controls::Binding& b, Tongue t) {
   if (!b.element.empty()) {
@@ -130,9 +101,7 @@ std::string actionName(const Controls::Binding& b, Tongue t) {
     std::string shown = button.findChild("Label").text().text();
     return shown.empty() ? button.name() : shown;
   }
-  for (const ActionCaption& a : kActions)
-    if (a.input == b.input && a.scale == b.scale && a.pad == b.pad)
-      return std::string(a.caption.in(t));
+  if (const Caption* c = lang::actionCaption(b.input, b.scale, b.pad)) return std::string(c->in(t));
   return b.input;
 }
 

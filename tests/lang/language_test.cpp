@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "../garage/garage_scene.h"
+#include "engine/input/bindings.h"
+#include "lang/action_captions.h"
 #include "lang/language.h"
 
 namespace dv {
@@ -110,6 +112,15 @@ TEST(LanguageOyunTest, TheCityWritesItsCaptionsInTheStoredLanguageOnly) {
     FixtureScene s({{"dilSec", c.dilSec}}, "Oyun");
     EXPECT_EQ(texts(s, "Canvas/Text", 19), c.captions);
     EXPECT_EQ(s.key("dilSec"), c.dilSec);
+  }
+}
+
+// The options panel's key rows and the F1 list name every binding of the game in both languages,
+// never in the engine's own English.
+TEST(ActionCaptions, NameEveryBindingOfTheGame) {
+  for (const engine::InputBinding& b : engine::inputBindings()) {
+    SCOPED_TRACE(b.source + " " + std::string(b.input));
+    EXPECT_NE(lang::actionCaption(b.input, b.scale, b.source.starts_with("Pad ")), nullptr);
   }
 }
 

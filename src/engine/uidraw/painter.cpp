@@ -201,7 +201,7 @@ void UiPainter::houseInterstitial(Vec2 closeMin, Vec2 closeSize, std::string_vie
   centredText(d, font_, closeSize.y * 0.7f, lo, hi, IM_COL32_WHITE, "×");
 }
 
-void UiPainter::bindings(const std::vector<std::string>& lines) {
+void UiPainter::bindings(const std::string& title, const std::vector<std::string>& lines) {
   // At the bottom right, clear of the console, which opens over the top of the screen.
   // It fits the window, scrolling when the scene keys more buttons than there are lines, and
   // stays over every other window.
@@ -209,8 +209,10 @@ void UiPainter::bindings(const std::vector<std::string>& lines) {
   ImGui::SetNextWindowPos({screen.x - 20, screen.y - 20}, ImGuiCond_Always, {1, 1});
   ImGui::SetNextWindowSizeConstraints({0, 0}, {screen.x - 40, screen.y - 40});
   ImGui::SetNextWindowBgAlpha(0.92f);
+  // One window whatever the title's language.
+  std::string label = title + "###bindings";
   ImGui::Begin(
-      "Controls (F1)", nullptr,
+      label.c_str(), nullptr,
       ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoMove);
   ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
   for (const std::string& line : lines) ImGui::TextUnformatted(line.c_str());

@@ -67,7 +67,7 @@ class UiPainter {
   // UI tree drawn after it, and the interstitial over everything with its close button.
   void houseBanner(Vec2 min, Vec2 size, std::string_view text);
   void houseInterstitial(Vec2 closeMin, Vec2 closeSize, std::string_view text);
-  void bindings(const std::vector<std::string>& lines);
+  void bindings(const std::string& title, const std::vector<std::string>& lines);
   void console(ConsolePanel& panel);
   // Draws what the frame gathered into the bound framebuffer.
   void endFrame();
