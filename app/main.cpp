@@ -32,13 +32,15 @@ int checkContent(const Options& o) {
   return kPassed;
 }
 
-// Only the window opens the sound device; the headless runtime stays silent.
+// Only the window opens the sound device, and builds a scene over frames, its loading bar drawn
+// between them; the headless runtime stays silent and builds each scene in one go.
 EngineOptions engineOptions(const Options& o, bool window) {
   return {.contentDir = contentDirOf(o),
           .dataDir = o.dataDir,
           .seed = o.seed,
           .dt = o.dt,
           .echoLog = o.play.empty(),
+          .loadPace = window ? dv::engine::kWindowLoadPace : dv::engine::LoadPace{},
           .openAudio = window ? &dv::engine::openDeviceAudio : nullptr};
 }
 

@@ -1,6 +1,8 @@
 // Loading a generated scene of N static box colliders: parse and check (Content::prepare) beside
 // the raw JSON parse of the same file in the same run (counter x_parse), and the longest of the
-// first frames after the load (counter longest_frame_ms; the goal is 100 ms).
+// first frames after the load (counter longest_frame_ms; the goal is 100 ms). And the shipped
+// city's load piece by piece, as a window builds it: each stage's share of the whole load and the
+// longest piece against a 60 Hz frame.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -17,6 +19,7 @@
 
 #include "engine/content/content.h"
 #include "engine/runtime/engine.h"
+#include "engine/runtime/scene_load.h"
 
 namespace dv::engine {
 namespace {
@@ -130,6 +133,37 @@ void LoadThenFrames(benchmark::State& state) {
   state.counters["longest_frame_ms"] = 1e3 * longest;
 }
 
+// From the garage to the city, one piece at a time; the garage is loaded again outside the timing.
+void CitySteps(benchmark::State& state) {
+  Engine engine({.contentDir = DV_SOURCE_DIR "/content", .memoryStore = true});
+  if (!engine.loadBuildList()) return state.SkipWithError("no build list");
+  constexpr int kStages = static_cast<int>(SceneLoad::Stage::Done);
+  double stage[kStages] = {};
+  double total = 0, longest = 0;
+  int pieces = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    engine.loadScene("Garage");
+    state.ResumeTiming();
+    SceneLoad load(engine, "Oyun", {});
+    for (bool more = true; more; ++pieces) {
+      auto at = static_cast<int>(load.stage());
+      auto start = Clock::now();
+      more = load.step();
+      double took = secondsSince(start);
+      stage[at] += took;
+      total += took;
+      longest = std::max(longest, took);
+    }
+    if (load.failed()) return state.SkipWithError(load.error().c_str());
+  }
+  const char* names[kStages] = {"read",  "resolve", "teardown", "create",
+                                "ready", "start",   "settle",   "tree"};
+  for (int i = 0; i < kStages; ++i) state.counters[std::string("x_") + names[i]] = stage[i] / total;
+  state.counters["longest_piece_x_frame"] = longest * 60;
+  state.counters["pieces"] = static_cast<double>(pieces) / static_cast<double>(state.iterations());
+}
+
 BENCHMARK(Prepare)->Name("Load/prepare")->Arg(10000)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(Prepare)->Name("Load/prepare")->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadThenFrames)
@@ -138,6 +172,7 @@ BENCHMARK(LoadThenFrames)
     ->Arg(100000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(CitySteps)->Name("Load/city_steps")->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dv::engine

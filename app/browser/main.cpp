@@ -49,7 +49,8 @@ void showOnPage(const std::string& message) {
 void frame(void*) {
   game.frontEnd->step();
   const std::string& scene = game.engine->scenes().activeName();
-  if (scene != game.shownScene) {
+  // A scene still being built over frames is not shown yet: only its loading screen is.
+  if (scene != game.shownScene && !game.engine->replacingScene()) {
     game.shownScene = scene;
     EM_ASM({ window.dvScene = UTF8ToString($0); }, scene.c_str());
   }
@@ -65,6 +66,7 @@ bool start() {
                                                          .dataDir = kDataDir,
                                                          .savesWritten = saveToIndexedDb,
                                                          .launchUrls = true,
+                                                         .loadPace = dv::engine::kWindowLoadPace,
                                                          .openAudio = dv::engine::openDeviceAudio});
   Engine& engine = *game.engine;
   if (!engine.loadBuildList()) {

@@ -7,6 +7,7 @@ namespace {
 constexpr Command kCommands[] = {
     {"load", "SCENE", "w", load},
     {"frames", "N", "i", frames},
+    {"loadpace", "PIECES", "i", loadPace},
     {"seconds", "S", "n", seconds},
     {"set", "KEY INT", "wi", setInt},
     {"setstr", "KEY \"TEXT\"", "ww", setString},

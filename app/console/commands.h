@@ -70,6 +70,7 @@ std::string pathOrNull(SceneObject object);
 // scene, time, store and input (scene_commands.cpp)
 Result load(Context&, const Args&);
 Result frames(Context&, const Args&);
+Result loadPace(Context&, const Args&);
 Result seconds(Context&, const Args&);
 Result setInt(Context&, const Args&);
 Result setString(Context&, const Args&);

@@ -31,6 +31,14 @@ Result frames(Context& c, const Args& a) {
   return Result::ok();
 }
 
+// An asynchronous load built a few pieces a frame, as a window does in its frame budget, so a
+// play can look at the loading bar half way; 0 builds it whole again.
+Result loadPace(Context& c, const Args& a) {
+  if (a.integer(0) < 0) return Result::error("loadpace: PIECES cannot be negative");
+  c.engine.setLoadPace({.pieces = a.integer(0)});
+  return Result::ok();
+}
+
 Result seconds(Context& c, const Args& a) {
   requireWithin(a.number(0), c.engine.options().dt, "seconds: S");
   c.engine.runSeconds(a.real(0));

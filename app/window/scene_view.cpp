@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "app/window/saves_notices.h"
 #include "engine/content/content.h"
 #include "engine/core/world.h"
 #include "engine/gpu/png.h"
@@ -26,6 +27,7 @@ SceneView::SceneView() { renderer_.setLabelFont(painter_.labelFont()); }
 
 void SceneView::draw(Engine& engine, int width, int height, float seconds, const TextEdit* edit,
                      const Panels& panels) {
+  if (engine.replacingScene()) return drawBuilding(engine, width, height, seconds, panels);
   if (lowerWhenSlow) quality.observe(seconds);
   FrameView frame;
   drawWorld(engine, width, height, frame);
@@ -48,6 +50,16 @@ void SceneView::draw(Engine& engine, int width, int height, float seconds, const
   if (panels) panels(painter_);
   painter_.endFrame();
   costs_.ui = since(uiStart);
+}
+
+// The old scene is gone and half the new one is there: the loading screen alone.
+void SceneView::drawBuilding(Engine& engine, int width, int height, float seconds,
+                             const Panels& panels) {
+  renderer_.clearOnly(width, height);
+  painter_.beginFrame({static_cast<float>(width), static_cast<float>(height)}, seconds);
+  painter_.loading(engine.loadProgress().value_or(0), lang::kLoadingCaption.in(chosenTongue()));
+  if (panels) panels(painter_);
+  painter_.endFrame();
 }
 
 // Below scale 1 the view is drawn into a smaller target and stretched over the whole one.

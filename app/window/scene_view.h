@@ -57,6 +57,8 @@ class SceneView {
 
  private:
   void drawWorld(engine::Engine& engine, int width, int height, engine::FrameView& frame);
+  void drawBuilding(engine::Engine& engine, int width, int height, float seconds,
+                    const Panels& panels);
 
   engine::GlRenderer renderer_;
   std::unique_ptr<engine::OffscreenTarget> scaled_;  // the 3D view's target below scale 1

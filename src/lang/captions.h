@@ -18,6 +18,9 @@ struct Caption {
   constexpr std::string_view in(Tongue t) const { return t == Tongue::Turkish ? tr : en; }
 };
 
+// What every loading screen says: the scenes' own overlays and the window's while a scene is built.
+inline constexpr Caption kLoadingCaption = {"Yükleniyor...", "Loading..."};
+
 // Writes caption i into text i, in order.
 template <class Captions, class Texts>
 void writeCaptions(const Captions& captions, Texts& texts, Tongue tongue) {

@@ -13,19 +13,19 @@
 namespace dv::lang {
 
 inline constexpr std::array<Caption, 13> kGarageCaptions = {{
-    {"Oyna", "Play"},                 // start button
-    {"Çıkış", "Exit"},                // exit button
-    {"Satın al", "Buy"},              // buy button
-    {"GÖREV", "CHECKPOINT"},          // checkpoint-run button
-    {"SERBEST SÜR", "FREE DRIVE"},    // free-drive button
-    {"Dil", "Language"},              // language button
-    {"Daha Fazla", "More Games"},     // more-games button
-    {"Yükleniyor...", "Loading..."},  // loading overlay
-    {"SUÇLU KOVALA", "CAR CHASE"},    // chase (numbered levels) button
-    {"HIZ", "SPEED"},                 // first feature bar
-    {"FRENLER", "HANDLING"},          // second feature bar
-    {"MANEVRA", "OFFROAD"},           // third feature bar
-    {"Puan Ver", "Rate"},             // rate button
+    {"Oyna", "Play"},               // start button
+    {"Çıkış", "Exit"},              // exit button
+    {"Satın al", "Buy"},            // buy button
+    {"GÖREV", "CHECKPOINT"},        // checkpoint-run button
+    {"SERBEST SÜR", "FREE DRIVE"},  // free-drive button
+    {"Dil", "Language"},            // language button
+    {"Daha Fazla", "More Games"},   // more-games button
+    kLoadingCaption,                // loading overlay
+    {"SUÇLU KOVALA", "CAR CHASE"},  // chase (numbered levels) button
+    {"HIZ", "SPEED"},               // first feature bar
+    {"FRENLER", "HANDLING"},        // second feature bar
+    {"MANEVRA", "OFFROAD"},         // third feature bar
+    {"Puan Ver", "Rate"},           // rate button
 }};
 
 class Language : public SceneScript {

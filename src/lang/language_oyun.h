@@ -20,7 +20,7 @@ inline constexpr std::array<Caption, 19> kCityCaptions = {{
     {"Kontrol", "Control"},                   // control panel title
     {"Başarılı", "Success"},                  // result title
     {"Kazandın:", "Earned:"},                 // reward label
-    {"Yükleniyor...", "Loading..."},          // loading overlay
+    kLoadingCaption,                          // loading overlay
     {"BIRAK", "LET GO"},                      // let-go button of the traffic stop
     {"TUTUKLA", "ARREST"},                    // arrest button of the traffic stop
     {"Sürücü Belgesi", "Driving Licence"},    // licence card title

@@ -81,10 +81,12 @@ bool isStandard(const Include& inc) {
 }
 
 // The operating system's own headers, which the engine and the app may use where they meet the
-// platform (files, processes, the terminal); in the browser build emscripten's are that system.
+// platform (files, processes, the terminal, the dynamic loader); in the browser build
+// emscripten's are that system.
 bool isSystem(const Include& inc) {
-  static const std::set<std::string> kHeaders = {"unistd.h", "pwd.h",   "fcntl.h", "signal.h",
-                                                 "spawn.h",  "errno.h", "poll.h"};
+  static const std::set<std::string> kHeaders = {"unistd.h", "pwd.h",   "fcntl.h",
+                                                 "signal.h", "spawn.h", "errno.h",
+                                                 "poll.h",   "dlfcn.h", "link.h"};
   return inc.angled && (kHeaders.count(inc.header) || inc.header.rfind("sys/", 0) == 0 ||
                         inc.header.rfind("emscripten", 0) == 0);
 }

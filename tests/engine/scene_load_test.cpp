@@ -1,5 +1,5 @@
-// Scene loading: asynchronous timing, synchronous loads from hooks, reloads by build index, and
-// what survives a load.
+// Scene loading: asynchronous timing, synchronous loads from hooks, reloads by build index, what
+// survives a load, and an asynchronous load built a piece a frame behind its loading bar.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,6 +57,30 @@ class SceneGo : public SceneScript {
 };
 DV_SCRIPT(SceneGo);
 
+std::vector<std::string> hooks;  // "label.hook@frame", frames counted from hookBase
+long hookBase = 0;
+
+// Notes its hooks; `wakes` is activated by its onCreate.
+class HookLog : public SceneScript {
+ public:
+  std::string label;
+  SceneObject wakes;
+  void onCreate() override {
+    note("create");
+    wakes.setActive(true);
+  }
+  void onEnabled() override { note("enable"); }
+  void onBegin() override { note("begin"); }
+  void onFrame() override { note("frame"); }
+  void note(const char* hook) {
+    hooks.push_back(label + "." + hook + "@" + std::to_string(Time::frameCount() - hookBase));
+  }
+  static void describe(Describe<HookLog>& d) {
+    d.field("label", &HookLog::label).field("wakes", &HookLog::wakes);
+  }
+};
+DV_SCRIPT(HookLog);
+
 class SceneLoadTest : public testing::Test {
  protected:
   SceneLoadTest() {
@@ -72,6 +96,15 @@ class SceneLoadTest : public testing::Test {
     SceneProbe::async = async;
   }
   using Frames = std::vector<std::string>;
+  // Runs frames while an asynchronous load is pending, noting its progress after each.
+  std::vector<float> framesWhileLoading() {
+    std::vector<float> shown;
+    for (int i = 0; i < 100 && engine.loadProgress(); ++i) {
+      engine.frame();
+      if (auto p = engine.loadProgress()) shown.push_back(*p);
+    }
+    return shown;
+  }
 
   Engine engine{{.contentDir = DV_SOURCE_DIR "/tests/engine/fixtures/scenes", .memoryStore = true}};
 };
@@ -152,6 +185,50 @@ TEST_F(SceneLoadTest, ReloadByBuildIndexAndUnknownNames) {
   EXPECT_EQ(Scenes::activeName(), "SecondAgain");  // the current scene goes on
   EXPECT_EQ(engine.contentErrors().size(), 2u) << "each error once, with the name";
   EXPECT_NE(engine.contentErrors()[0].find("\"Nowhere\""), std::string::npos);
+}
+
+// A piece a frame, as a window builds within its frame budget: the same hooks in the same
+// frames as a load in one go, and the bar only going forward.
+TEST_F(SceneLoadTest, ALoadBuiltOverFramesHooksAsOneBuiltInOne) {
+  auto load = [&](int pieces) {
+    engine.setLoadPace({.pieces = pieces});
+    hooks.clear();
+    engine.frame();
+    hookBase = Time::frameCount();
+    Scenes::loadAsync("Hooks");
+    std::vector<float> shown = framesWhileLoading();
+    engine.frame();
+    EXPECT_EQ(Scenes::activeName(), "Hooks");
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << testing::PrintToString(shown);
+    EXPECT_TRUE(engine.loadScene("First"));
+    return std::pair(hooks, shown.size());
+  };
+  auto [whole, wholeFrames] = load(0);
+  auto [stepped, steppedFrames] = load(1);
+  EXPECT_EQ(whole, stepped);
+  EXPECT_GT(steppedFrames, wholeFrames + 5) << "the building took frames of its own";
+
+  // The bar's last piece takes it to the whole.
+  engine::SceneLoad pieces(engine, "Hooks", {});
+  EXPECT_EQ(pieces.progress(), 0.0f);
+  while (pieces.step()) {
+  }
+  EXPECT_EQ(pieces.progress(), 1.0f);
+}
+
+// Nothing of the old scene is touched, and the error names the file, the object and the field.
+TEST_F(SceneLoadTest, ABrokenSceneBuiltOverFramesLeavesTheOldOneRunning) {
+  engine.setLoadPace({.pieces = 1});
+  engine.frame();
+  Scenes::loadAsync("Broken");
+  framesWhileLoading();
+  engine.runFrames(2);
+  EXPECT_EQ(Scenes::activeName(), "First");
+  EXPECT_EQ(frames.back(), "first@" + std::to_string(Time::frameCount()));
+  ASSERT_EQ(engine.contentErrors().size(), 1u);
+  const std::string& error = engine.contentErrors()[0];
+  for (const char* part : {"broken.json", "object 'Probe'", "field 'SceneProbe.label'"})
+    EXPECT_NE(error.find(part), std::string::npos) << error;
 }
 
 TEST_F(SceneLoadTest, TimeScaleVolumeAndMuteSurviveALoadButTheLogRecordDoesNot) {

@@ -52,17 +52,47 @@ const std::string& Content::config(std::string_view name) const {
 }
 
 std::shared_ptr<const SceneDoc> Content::prepare(std::string_view sceneName, ContentError& error) {
+  ScenePreparation preparation(*this, sceneName);
+  return preparation.read(error) ? preparation.resolve(error) : nullptr;
+}
+
+struct ScenePreparation::Work {
+  Work(const Content& content, std::string_view name)
+      : builder(content.dir(), probes),
+        name(name),
+        index(content.buildList().indexOf(name)),
+        file(index < 0 ? "" : content.buildList().files[index]) {}
+  loader::TypeProbes probes;
+  loader::SceneBuilder builder;
+  std::string name;
+  int index;
+  std::string file;
+  std::vector<loader::DocNode> roots;
+};
+
+ScenePreparation::ScenePreparation(const Content& content, std::string_view sceneName)
+    : work_(std::make_unique<Work>(content, sceneName)) {}
+
+ScenePreparation::~ScenePreparation() = default;
+
+bool ScenePreparation::read(ContentError& error) {
   try {
-    int index = build_.indexOf(sceneName);
-    if (index < 0)
+    if (work_->index < 0)
       loader::fail({loader::kBuildFile, ""}, "",
-                   "scene '" + std::string(sceneName) + "' is not in the build list");
-    loader::TypeProbes probes;
-    loader::SceneBuilder builder(dir_, probes);
-    auto roots = builder.readScene(build_.files[index], {loader::kBuildFile, ""},
-                                   loader::indexed("scenes", index) + ".file");
-    SceneDoc doc = loader::resolveScene(std::move(roots), probes);
-    doc.files = builder.takeFileNames();
+                   "scene '" + work_->name + "' is not in the build list");
+    work_->roots = work_->builder.readScene(work_->file, {loader::kBuildFile, ""},
+                                            loader::indexed("scenes", work_->index) + ".file");
+    return true;
+  } catch (const loader::LoadFailure& f) {
+    error = f.error;
+    return false;
+  }
+}
+
+std::shared_ptr<const SceneDoc> ScenePreparation::resolve(ContentError& error) {
+  try {
+    SceneDoc doc = loader::resolveScene(std::move(work_->roots), work_->probes);
+    doc.files = work_->builder.takeFileNames();
     return std::make_shared<const SceneDoc>(std::move(doc));
   } catch (const loader::LoadFailure& f) {
     error = f.error;

@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "engine/render/looks.h"
+#include "platform/scene_object.h"
 
 namespace dv::engine {
 
 class World;
+class Component;
 
 struct ContentError {
   std::string file;        // relative to the content folder
@@ -60,6 +62,9 @@ class Content {
   // caller then starts the scene. Cannot fail: everything was checked by prepare. `world` must be
   // the current one, which component references are checked against.
   void instantiate(const SceneDoc& doc, World& world) const;
+  const std::map<std::string, int, std::less<>>& executionOrder() const {
+    return build_.executionOrder;
+  }
   // Prepares every scene of the build list; the errors found.
   std::vector<ContentError> checkAll();
 
@@ -68,6 +73,47 @@ class Content {
   BuildList build_;
   std::map<std::string, std::string, std::less<>> config_;
   Looks looks_;
+};
+
+// Content::prepare in two pieces, for a load that draws between them: the scene's files read
+// (prefab instances expanded), then every reference resolved and every value checked.
+class ScenePreparation {
+ public:
+  ScenePreparation(const Content& content, std::string_view sceneName);
+  ~ScenePreparation();
+  // False, with the error, when the files cannot be read.
+  bool read(ContentError& error);
+  // The scene read, resolved and checked; none, with the error, when it is broken.
+  std::shared_ptr<const SceneDoc> resolve(ContentError& error);
+
+ private:
+  struct Work;
+  std::unique_ptr<Work> work_;
+};
+
+// Content::instantiate in runs of objects, so that a load can draw its progress between them:
+// every object first, then every part, then the values. Nothing else may touch the world until
+// it is done.
+class SceneInstantiation {
+ public:
+  SceneInstantiation(const Content& content, const SceneDoc& doc, World& world);
+  // Up to `objects` objects' worth of the work; false once all of it is done.
+  bool run(std::size_t objects);
+  // The share of the work done, 0 to 1.
+  float share() const;
+
+ private:
+  enum class Pass { Objects, Parts, Fields, Done };
+  void runOne();
+
+  const SceneDoc& doc_;
+  World& world_;
+  Pass pass_ = Pass::Objects;
+  std::size_t next_ = 0;  // the object the pass is at
+  std::vector<SceneObject> objects_;
+  std::vector<Component*> components_;
+  std::vector<SceneScript*> scripts_;
+  std::size_t component_ = 0, script_ = 0;  // where the fields pass is in the lists
 };
 
 }  // namespace dv::engine

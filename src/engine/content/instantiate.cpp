@@ -39,33 +39,61 @@ SceneObject createObject(const DocObject& o, World& world, SceneObject parent) {
 }  // namespace
 
 void Content::instantiate(const SceneDoc& doc, World& world) const {
-  world.setExecutionOrder(build_.executionOrder);
-  std::vector<SceneObject> objects;
-  objects.reserve(doc.objects.size());
-  for (const DocObject& o : doc.objects)
-    objects.push_back(createObject(o, world, o.parent < 0 ? SceneObject{} : objects[o.parent]));
-
-  std::vector<Component*> components;
-  std::vector<SceneScript*> scripts;
-  for (std::size_t i = 0; i < doc.objects.size(); ++i) {
-    for (const DocComponent& c : doc.objects[i].components)
-      components.push_back(&world.addComponent(objects[i], c.type->create()));
-    for (const DocScript& s : doc.objects[i].scripts) {
-      SceneScript& script =
-          world.addScript(objects[i], s.type->create(), s.type->name, s.type->passes);
-      world.setScriptEnabled(script, s.enabled);
-      scripts.push_back(&script);
-    }
+  SceneInstantiation run(*this, doc, world);
+  while (run.run(doc.objects.size())) {
   }
+}
 
-  auto component = components.begin();
-  auto script = scripts.begin();
-  for (const DocObject& o : doc.objects) {
-    for (const DocComponent& c : o.components) {
-      setFields(**component, *c.type, c.fields, objects);
-      setBindings(**component++, c, objects);
-    }
-    for (const DocScript& s : o.scripts) setFields(**script++, *s.type, s.fields, objects);
+SceneInstantiation::SceneInstantiation(const Content& content, const SceneDoc& doc, World& world)
+    : doc_(doc), world_(world) {
+  world.setExecutionOrder(content.executionOrder());
+  objects_.reserve(doc.objects.size());
+}
+
+bool SceneInstantiation::run(std::size_t objects) {
+  for (std::size_t i = 0; i < objects && pass_ != Pass::Done; ++i) runOne();
+  return pass_ != Pass::Done;
+}
+
+float SceneInstantiation::share() const {
+  if (pass_ == Pass::Done || doc_.objects.empty()) return 1;
+  auto n = static_cast<float>(doc_.objects.size());
+  return (static_cast<float>(pass_) * n + static_cast<float>(next_)) / (3 * n);
+}
+
+void SceneInstantiation::runOne() {
+  if (next_ == doc_.objects.size()) {
+    pass_ = static_cast<Pass>(static_cast<int>(pass_) + 1);
+    next_ = 0;
+    return;
+  }
+  const DocObject& o = doc_.objects[next_];
+  std::size_t i = next_++;
+  switch (pass_) {
+    case Pass::Objects:
+      objects_.push_back(
+          createObject(o, world_, o.parent < 0 ? SceneObject{} : objects_[o.parent]));
+      break;
+    case Pass::Parts:
+      for (const DocComponent& c : o.components)
+        components_.push_back(&world_.addComponent(objects_[i], c.type->create()));
+      for (const DocScript& s : o.scripts) {
+        SceneScript& script =
+            world_.addScript(objects_[i], s.type->create(), s.type->name, s.type->passes);
+        world_.setScriptEnabled(script, s.enabled);
+        scripts_.push_back(&script);
+      }
+      break;
+    case Pass::Fields:
+      for (const DocComponent& c : o.components) {
+        setFields(*components_[component_], *c.type, c.fields, objects_);
+        setBindings(*components_[component_++], c, objects_);
+      }
+      for (const DocScript& s : o.scripts)
+        setFields(*scripts_[script_++], *s.type, s.fields, objects_);
+      break;
+    case Pass::Done:
+      break;
   }
 }
 

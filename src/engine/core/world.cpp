@@ -78,15 +78,24 @@ void World::setExecutionOrder(std::map<std::string, int, std::less<>> order) {
 }
 
 void World::startScene() {
+  readyScene();
+  for (std::size_t i = 0; startRoot(i); ++i) {
+  }
+}
+
+void World::readyScene() {
   for (std::uint32_t i = 0; i < objects_.size(); ++i)
     if (transforms_[i].generation)
       for (auto& c : objects_[i].components) c->onSceneReady();
   sceneStarted_ = true;
-  // Roots may grow while hooks run; index by position.
-  for (std::size_t i = 0; i < roots_.size(); ++i) {
-    ObjectRecord* r = recordAt(roots_[i]);
-    if (r && r->activeSelf && !r->activeInHierarchy) activateTree(roots_[i]);
-  }
+}
+
+// Roots may grow while hooks run; so they are walked by position.
+bool World::startRoot(std::size_t position) {
+  if (position >= roots_.size()) return false;
+  ObjectRecord* r = recordAt(roots_[position]);
+  if (r && r->activeSelf && !r->activeInHierarchy) activateTree(roots_[position]);
+  return true;
 }
 
 void World::join(SceneObject o) {

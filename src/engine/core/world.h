@@ -126,6 +126,10 @@ class World : public Running<World> {
   void setExecutionOrder(std::map<std::string, int, std::less<>> order);
   // Runs the scene start: components' onSceneReady, then activation with onCreate/onEnabled.
   void startScene();
+  // The same in pieces: readyScene, then startRoot for each root position from 0 until it gives
+  // false; nothing may run in between, so the hooks come in the order startScene gives them.
+  void readyScene();
+  bool startRoot(std::size_t position);
   // Brings an object built during play, or parts added to one, into the running scene.
   void join(SceneObject o);
   // Tears the whole scene down: deactivation hooks, then every object is freed.

@@ -35,7 +35,8 @@ class PhysicsScene {
   Vec3 kinematicVelocity(const BodyRecord& b) const;
 
   void step(float seconds);
-  void settle();
+  void settleBodies();
+  void settleTree();
   // Bodies at rest sleep (the default) or every body stays awake, as the benchmarks' baseline.
   void setSleeping(bool on);
   // The vehicle package's way in: actions ride on the dynamics world, on a body's Bullet body.

@@ -27,9 +27,12 @@ void PhysicsScene::step(float seconds) {
 // to its tree of still ones, one leaf at a time, then spends the next hundred steps rebalancing
 // that tree a share at a time: two passes do the first now for a whole scene, and the tree is
 // rebuilt in one go instead of the second.
-void PhysicsScene::settle() {
+void PhysicsScene::settleBodies() {
   sync();
   for (int pass = 0; pass < 2; ++pass) broadphase_.calculateOverlappingPairs(&dispatcher_);
+}
+
+void PhysicsScene::settleTree() {
   broadphase_.m_sets[1].optimizeTopDown();
   broadphase_.m_fixedleft = 0;
 }

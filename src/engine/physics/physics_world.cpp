@@ -12,7 +12,9 @@ PhysicsWorld* PhysicsWorld::current() { return running(); }
 
 void PhysicsWorld::step(float seconds) { scene_->step(seconds); }
 
-void PhysicsWorld::settle() { scene_->settle(); }
+void PhysicsWorld::settleBodies() { scene_->settleBodies(); }
+
+void PhysicsWorld::settleTree() { scene_->settleTree(); }
 
 void PhysicsWorld::setSleeping(bool on) { scene_->setSleeping(on); }
 

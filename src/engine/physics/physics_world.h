@@ -50,9 +50,10 @@ class PhysicsWorld : public Running<PhysicsWorld> {
 
   // One fixed step, then the zone and hit hooks it raised.
   void step(float seconds);
-  // Brings a freshly loaded scene into Bullet and builds its static tree, so that work falls in
-  // the load rather than in the first frames.
-  void settle();
+  // Bring a freshly loaded scene into Bullet, then build its static tree, so that work falls in
+  // the load rather than in the first frames; two pieces, for a load that draws between them.
+  void settleBodies();
+  void settleTree();
   // Bodies at rest sleep (the default); off, every body stays awake, as the benchmarks' baseline.
   void setSleeping(bool on);
   // The nearest collider along the ray; triggers only when asked.

@@ -121,7 +121,11 @@ void Engine::commitSaves() {
 
 bool Engine::loadScene(std::string_view name) { return scenes_->loadNow(name); }
 
-std::optional<float> Engine::loadProgress() const { return scenes_->asyncProgress(clock_.frame); }
+std::optional<float> Engine::loadProgress() const { return scenes_->asyncProgress(); }
+
+bool Engine::replacingScene() const { return scenes_->replacing(); }
+
+void Engine::setLoadPace(LoadPace pace) { scenes_->setPace(pace); }
 
 const std::vector<std::string>& Engine::contentErrors() const { return scenes_->errors(); }
 
@@ -147,9 +151,10 @@ bool Engine::pressKey(std::string_view name, bool down) {
 void Engine::frame(float unscaledSeconds) {
   binder_.follow();
   bindings_.beginFrame();
-  clock_.advance(unscaledSeconds);
+  // The frames that build a scene are no one's: time starts again with the new scene's first.
+  if (!scenes_->building()) clock_.advance(unscaledSeconds);
   scenes_->setInFrame(true);
-  scenes_->startOfFrame();
+  if (!scenes_->startOfFrame()) return buildingFrame();
   world_->beginPending();
   fixedSteps();
   world_->frame();
@@ -166,6 +171,14 @@ void Engine::frame(float unscaledSeconds) {
   commitSaves();
   scenes_->setInFrame(false);
   scenes_->endOfFrame();
+}
+
+// Nothing of the world runs: the loading bar is drawn and the teardown's store writes kept.
+void Engine::buildingFrame() {
+  overlay_.labels.clear();
+  if (presenter_) presenter_();
+  commitSaves();
+  scenes_->setInFrame(false);
 }
 
 // The listener stands where the drawing camera is, headless too, so a recording hears the
@@ -203,6 +216,7 @@ void Engine::overlayPass() {
 }
 
 void Engine::dispatch(const std::function<void()>& events) {
+  if (scenes_->building()) return;  // a scene being replaced takes no events
   scenes_->setInFrame(true);
   events();
   commitSaves();

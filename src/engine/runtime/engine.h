@@ -20,6 +20,7 @@
 #include "engine/input/bindings.h"
 #include "engine/input/virtual_input.h"
 #include "engine/runtime/recording_overlay.h"
+#include "engine/runtime/scene_load.h"
 #include "platform/settings_store.h"
 
 namespace dv::engine {
@@ -48,6 +49,9 @@ struct EngineOptions {
   // Runs after each frame's changes reached the settings file (the browser keeps it in IndexedDB).
   std::function<void()> savesWritten;
   bool launchUrls = false;  // hand opened URLs to the system (window mode); else only record
+  // How much of an asynchronous load's building runs a frame; whole by default, so a headless
+  // run builds every scene in the frame it is due, as a synchronous load does.
+  LoadPace loadPace;
   // Opens the sound device (the window passes openDeviceAudio); null, or no device, runs silent.
   std::unique_ptr<AudioBackend> (*openAudio)() = nullptr;
 };
@@ -76,9 +80,13 @@ class Engine : public Running<Engine> {
   // Window mode's last step of the frame (the 3D view, the UI, the scripts' overlays), run
   // before a scene load a script asked for replaces the scene. Headless there is none.
   void setPresenter(std::function<void()> present) { presenter_ = std::move(present); }
-  // The asynchronous load waiting to replace the scene, from 0 (just asked) to 1 (due); none
+  // The share of the asynchronous load done, from 0 (asked, or waiting for its frame) to 1; none
   // when no load is pending.
   std::optional<float> loadProgress() const;
+  // The old scene is gone and the new one is still being built: there is nothing to draw but
+  // the loading screen, and no event may reach the world.
+  bool replacingScene() const;
+  void setLoadPace(LoadPace pace);
 
   // A moment where a stall costs no frame (a scene load): the store commits what is pending
   // and syncs its log to disk.
@@ -128,6 +136,7 @@ class Engine : public Running<Engine> {
 
  private:
   void fixedSteps();
+  void buildingFrame();
   void hearFromCamera();
   void overlayPass();
   void commitSaves();

@@ -1,6 +1,7 @@
 #include "engine/runtime/scene_manager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 
 #include "engine/content/content.h"
@@ -24,31 +25,48 @@ bool SceneManager::known(std::string_view name) {
   return false;
 }
 
+SceneManager::SceneManager(Engine& engine) : engine_(engine), pace_(engine.options().loadPace) {}
+
+SceneManager::~SceneManager() = default;
+
+std::unique_ptr<SceneLoad> SceneManager::begin(std::string name) {
+  return std::make_unique<SceneLoad>(engine_, name, [this, name] {
+    activeName_ = name;
+    activeIndex_ = engine_.content().buildList().indexOf(name);
+  });
+}
+
+std::optional<bool> SceneManager::build(LoadPace pace) {
+  using Clock = std::chrono::steady_clock;
+  auto start = Clock::now();
+  int pieces = 0;
+  auto more = [&] {
+    ++pieces;
+    if (pace.whole()) return true;
+    if (pace.pieces > 0) return pieces < pace.pieces;
+    return std::chrono::duration<double>(Clock::now() - start).count() < pace.seconds;
+  };
+  while (building_->step())
+    if (!more()) return std::nullopt;
+  bool ok = !building_->failed();
+  if (!ok) report(building_->error());
+  building_.reset();
+  return ok;
+}
+
 bool SceneManager::loadNow(std::string_view name) {
   if (!known(name)) return false;
-  ContentError error;
-  auto doc = engine_.content().prepare(name, error);
-  if (!doc) {
-    report(error);
-    return false;
-  }
   // Teardown and start hooks are script code: a load they ask for waits for this one to finish.
   bool outermost = !inFrame_;
   inFrame_ = true;
-  World& world = engine_.world();
-  world.clear();
-  engine_.ads().clear();
-  engine_.log().clear();
-  activeName_ = name;
-  activeIndex_ = engine_.content().buildList().indexOf(name);
-  engine_.quietMoment();
-  engine_.content().instantiate(*doc, world);
-  engine_.meetKeyedButtons();
-  world.startScene();
-  engine_.physics().settle();
+  // A load asked for at once (the console's, between frames) while another is building lets that
+  // one end first, so a broken file now never leaves half a scene behind.
+  if (building_) build(LoadPace{});
+  building_ = begin(std::string(name));
+  bool ok = *build(LoadPace{});
   inFrame_ = !outermost;
-  if (outermost) endOfFrame();
-  return true;
+  if (ok && outermost) endOfFrame();
+  return ok;
 }
 
 void SceneManager::load(std::string_view name) {
@@ -66,7 +84,6 @@ void SceneManager::loadAsync(std::string_view name) {
   deferred_.reset();  // the later request wins
   pendingAsync_ = std::string(name);
   // The current scene runs the rest of this frame and the whole of the next one.
-  asyncAskedFrame_ = engine_.clock().frame;
   asyncDueFrame_ = engine_.clock().frame + 2;
 }
 
@@ -79,11 +96,13 @@ void SceneManager::reload(int buildIndex) {
   load(names[buildIndex]);
 }
 
-void SceneManager::startOfFrame() {
-  if (!pendingAsync_ || engine_.clock().frame < asyncDueFrame_) return;
-  std::string name = std::move(*pendingAsync_);
-  pendingAsync_.reset();
-  loadNow(name);
+bool SceneManager::startOfFrame() {
+  if (!building_) {
+    if (!pendingAsync_ || engine_.clock().frame < asyncDueFrame_) return true;
+    building_ = begin(std::move(*pendingAsync_));
+    pendingAsync_.reset();
+  }
+  return build(pace_).has_value();
 }
 
 void SceneManager::endOfFrame() {
@@ -93,14 +112,10 @@ void SceneManager::endOfFrame() {
   loadNow(name);
 }
 
-}  // namespace dv::engine
-
-namespace dv::engine {
-
-std::optional<float> SceneManager::asyncProgress(long frame) const {
-  if (!pendingAsync_) return std::nullopt;
-  auto span = static_cast<float>(asyncDueFrame_ - asyncAskedFrame_);
-  return clamp01(static_cast<float>(frame - asyncAskedFrame_ + 1) / span);
+std::optional<float> SceneManager::asyncProgress() const {
+  if (building_) return building_->progress();
+  if (pendingAsync_) return 0.0f;
+  return std::nullopt;
 }
 
 }  // namespace dv::engine

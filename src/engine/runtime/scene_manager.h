@@ -1,11 +1,15 @@
 // Scene loading for the engine: synchronous loads, asynchronous loads that let the old scene run
-// at least one more frame, reloads by build index, and the once-only report of content errors.
+// at least one more frame and then build the new one at the load pace (over several frames in the
+// window), reloads by build index, and the once-only report of content errors.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/runtime/scene_load.h"
 
 namespace dv::engine {
 
@@ -14,7 +18,8 @@ struct ContentError;
 
 class SceneManager {
  public:
-  explicit SceneManager(Engine& engine) : engine_(engine) {}
+  explicit SceneManager(Engine& engine);
+  ~SceneManager();
 
   // Loads now; false, with the old scene going on, when the scene cannot be loaded.
   bool loadNow(std::string_view name);
@@ -24,12 +29,21 @@ class SceneManager {
   void reload(int buildIndex);
 
   // Frame hooks of the engine: due asynchronous loads at the start, deferred loads at the end.
-  void startOfFrame();
+  // startOfFrame builds as much of a due load as the pace allows; false while it is still
+  // building, when nothing of the world may run this frame.
+  bool startOfFrame();
   void endOfFrame();
   void setInFrame(bool inFrame) { inFrame_ = inFrame; }
+  // How much of an asynchronous load's building runs in a frame; synchronous loads run whole.
+  void setPace(LoadPace pace) { pace_ = pace; }
 
-  // How far the pending asynchronous load is towards its frame, 0 to 1; none when none is.
-  std::optional<float> asyncProgress(long frame) const;
+  // The share of the asynchronous load done, 0 to 1 (0 while it waits for its frame); none when
+  // no load is pending.
+  std::optional<float> asyncProgress() const;
+  // A load is building over frames.
+  bool building() const { return building_ != nullptr; }
+  // The old scene is gone and the new one is not started yet.
+  bool replacing() const { return building_ && building_->replacing(); }
 
   const std::string& activeName() const { return activeName_; }
   int activeIndex() const { return activeIndex_; }
@@ -41,14 +55,19 @@ class SceneManager {
 
  private:
   bool known(std::string_view name);
+  std::unique_ptr<SceneLoad> begin(std::string name);
+  // Runs pieces of the building load at `pace`; once it has ended, whether it succeeded (a
+  // failure reported), and none while it goes on.
+  std::optional<bool> build(LoadPace pace);
 
   Engine& engine_;
   std::string activeName_;
   int activeIndex_ = -1;
   bool inFrame_ = false;
   std::optional<std::string> pendingAsync_;
-  long asyncAskedFrame_ = 0;
   long asyncDueFrame_ = 0;
+  std::unique_ptr<SceneLoad> building_;
+  LoadPace pace_;
   std::optional<std::string> deferred_;
   std::vector<std::string> errors_;
 };

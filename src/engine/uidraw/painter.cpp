@@ -130,9 +130,23 @@ void UiPainter::notice(Vec2 screenMin, Vec2 size, std::string_view text) {
 
 LabelFont UiPainter::labelFont() const { return labelFontOf(*ImGui::GetIO().Fonts, *font_); }
 
-void UiPainter::loading(float progress) {
+namespace {
+// The scenes' own loading overlays: black, their caption of 84 reference pixels in the middle.
+constexpr float kCaptionPixels = 84;
+}  // namespace
+
+void UiPainter::loading(float progress, std::string_view caption) {
   ImDrawList* d = ImGui::GetForegroundDrawList();
   ImVec2 screen = ImGui::GetIO().DisplaySize;
+  // Once the old scene is gone its overlay is drawn here as it was, so the screen does not jump.
+  if (!caption.empty()) {
+    d->AddRectFilled({0, 0}, screen, IM_COL32_BLACK);
+    float px = kCaptionPixels * std::min(screen.x / 2560, screen.y / 1440);
+    const char* b = caption.data();
+    const char* e = b + caption.size();
+    ImVec2 size = font_->CalcTextSizeA(px, FLT_MAX, 0, b, e);
+    d->AddText(font_, px, {(screen.x - size.x) / 2, (screen.y - size.y) / 2}, IM_COL32_WHITE, b, e);
+  }
   d->AddRectFilled({0, 0}, screen, IM_COL32(0, 0, 0, 170));
   float w = screen.x * 0.4f, h = std::max(8.0f, screen.y * 0.02f);
   ImVec2 lo{(screen.x - w) / 2, screen.y * 0.57f};

@@ -58,7 +58,9 @@ class UiPainter {
   void uiTree(const World& world, const UiSystem& ui, const TextEdit* edit);
   // One of the scripts' overlay labels, in screen pixels, over everything else.
   void overlayLabel(Vec2 screenMin, Vec2 size, std::string_view text, const LabelStyle& style);
-  void loading(float progress);
+  // The loading bar at that share, dimming what is under it; with a caption, the scenes' own
+  // loading overlay under it too (the old scene gone, the new one still being built).
+  void loading(float progress, std::string_view caption = {});
   // A message of the game itself (about the saves) on a dark band, over everything else.
   void notice(Vec2 screenMin, Vec2 size, std::string_view text);
   // The advertising stand-in's house adverts, in screen pixels: the banner in its box, under the

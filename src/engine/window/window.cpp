@@ -1,10 +1,15 @@
 #include "engine/window/window.h"
 
 #include <SDL.h>
+#ifndef __EMSCRIPTEN__
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #ifdef __EMSCRIPTEN__
 #include "engine/window/browser/device_tilt.h"
@@ -34,6 +39,26 @@ constexpr const char* kDriversWithoutWayland = nullptr;
 #else
 constexpr GlVersion kGl{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, "OpenGL 3.3 core"};
 constexpr const char* kDriversWithoutWayland = "x11,kmsdrm,offscreen";
+#endif
+
+#ifndef __EMSCRIPTEN__
+// Two libraries under the window keep blocks for the life of the process that would otherwise
+// be lost at its end. Without a session bus, libdbus's attempt to start one (for SDL's
+// screensaver and input-method links, which need a running bus anyway) leaks its read of the
+// machine id: a process without one does not look. Mesa allocates on its first draw from
+// globals of its driver, which glvnd unloads at SDL_Quit: the driver stays loaded to the end.
+void withoutSessionBusSearch() { setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0); }
+
+int keepDriver(dl_phdr_info* info, std::size_t, void*) {
+  std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+  if (name.find("_dri.so") != std::string_view::npos || name.find("libgallium") != name.npos)
+    dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+  return 0;
+}
+void keepGlDriverLoaded() { dl_iterate_phdr(keepDriver, nullptr); }
+#else
+void withoutSessionBusSearch() {}
+void keepGlDriverLoaded() {}
 #endif
 
 // The largest 16:9 size inside the display's usable area.
@@ -140,6 +165,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
   SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
   if (kDriversWithoutWayland && !std::getenv("XDG_RUNTIME_DIR"))
     SDL_SetHint(SDL_HINT_VIDEODRIVER, kDriversWithoutWayland);
+  withoutSessionBusSearch();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) != 0) {
     why = std::string("no display (") + SDL_GetError() + ")";
     SDL_Quit();
@@ -173,6 +199,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     why = std::string("no ") + kGl.name + " context (" + SDL_GetError() + ")";
     return nullptr;
   }
+  keepGlDriverLoaded();
   for (int i = 0; i < SDL_NumJoysticks(); ++i)
     if (SDL_IsGameController(i))
       if (SDL_GameController* c = SDL_GameControllerOpen(i))
