@@ -65,13 +65,14 @@ void SceneView::drawBuilding(Engine& engine, int width, int height, float second
 // Below scale 1 the view is drawn into a smaller target and stretched over the whole one.
 void SceneView::drawWorld(Engine& engine, int width, int height, FrameView& frame) {
   int w = width, h = height;
-  unsigned target = 0;
+  // Asked before a new target is made: making one leaves it bound, and a target taken for the
+  // frame's own would blit onto itself and stay bound for every frame after.
+  unsigned target = OffscreenTarget::bound();
   if (renderScale < 1) {
     w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * renderScale)));
     h = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * renderScale)));
     if (!scaled_ || scaled_->width() != w || scaled_->height() != h)
       scaled_ = std::make_unique<OffscreenTarget>(w, h);
-    target = OffscreenTarget::bound();
     scaled_->bind();
   }
   ImageSettings image = settingsOf(quality.quality());

@@ -100,6 +100,9 @@ test("the phone-sized city view: its frame rate at full resolution and at the ga
   await game.expect("load Oyun");
   await game.waitForScene("Oyun");
   await game.frames(30);
+  // What WebGL reports from here on: a scaled view that fails to reach the canvas says so.
+  const glErrors = () => game.log.filter((l) => l.includes("GL_INVALID"));
+  const glErrorsBefore = glErrors().length;
   const rateAt = async (scale, automatic) => {
     await game.page.evaluate((s, a) => Module.ccall("dv_render_scale", null,
       ["number", "number"], [s, a]), scale, automatic);
@@ -111,6 +114,7 @@ test("the phone-sized city view: its frame rate at full resolution and at the ga
   const scaled = await rateAt(1, 1);
   t.diagnostic(`phone city frame rate: ${full.toFixed(1)} per second at every device pixel, ` +
                `${scaled.toFixed(1)} at the game's scale (${(scaled / full).toFixed(2)} x)`);
+  assert.deepEqual(glErrors().slice(glErrorsBefore), []);
   assert.deepEqual(game.errors, []);
 });
 
@@ -207,6 +211,8 @@ test("on a phone a patrol callout shows its call, marks it and pays once answere
   // Brought up beside the police car, the speeder is pulled over with a touch: the call is done.
   await game.expect("move Cars/test/PoliceCar1 2016 95.3 560");
   await game.expect("move Callouts/Speeder1 2020 95 556");
+  // Held there: a slow page's long frames would carry it past the police car before the touch.
+  await game.expect("call Callouts/Speeder1 Waypoints ArabayiDurdur");
   await game.frames(5);
   await game.tap("TrafficStop/UI/KenaraCek");
   await game.expect("expect active TrafficStop/UI/ArrestMenu");

@@ -17,6 +17,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/content/content.h"
+#include "engine/gpu/gl_renderer.h"
 #include "engine/gpu/png.h"
 #include "engine/render/gather.h"
 #include "engine/render/visual_system.h"
@@ -205,8 +206,11 @@ TEST_F(WindowTest, AtHalfTheRenderScaleTheViewFillsTheWindowAndTheTextStaysSharp
   if (!open(source / "content", "Showcase")) GTEST_SKIP() << "no window here: " << why;
   Screen::setRenderScale(0.2f);
   EXPECT_FLOAT_EQ(Screen::renderScale(), 0.5f);
-  steps(1);
+  steps(2);
   EXPECT_FLOAT_EQ(front->view().renderScale, 0.5f);
+  // The stretched view lands on the window's own target, which stays the frame's: the smaller
+  // target made on the first frame is not taken for it.
+  EXPECT_EQ(engine::OffscreenTarget::bound(), 0u);
   Image image = shot();
   Rgb sky = at(image, {1270, 12});
   EXPECT_GT(sky.b, sky.r + 0.15f) << "the sky reaches the far corner";
