@@ -3,7 +3,10 @@
 // learns the scene shown (window.dvScene), or why the game could not start (window.dvFailure),
 // and can run console lines (dv_console) for its tests.
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -23,6 +26,9 @@ using dv::frontend::FrontEnd;
 // Where the data file puts the content, and where the saves' file system is mounted.
 constexpr const char* kContentDir = "/content";
 constexpr const char* kDataDir = "/data";
+// The most device pixels the canvas holds to a CSS pixel: a phone's screen has two or three, more
+// than its GPU fills at a steady rate. The page's tests lift it to draw every device pixel.
+double mostPixelsPerCss = 1.5;
 
 struct Game {
   std::unique_ptr<Engine> engine;
@@ -46,7 +52,23 @@ void showOnPage(const std::string& message) {
       message.c_str());
 }
 
+// The canvas holds at most mostPixelsPerCss device pixels to a CSS pixel and the browser
+// stretches it over the page; the window counts its pixels from the canvas itself. Set again
+// whenever the page or SDL changes it.
+void fitCanvas() {
+  double cssWidth = 0, cssHeight = 0;
+  emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
+  double pixels = std::min(emscripten_get_device_pixel_ratio(), mostPixelsPerCss);
+  int width = std::max(1, static_cast<int>(std::lround(cssWidth * pixels)));
+  int height = std::max(1, static_cast<int>(std::lround(cssHeight * pixels)));
+  int now = 0, nowHeight = 0;
+  emscripten_get_canvas_element_size("#canvas", &now, &nowHeight);
+  if (now != width || nowHeight != height)
+    emscripten_set_canvas_element_size("#canvas", width, height);
+}
+
 void frame(void*) {
+  fitCanvas();
   game.frontEnd->step();
   const std::string& scene = game.engine->scenes().activeName();
   // A scene still being built over frames is not shown yet: only its loading screen is.
@@ -105,11 +127,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* dv_console(const char* line) {
 }
 
 // The render scale and its automatic mode, as Screen::setRenderScale and
-// Screen::setRenderScaleAuto set them: for the page's tests.
-extern "C" EMSCRIPTEN_KEEPALIVE void dv_render_scale(float scale, int automatic) {
+// Screen::setRenderScaleAuto set them, and the canvas's most device pixels to a CSS pixel: for
+// the page's tests.
+extern "C" EMSCRIPTEN_KEEPALIVE void dv_render_scale(float scale, int automatic,
+                                                     double pixelsPerCss) {
   if (!game.engine) return;
   dv::Screen::setRenderScale(scale);
   dv::Screen::setRenderScaleAuto(automatic != 0);
+  mostPixelsPerCss = pixelsPerCss;
 }
 
 int main() {

@@ -103,15 +103,15 @@ test("the phone-sized city view: its frame rate at full resolution and at the ga
   // What WebGL reports from here on: a scaled view that fails to reach the canvas says so.
   const glErrors = () => game.log.filter((l) => l.includes("GL_INVALID"));
   const glErrorsBefore = glErrors().length;
-  const rateAt = async (scale, automatic) => {
-    await game.page.evaluate((s, a) => Module.ccall("dv_render_scale", null,
-      ["number", "number"], [s, a]), scale, automatic);
+  const rateAt = async (scale, automatic, pixelsPerCss) => {
+    await game.page.evaluate((s, a, p) => Module.ccall("dv_render_scale", null,
+      ["number", "number", "number"], [s, a, p]), scale, automatic, pixelsPerCss);
     await game.frames(10);
     return game.frameRate(4);
   };
-  const full = await rateAt(1, 0);
-  await rateAt(1, 1);  // the game's own: the scale settles
-  const scaled = await rateAt(1, 1);
+  const full = await rateAt(1, 0, 3);
+  await rateAt(1, 1, 1.5);  // the game's own: the scale settles
+  const scaled = await rateAt(1, 1, 1.5);
   t.diagnostic(`phone city frame rate: ${full.toFixed(1)} per second at every device pixel, ` +
                `${scaled.toFixed(1)} at the game's scale (${(scaled / full).toFixed(2)} x)`);
   assert.deepEqual(glErrors().slice(glErrorsBefore), []);

@@ -1,7 +1,9 @@
 #include "engine/window/window.h"
 
 #include <SDL.h>
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#else
 #include <dlfcn.h>
 #include <link.h>
 #endif
@@ -137,11 +139,20 @@ struct Window::State {
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();
   }
+  // The pixels drawn into. The browser's canvas may hold fewer than the device has (the page
+  // caps them), which SDL, counting device pixels, does not know: there the canvas tells.
+  void drawableSize(int& w, int& h) const {
+#ifdef __EMSCRIPTEN__
+    emscripten_get_canvas_element_size("#canvas", &w, &h);
+#else
+    SDL_GL_GetDrawableSize(window, &w, &h);
+#endif
+  }
   // Mouse coordinates are in window points; drawing is in pixels (they differ on HiDPI).
   Vec2 pixels(float x, float y) const {
     int w = 1, h = 1, pw = 1, ph = 1;
     SDL_GetWindowSize(window, &w, &h);
-    SDL_GL_GetDrawableSize(window, &pw, &ph);
+    drawableSize(pw, ph);
     return {x * static_cast<float>(pw) / static_cast<float>(w),
             y * static_cast<float>(ph) / static_cast<float>(h)};
   }
@@ -214,13 +225,13 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
 
 int Window::width() const {
   int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(state_->window, &w, &h);
+  state_->drawableSize(w, h);
   return w;
 }
 
 int Window::height() const {
   int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(state_->window, &w, &h);
+  state_->drawableSize(w, h);
   return h;
 }
 
