@@ -14,7 +14,9 @@ struct KeyedCaption {
   Caption caption;
 };
 
-inline constexpr std::array<KeyedCaption, 29> kScreenCaptions = {{
+// Sized by its entries: a slot left over would hold an empty key, which every unkeyed
+// ScreenCaption would match and blank.
+inline constexpr auto kScreenCaptions = std::to_array<KeyedCaption>({
     // the driving screen
     {"throttle", {"GAZ", "GAS"}},
     {"brake", {"FREN", "BRAKE"}},
@@ -48,16 +50,7 @@ inline constexpr std::array<KeyedCaption, 29> kScreenCaptions = {{
     {"promoTaxi", {"Taksi", "Taxi"}},
     {"promoBus", {"Otobüs", "Bus"}},
     {"promoTruck", {"Kamyon", "Truck"}},
-}};
-
-// The table's size is written by hand: a slot left over would hold an empty key, which every
-// unkeyed ScreenCaption would then match and blank.
-constexpr bool everyKeyNamed() {
-  for (const KeyedCaption& k : kScreenCaptions)
-    if (k.key.empty()) return false;
-  return true;
-}
-static_assert(everyKeyNamed(), "kScreenCaptions holds more slots than captions");
+});
 
 // The caption a key names, or null.
 constexpr const Caption* screenCaption(std::string_view key) {
